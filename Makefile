@@ -1,0 +1,58 @@
+# make run [FILE=examples/subs.msd]   build and start the program
+# make test                          build and run every test headless
+# make bench                         build and run the benchmarks
+# make package                       build the Debian package
+
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FILE ?=
+
+DEBIAN_PACKAGES = build-essential cmake pkg-config \
+	qt6-base-dev qt6-pdf-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev \
+	libxlsxwriter-dev libqpdf-dev libbenchmark-dev \
+	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core dpkg-dev file
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps configure build run test bench package clean
+
+deps:
+	@missing=""; \
+	for p in $(DEBIAN_PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:$$missing"; \
+		$(SUDO) apt-get update -q && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: $(BUILD)/CMakeCache.txt
+
+build: deps configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+		echo "No display found. Start it from a desktop session, or without one:"; \
+		echo "  xvfb-run -a $(BUILD)/vantrell-subscriptions $(FILE)"; \
+		exit 1; \
+	fi
+	$(BUILD)/vantrell-subscriptions $(FILE)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+bench: deps
+	cmake -S . -B bench-build -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BENCHMARKS=ON -DBUILD_TESTING=OFF
+	cmake --build bench-build -j$(JOBS) --target vantrell_bench
+	bench-build/bench/vantrell_bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD) bench-build

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <compare>
+
+// A local calendar date. Plain fields keep it cheap to copy and compare; validity is
+// checked where a date is built from outside input.
+struct CalendarDate {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+
+    static bool isLeapYear(int year);
+    static int daysInMonth(int year, int month);
+    // The date with its day moved back to the month's last day when the month is shorter.
+    static CalendarDate clampedToMonth(int year, int month, int day);
+
+    bool isValid() const;
+    CalendarDate addYears(int years) const;  // 29 February becomes 28 February in a common year
+
+    auto operator<=>(const CalendarDate&) const = default;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "SubscriptionRecord.h"
+
+#include <memory>
+#include <vector>
+
+// Records are shared: the master list and the rows of the list hold the same objects.
+using RecordPtr = std::shared_ptr<SubscriptionRecord>;
+using RecordList = std::vector<RecordPtr>;

@@ -1,0 +1,1 @@
+# the Excel export library

@@ -1,0 +1,1 @@
+# the printed and PDF report library
