@@ -10,7 +10,7 @@ CustomButton::CustomButton(const QString& caption, QColor fill, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     QFont captionFont = font();
     captionFont.setBold(true);
-    captionFont.setPointSize(12);
+    captionFont.setPixelSize(12);  // in the window's units, so captions fit their buttons
     setFont(captionFont);
 }
 

@@ -1,10 +1,17 @@
-#include <QApplication>
-#include <QWidget>
+#include "QtPrompts.h"
+#include "SystemClock.h"
+#include "VantrellSubscriptions.h"
+#include "windowMain.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
+    VantrellSubscriptions app(argc, argv);
+    app.Event_Opening();
+    SystemClock clock;
+    QtPrompts prompts;
+    windowMain window(clock, prompts);
+    prompts.SetParentWindow(&window);
     window.show();
+    window.Event_Opening();
     return app.exec();
 }

@@ -1,0 +1,69 @@
+#include "DataFileReader.h"
+
+namespace {
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+}
+
+DataFileReader::DataFileReader(RecordList& records, BatchReady batchReady)
+    : records_(records), batchReady_(std::move(batchReady)), announced_(records.size())
+{
+}
+
+void DataFileReader::Feed(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            pending_.append(bytes);
+            return;
+        }
+        if (pending_.empty()) {
+            takeLine(std::string(bytes.substr(0, end)));
+        } else {
+            pending_.append(bytes.substr(0, end));
+            takeLine(std::move(pending_));
+            pending_.clear();
+        }
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+void DataFileReader::Finish()
+{
+    std::string_view last = pending_;
+    if (firstLine_ && last.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        last.remove_prefix(ByteOrderMark.size());
+    if (last != "" && last != "\r")
+        takeLine(std::move(pending_));
+    pending_.clear();
+    announce();
+}
+
+void DataFileReader::Abandon()
+{
+    pending_.clear();
+    announce();
+}
+
+void DataFileReader::takeLine(std::string line)
+{
+    if (firstLine_ && line.starts_with(ByteOrderMark))
+        line.erase(0, ByteOrderMark.size());
+    firstLine_ = false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    records_.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(std::move(line))));
+    widest_ = std::max(widest_, records_.back()->size());
+    if (records_.size() - announced_ >= BatchSize)
+        announce();
+}
+
+void DataFileReader::announce()
+{
+    if (announced_ == records_.size())
+        return;
+    const auto first = records_.cbegin() + static_cast<std::ptrdiff_t>(announced_);
+    announced_ = records_.size();
+    if (batchReady_)
+        batchReady_(first, records_.cend());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "RecordList.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Turns the bytes of a data file into records, one per line, fields split at every tab.
+// The bytes may arrive in chunks of any size. Lines end in LF or CRLF; a UTF-8 byte-order
+// mark at the start is skipped, and the empty text after the final line end is no record.
+// Bytes are kept as they are, so a record's line is written back unchanged.
+class DataFileReader {
+public:
+    // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
+    using BatchReady = std::function<void(RecordList::const_iterator first, RecordList::const_iterator last)>;
+    static constexpr std::size_t BatchSize = 1000;
+
+    DataFileReader(RecordList& records, BatchReady batchReady);
+
+    void Feed(std::string_view bytes);
+    // Takes a last line without a line end and hands over the records not yet announced.
+    void Finish();
+    // After a read error: hands over the complete lines read so far, drops a partial one.
+    void Abandon();
+    // The most fields any line had.
+    std::size_t WidestLine() const { return widest_; }
+
+private:
+    void takeLine(std::string line);
+    void announce();
+
+    RecordList& records_;
+    BatchReady batchReady_;
+    std::string pending_;
+    std::size_t announced_;
+    std::size_t widest_ = 0;
+    bool firstLine_ = true;
+};

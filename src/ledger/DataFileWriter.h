@@ -1,0 +1,26 @@
+#pragma once
+
+#include "RecordList.h"
+
+#include <functional>
+#include <string_view>
+
+// Writes records as data-file lines: exactly `columns` tab-separated fields each, a missing
+// key as an empty field, no quoting and no byte-order mark.
+namespace DataFileWriter {
+
+// Receives the bytes in large pieces; throws to stop the writing.
+using Sink = std::function<void(std::string_view bytes)>;
+// Runs after every thousand records.
+using Progress = std::function<void()>;
+
+#ifdef _WIN32
+inline constexpr std::string_view PlatformLineEnd = "\r\n";
+#else
+inline constexpr std::string_view PlatformLineEnd = "\n";
+#endif
+
+void Write(const RecordList& records, std::size_t columns, std::string_view lineEnd, const Sink& sink,
+           const Progress& progress);
+
+}  // namespace DataFileWriter

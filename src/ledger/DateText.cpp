@@ -1,0 +1,64 @@
+#include "DateText.h"
+
+#include "Helpers.h"
+
+#include <charconv>
+
+namespace DateText {
+
+std::vector<std::string_view> Split(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = text.find('/', start);
+        parts.push_back(text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos)
+            return parts;
+        start = slash + 1;
+    }
+}
+
+std::optional<int> WholeNumber(std::string_view text)
+{
+    text = Helpers::Trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<CalendarDate> Read(std::string_view text, bool clampDay)
+{
+    const auto parts = Split(text);
+    if (parts.size() < 3)
+        return std::nullopt;
+    const auto month = WholeNumber(parts[0]);
+    const auto day = WholeNumber(parts[1]);
+    const auto year = WholeNumber(parts[2]);
+    if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *year < 1 || *year > 9999)
+        return std::nullopt;
+    const CalendarDate date{*year, *month, *day};
+    if (date.isValid())
+        return date;
+    if (!clampDay)
+        return std::nullopt;
+    return CalendarDate::clampedToMonth(*year, *month, *day);
+}
+
+bool EqualsWord(std::string_view text, std::string_view word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+        if (lower(text[i]) != lower(word[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace DateText

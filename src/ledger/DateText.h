@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CalendarDate.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Reading the "month/day/year" texts of the date fields.
+namespace DateText {
+
+std::vector<std::string_view> Split(std::string_view text);
+
+// A whole number, blanks around it allowed; nothing for anything else.
+std::optional<int> WholeNumber(std::string_view text);
+
+// The date a "M/D/Y" text names: at least three parts, the first three whole numbers,
+// month 1 to 12, day 1 to 31 and year 1 to 9999. A day the month lacks falls on the
+// month's last day when `clampDay` is set and makes the text unreadable otherwise.
+std::optional<CalendarDate> Read(std::string_view text, bool clampDay);
+
+bool EqualsWord(std::string_view text, std::string_view word);  // ignoring ASCII case
+
+}  // namespace DateText

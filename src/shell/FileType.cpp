@@ -1,0 +1,25 @@
+#include "FileType.h"
+
+namespace FileTypeGroup1 {
+const FileType& Text()
+{
+    static const FileType type{QStringLiteral("RoVivezuvazore Data"), QStringLiteral(".msd")};
+    return type;
+}
+}  // namespace FileTypeGroup1
+
+namespace FileTypeGroup2 {
+const FileType& Excel()
+{
+    static const FileType type{QStringLiteral("Excel"), QStringLiteral(".xlsx")};
+    return type;
+}
+}  // namespace FileTypeGroup2
+
+namespace FileTypeGroup3 {
+const FileType& MyPDF()
+{
+    static const FileType type{QStringLiteral("PDF"), QStringLiteral(".pdf")};
+    return type;
+}
+}  // namespace FileTypeGroup3

@@ -1,0 +1,41 @@
+#include "ListHeaderView.h"
+
+#include <QPainter>
+
+ListHeaderView::ListHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+}
+
+void ListHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    painter->save();
+    if (PaintHeaderContent && PaintHeaderContent(*painter, logicalIndex, rect)) {
+        painter->restore();
+        return;
+    }
+    // The frame the style would draw, kept light so the owner's fill shows.
+    painter->setPen(palette().color(QPalette::Mid));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.sortIndicator = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex
+        ? (sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown)
+        : QStyleOptionHeader::None;
+    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+    if (option.sortIndicator != QStyleOptionHeader::None) {
+        option.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &option, this);
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, painter, this);
+    }
+    painter->restore();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "FileType.h"
+
+#include <QString>
+
+class QPrinter;
+
+// Every modal question the program asks goes through here, so tests can answer them.
+class Prompts {
+public:
+    enum class UnsavedChoice { Save, Discard, Cancel };
+
+    virtual ~Prompts() = default;
+    // The chosen file, or an empty text when the user cancels.
+    virtual QString OpenFileName(const FileType& type) = 0;
+    virtual QString SaveFileName(const FileType& type, const QString& proposedName) = 0;
+    virtual void Message(const QString& text) = 0;
+    virtual UnsavedChoice AskUnsavedChanges() = 0;
+    // False when the user cancels the printer dialog.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+};

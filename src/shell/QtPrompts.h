@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The questions as Qt's own modal dialogs.
+class QtPrompts : public Prompts {
+public:
+    void SetParentWindow(QWidget* window) { parent_ = window; }
+
+    QString OpenFileName(const FileType& type) override;
+    QString SaveFileName(const FileType& type, const QString& proposedName) override;
+    void Message(const QString& text) override;
+    UnsavedChoice AskUnsavedChanges() override;
+    bool ChoosePrinter(QPrinter& printer) override;
+
+private:
+    QPointer<QWidget> parent_;
+};

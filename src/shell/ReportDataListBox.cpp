@@ -1,0 +1,93 @@
+#include "ReportDataListBox.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+const QStringList& ReportDataListBox::Headers()
+{
+    static const QStringList headers{"Name",         "Type",        "Platform",          "Payment Gateway", "Cost",
+                                     "Billing Cycle", "Last Payment Date", "Auto Renews", "Expires"};
+    return headers;
+}
+
+ReportDataListBox::ReportDataListBox(QWidget* parent)
+    : QTableView(parent), model_(Headers()), header_(new ListHeaderView(this)), delegate_(this)
+{
+    setHorizontalHeader(header_);
+    setModel(&model_);
+    setItemDelegate(&delegate_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setDragEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(RowHeight);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setStretchLastSection(false);
+    QFont headerFont = header_->font();
+    headerFont.setBold(true);
+    header_->setFont(headerFont);
+    header_->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    setToolTip(tr("Sort records using the header arrows"));
+    setAccessibleName(tr("Subscriptions"));
+    connect(&model_, &QAbstractItemModel::columnsInserted, this, &ReportDataListBox::applyColumnWidths);
+}
+
+int ReportDataListBox::SelectedRowIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void ReportDataListBox::SelectRow(int row)
+{
+    if (row < 0 || row >= RowCount()) {
+        clearSelection();
+        return;
+    }
+    selectRow(row);
+}
+
+void ReportDataListBox::EditCell(int row, int column)
+{
+    edit(model_.index(row, column));
+}
+
+void ReportDataListBox::ClearSortIndicator()
+{
+    header_->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void ReportDataListBox::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void ReportDataListBox::applyColumnWidths()
+{
+    // Columns 3 and 6 take 14 % each, column 8 keeps the default width, and the rest
+    // share what is left equally; columns a wider file added keep the default width.
+    const int width = viewport()->width();
+    const int percentColumn = width * 14 / 100;
+    const int starColumns = 6;
+    const int rest = width - 2 * percentColumn - header_->defaultSectionSize();
+    const int star = std::max(header_->minimumSectionSize(), rest / starColumns);
+    static constexpr int starIndexes[] = {0, 1, 2, 4, 5, 7};
+    for (int column : starIndexes)
+        header_->resizeSection(column, star);
+    header_->resizeSection(3, percentColumn);
+    header_->resizeSection(6, percentColumn);
+    for (int column = 8; column < ColumnCount(); ++column)
+        header_->resizeSection(column, header_->defaultSectionSize());
+}

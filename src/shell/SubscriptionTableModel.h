@@ -1,0 +1,41 @@
+#pragma once
+
+#include "RecordList.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+// The rows of the list: pointers to the shared records, in view and sort order. A cell is
+// the record's field, so a row costs one pointer whatever the number of columns.
+class SubscriptionTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SubscriptionTableModel(const QStringList& headers, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Reorders the rows only; the records and the master list stay as they are.
+    void sort(int column, Qt::SortOrder order) override;
+
+    const RecordPtr& Record(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    const RecordList& Rows() const { return rows_; }
+    // The cell text as the list shows it.
+    QString CellText(int row, int column) const;
+
+    void AppendRows(RecordList::const_iterator first, RecordList::const_iterator last);
+    void AppendRow(const RecordPtr& record);
+    void SetRows(RecordList rows);
+    void RemoveRow(int row);
+    void Clear();
+    // Adds columns with empty headers up to `count`; never removes any.
+    void WidenTo(int count);
+    // Tells the views that the records' texts may have changed.
+    void RecordsChanged();
+
+private:
+    RecordList rows_;
+    QStringList headers_;
+};
