@@ -1,5 +1,6 @@
 #include "AnchorLayout.h"
 
+#include <QWidget>
 #include <QWidgetItem>
 
 AnchorLayout::AnchorLayout(QWidget* parent, QSize designSize) : QLayout(parent), designSize_(designSize)
@@ -78,6 +79,12 @@ QRect AnchorLayout::place(QRect design, Qt::Edges anchors, QSize designSize, QSi
 void AnchorLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    for (const Entry& entry : entries_)
-        entry.item->setGeometry(place(entry.design, entry.anchors, designSize_, rect.size()).translated(rect.topLeft()));
+    for (const Entry& entry : entries_) {
+        const QRect placed = place(entry.design, entry.anchors, designSize_, rect.size()).translated(rect.topLeft());
+        // Set on the widget itself: the item would bend the box to size hints and skip hidden widgets.
+        if (QWidget* widget = entry.item->widget())
+            widget->setGeometry(placed);
+        else
+            entry.item->setGeometry(placed);
+    }
 }

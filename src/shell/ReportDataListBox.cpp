@@ -60,7 +60,10 @@ void ReportDataListBox::SelectRow(int row)
 
 void ReportDataListBox::EditCell(int row, int column)
 {
-    edit(model_.index(row, column));
+    const QModelIndex cell = model_.index(row, column);
+    scrollTo(cell);
+    setCurrentIndex(cell);
+    edit(cell);
 }
 
 void ReportDataListBox::ClearSortIndicator()

@@ -1,0 +1,408 @@
+#include "CustomButton.h"
+#include "EventPass.h"
+#include "FixedClock.h"
+#include "ScriptedPrompts.h"
+#include "windowMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList column(const ReportDataListBox& list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list.RowCount(); ++row)
+        texts.append(list.CellText(row, column));
+    return texts;
+}
+
+// Rows that stay as they are whatever today is: none of them renews by itself.
+const QByteArray steadyFile = "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tYes\n"
+                              "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
+
+}  // namespace
+
+// Loading and saving the data file through the window, as a user meets it.
+class TestDataFileWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadShowsRollsAndTotals();
+    void commandLineLoadsElementOne_data();
+    void commandLineLoadsElementOne();
+    void saveWritesEveryRecordAndReloadsIdentically();
+    void wideFileWidensTheList();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void readErrorKeepsWhatWasRead();
+    void failedSaveKeepsThePreviousFile();
+    void cancelledDialogsChangeNothing();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void closingAsksAboutUnsavedChanges_data();
+    void closingAsksAboutUnsavedChanges();
+    void longFileLetsTheWindowRepaint();
+    void viewsNarrowTheListOnly();
+    void unreadableRowsAreNamedOnce();
+
+private:
+    QString path(const QString& name) const { return directory->filePath(name); }
+
+    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    ScriptedPrompts prompts;
+    windowMain* window = nullptr;
+    QTemporaryDir* directory = nullptr;
+};
+
+void TestDataFileWindow::init()
+{
+    prompts = ScriptedPrompts();
+    directory = new QTemporaryDir;
+    window = new windowMain(clock, prompts);
+}
+
+void TestDataFileWindow::cleanup()
+{
+    window->UpdatedData = false;  // no question when the window goes
+    delete window;
+    delete directory;
+    QVERIFY2(prompts.openFileNames.isEmpty() && prompts.saveFileNames.isEmpty() && prompts.unsavedChoices.isEmpty(),
+             "every scripted answer was asked for");
+}
+
+void TestDataFileWindow::loadShowsRollsAndTotals()
+{
+    writeFile(path("subs.msd"), "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
+                                "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
+                                "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2022\t03/09/2023\tNo\n");
+    prompts.openFileNames.enqueue(path("subs.msd"));
+    window->popRecordsShowing->setCurrentIndex(2);
+    window->btnLoad->click();
+
+    ReportDataListBox& list = *window->listBox_subs;
+    QCOMPARE(column(list, 0), (QStringList{"Hulu", "Bill", "Office"}));
+    QCOMPARE(column(list, 7), (QStringList{"04/05/2024", "03/25/2024", "03/09/2024"}));
+    QCOMPARE(column(list, 6), (QStringList{"03/05/2024", "02/25/2024", "03/09/2023"}));
+    QCOMPARE(window->txtStillDue->text(), QString("$20.00"));
+    QCOMPARE(window->txtDueNext->text(), QString("$7.99"));
+    QVERIFY(window->UpdatedData);  // the dates moved
+    QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
+    QVERIFY(!window->lblWorking->isVisible());
+    QCOMPARE(prompts.fileTypes.constFirst().filter(), QString("RoVivezuvazore Data (*.msd)"));
+    QVERIFY(prompts.messages.isEmpty());
+    // The rows show the master list's own records.
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(list.Model().Record(row), window->SubsMasterData[static_cast<std::size_t>(row)]);
+}
+
+void TestDataFileWindow::commandLineLoadsElementOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("program only") << QStringList{"vantrell-subscriptions"} << 0;
+    QTest::newRow("one file") << QStringList{"vantrell-subscriptions", "FILE"} << 2;
+    QTest::newRow("extra arguments ignored") << QStringList{"vantrell-subscriptions", "FILE", "other", "more"} << 2;
+}
+
+void TestDataFileWindow::commandLineLoadsElementOne()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, rows);
+    writeFile(path("my subs.msd"), steadyFile);
+    arguments.replaceInStrings("FILE", path("my subs.msd"));
+    window->LoadFromArguments(arguments);
+    QCOMPARE(window->listBox_subs->RowCount(), rows);
+    QVERIFY(!window->UpdatedData);  // nothing rolled
+    QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
+{
+    // Odd bytes, empty fields, a short record and a CRLF line must all come back as they were.
+    const QByteArray original = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\r\n"
+                                "Short\tBill\n"
+                                "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes";
+    writeFile(path("in.msd"), original);
+    window->LoadSubsFromCommandLine(path("in.msd"));
+    window->popRecordsShowing->setCurrentIndex(2);
+    window->popRecordsShowing_SelectionChanged(2);
+    QCOMPARE(window->listBox_subs->RowCount(), 2);  // a narrowed view is shown ...
+
+    prompts.saveFileNames.enqueue(path("out.msd"));
+    window->btnSave->click();
+    QCOMPARE(prompts.proposedNames, QStringList{"subs.txt"});
+    const QByteArray expected = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n"
+                                "Short\tBill\t\t\t\t\t\t\t\n"
+                                "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
+    QCOMPARE(readAll(path("out.msd")), expected);  // ... yet every record is saved
+    QVERIFY(!window->UpdatedData);
+
+    window->LoadSubsFromCommandLine(path("out.msd"));
+    prompts.saveFileNames.enqueue(path("again.msd"));
+    QVERIFY(window->SaveData());
+    QCOMPARE(readAll(path("again.msd")), expected);
+    QCOMPARE(QDir(directory->path()).entryList(QDir::Files), (QStringList{"again.msd", "in.msd", "out.msd"}));
+}
+
+void TestDataFileWindow::wideFileWidensTheList()
+{
+    writeFile(path("wide.msd"), "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n");
+    window->LoadSubsFromCommandLine(path("wide.msd"));
+    QCOMPARE(window->listBox_subs->ColumnCount(), 12);
+    QCOMPARE(window->listBox_subs->model()->headerData(11, Qt::Horizontal).toString(), QString());
+    QCOMPARE(window->listBox_subs->CellText(0, 11), QString("l"));
+    prompts.saveFileNames.enqueue(path("out.msd"));
+    QVERIFY(window->SaveData());
+    QCOMPARE(readAll(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\t\t\t\t\t\t\t\t\t\t\t\n"));
+    // A narrower file later does not take the columns away.
+    writeFile(path("narrow.msd"), steadyFile);
+    window->LoadSubsFromCommandLine(path("narrow.msd"));
+    QCOMPARE(window->listBox_subs->ColumnCount(), 12);
+}
+
+void TestDataFileWindow::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << "missing.msd";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestDataFileWindow::unreadableFileChangesNothing()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(directory->path()).mkdir("folder"));
+    writeFile(path("good.msd"), steadyFile);
+    window->LoadSubsFromCommandLine(path("good.msd"));
+    const RecordList before = window->SubsMasterData;
+
+    prompts.openFileNames.enqueue(path(name));
+    window->LoadSubsFromFile();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: ") &&
+                 prompts.messages.constFirst().size() > QString("Error reading file: ").size(),
+             qPrintable(prompts.messages.constFirst()));
+    QCOMPARE(window->SubsMasterData, before);
+    QCOMPARE(window->listBox_subs->RowCount(), 2);
+    QVERIFY(!window->lblWorking->isVisible());
+}
+
+void TestDataFileWindow::readErrorKeepsWhatWasRead()
+{
+#ifdef Q_OS_LINUX
+    // This file opens, but reading it fails at once.
+    window->LoadSubsFromCommandLine("/proc/self/mem");
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: "), qPrintable(prompts.messages.constFirst()));
+    QCOMPARE(window->listBox_subs->RowCount(), 0);
+    QVERIFY(!window->lblWorking->isVisible());
+#else
+    QSKIP("needs a file that opens but cannot be read");
+#endif
+}
+
+void TestDataFileWindow::failedSaveKeepsThePreviousFile()
+{
+#ifdef Q_OS_LINUX
+    // A file size limit makes the disk "full" half way through the save.
+    const QByteArray previous = "Previous\tcontents\n";
+    writeFile(path("subs.msd"), previous);
+    for (int i = 0; i < 3000; ++i)
+        window->SubsMasterData.push_back(std::make_shared<SubscriptionRecord>(
+            SubscriptionRecord{"A rather long subscription name", "Streaming", "Browser", "Credit Card", "$9.99",
+                               "Monthly", "01/01/2024", "02/01/2024", "Yes"}));
+    window->UpdatedData = true;
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    rlimit limited = original;
+    limited.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    prompts.saveFileNames.enqueue(path("subs.msd"));
+    const bool saved = window->SaveData();
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    QVERIFY(!saved);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.constFirst().startsWith("Could not save file: "), qPrintable(prompts.messages.constFirst()));
+    QCOMPARE(readAll(path("subs.msd")), previous);
+    QCOMPARE(QDir(directory->path()).entryList(QDir::Files), QStringList{"subs.msd"});
+    QVERIFY(window->UpdatedData);
+    QVERIFY(!window->lblWorking->isVisible());
+#else
+    QSKIP("uses a file size limit");
+#endif
+}
+
+void TestDataFileWindow::cancelledDialogsChangeNothing()
+{
+    writeFile(path("good.msd"), steadyFile);
+    window->LoadSubsFromCommandLine(path("good.msd"));
+    window->UpdatedData = true;
+    prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
+    prompts.openFileNames.enqueue(QString());
+    window->LoadSubsFromFile();
+    prompts.saveFileNames.enqueue(QString());
+    QVERIFY(!window->SaveData());
+    QCOMPARE(window->listBox_subs->RowCount(), 2);
+    QVERIFY(window->UpdatedData);
+    QVERIFY(!window->lblWorking->isVisible());
+    QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestDataFileWindow::unsavedChangesAreAskedAbout_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("saveSucceeds");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("save, then load") << int(Prompts::UnsavedChoice::Save) << true << true;
+    QTest::newRow("save fails, no load") << int(Prompts::UnsavedChoice::Save) << false << false;
+    QTest::newRow("discard, then load") << int(Prompts::UnsavedChoice::Discard) << true << true;
+    QTest::newRow("cancel, no load") << int(Prompts::UnsavedChoice::Cancel) << true << false;
+}
+
+void TestDataFileWindow::unsavedChangesAreAskedAbout()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, saveSucceeds);
+    QFETCH(bool, loaded);
+    writeFile(path("other.msd"), steadyFile);
+    window->SubsMasterData.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord{"Unsaved"}));
+    window->AddSubsRow(window->SubsMasterData.back());
+    window->UpdatedData = true;
+
+    prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
+    if (choice == int(Prompts::UnsavedChoice::Save))
+        prompts.saveFileNames.enqueue(saveSucceeds ? path("saved.msd") : path("no such folder/saved.msd"));
+    if (loaded)
+        prompts.openFileNames.enqueue(path("other.msd"));
+    window->LoadSubsFromFile();
+
+    QCOMPARE(prompts.unsavedQuestions, 1);
+    QCOMPARE(window->listBox_subs->RowCount(), loaded ? 2 : 1);
+    if (choice == int(Prompts::UnsavedChoice::Save) && saveSucceeds)
+        QCOMPARE(readAll(path("saved.msd")), QByteArray("Unsaved\t\t\t\t\t\t\t\t\n"));
+    QCOMPARE(window->UpdatedData, !loaded);
+}
+
+void TestDataFileWindow::closingAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed") << false << -1 << true;
+    QTest::newRow("discard") << true << int(Prompts::UnsavedChoice::Discard) << true;
+    QTest::newRow("cancel") << true << int(Prompts::UnsavedChoice::Cancel) << false;
+    QTest::newRow("save") << true << int(Prompts::UnsavedChoice::Save) << true;
+}
+
+void TestDataFileWindow::closingAsksAboutUnsavedChanges()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, choice);
+    QFETCH(bool, closes);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->UpdatedData = changed;
+    if (choice >= 0)
+        prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
+    if (choice == int(Prompts::UnsavedChoice::Save))
+        prompts.saveFileNames.enqueue(path("closing.msd"));
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(prompts.unsavedQuestions, changed ? 1 : 0);
+    if (choice == int(Prompts::UnsavedChoice::Save))
+        QVERIFY(QFile::exists(path("closing.msd")));
+}
+
+void TestDataFileWindow::longFileLetsTheWindowRepaint()
+{
+    QByteArray lines;
+    for (int i = 0; i < 2500; ++i)
+        lines += "Sub " + QByteArray::number(i) + "\tBill\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n";
+    writeFile(path("long.msd"), lines);
+    const long before = EventPass::Count();
+    window->LoadSubsFromCommandLine(path("long.msd"));
+    QCOMPARE(EventPass::Count() - before, 2L);
+    QCOMPARE(window->listBox_subs->RowCount(), 2500);
+    QCOMPARE(window->txtStillDue->text(), QString("$2500.00"));
+
+    prompts.saveFileNames.enqueue(path("copy.msd"));
+    const long beforeSave = EventPass::Count();
+    QVERIFY(window->SaveData());
+    QCOMPARE(EventPass::Count() - beforeSave, 2L);
+}
+
+void TestDataFileWindow::viewsNarrowTheListOnly()
+{
+    writeFile(path("views.msd"), "Past\tBill\t\t\t$1.00\tMonthly\t\t03/09/2024\tYes\n"
+                                 "Today\tBill\t\t\t$2.00\tMonthly\t\t03/10/2024\tYes\n"
+                                 "Next\tBill\t\t\t$3.00\tMonthly\t\t04/30/2024\tYes\n"
+                                 "Later\tBill\t\t\t$4.00\tMonthly\t\t05/01/2024\tYes\n"
+                                 "February\tBill\t\t\t$5.00\tMonthly\t\t02/01/2024\tYes\n");
+    window->LoadSubsFromCommandLine(path("views.msd"));
+    const RecordList master = window->SubsMasterData;
+    const QString stillDue = window->txtStillDue->text(), dueNext = window->txtDueNext->text();
+
+    struct View {
+        int index;
+        QStringList names;
+    };
+    const View views[] = {{2, {"Past", "Today", "Next", "Later", "February"}}, // selected below in this order
+                          {1, {"Past", "Today", "Next", "February"}},
+                          {2, {"Today"}},
+                          {0, {"Past", "Today", "Next", "Later", "February"}}};
+    for (const View& view : views) {
+        window->popRecordsShowing->setCurrentIndex(view.index);
+        window->popRecordsShowing_SelectionChanged(view.index);
+        if (&view == &views[0])
+            continue;
+        QCOMPARE(column(*window->listBox_subs, 0), view.names);
+        QCOMPARE(window->SubsMasterData, master);
+        QCOMPARE(window->txtStillDue->text(), stillDue);
+        QCOMPARE(window->txtDueNext->text(), dueNext);
+        QVERIFY(!window->UpdatedData);
+    }
+}
+
+void TestDataFileWindow::unreadableRowsAreNamedOnce()
+{
+    writeFile(path("bad.msd"), "Good\tBill\t\t\t$5.00\tMonthly\t02/15/2024\t03/15/2024\tNo\n"
+                               "Broken date\tBill\t\t\t$5.00\tAnnually\t\t2024-03-15\tNo\n"
+                               "Broken cost\tBill\t\t\tfree\tMonthly\t\t03/20/2024\tYes\n"
+                               "\x01\x02\xff garbage\n"
+                               "\n");
+    window->LoadSubsFromCommandLine(path("bad.msd"));
+    QCOMPARE(window->listBox_subs->RowCount(), 5);
+    QCOMPARE(prompts.messages.size(), 1);
+    const QString message = prompts.messages.constFirst();
+    for (const char* name : {"Broken date", "Broken cost", "(no name)"})
+        QVERIFY2(message.contains(name), qPrintable(message));
+    QVERIFY2(!message.contains("Good"), qPrintable(message));
+    QCOMPARE(window->listBox_subs->CellText(0, 7), QString("03/15/2024"));
+    QCOMPARE(window->txtStillDue->text(), QString("$5.00"));
+}
+
+QTEST_MAIN(TestDataFileWindow)
+#include "tst_DataFileWindow.moc"

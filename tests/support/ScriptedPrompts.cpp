@@ -1,0 +1,47 @@
+#include "ScriptedPrompts.h"
+
+#include <QTest>
+
+namespace {
+
+template <typename T>
+T next(QQueue<T>& script, const char* question, T whenMissing)
+{
+    if (script.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: %1").arg(QLatin1String(question))), __FILE__,
+                     __LINE__);
+        return whenMissing;
+    }
+    return script.dequeue();
+}
+
+}  // namespace
+
+QString ScriptedPrompts::OpenFileName(const FileType& type)
+{
+    fileTypes.append(type);
+    return next(openFileNames, "open file", QString());
+}
+
+QString ScriptedPrompts::SaveFileName(const FileType& type, const QString& proposedName)
+{
+    fileTypes.append(type);
+    proposedNames.append(proposedName);
+    return next(saveFileNames, "save file", QString());
+}
+
+void ScriptedPrompts::Message(const QString& text)
+{
+    messages.append(text);
+}
+
+Prompts::UnsavedChoice ScriptedPrompts::AskUnsavedChanges()
+{
+    ++unsavedQuestions;
+    return next(unsavedChoices, "unsaved changes", UnsavedChoice::Cancel);
+}
+
+bool ScriptedPrompts::ChoosePrinter(QPrinter&)
+{
+    return next(printerChoices, "printer dialog", false);
+}
