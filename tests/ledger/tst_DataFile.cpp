@@ -1,0 +1,289 @@
+#include "DataFileReader.h"
+#include "DataFileWriter.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::string_view bytesOf(const QByteArray& bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// chunkSize 0 feeds everything at once.
+void feedInChunks(DataFileReader& reader, const QByteArray& bytes, int chunkSize)
+{
+    const qsizetype step = chunkSize > 0 ? chunkSize : std::max<qsizetype>(bytes.size(), 1);
+    for (qsizetype at = 0; at < bytes.size(); at += step)
+        reader.Feed(bytesOf(bytes.mid(at, step)));
+}
+
+RecordPtr recordOf(const QByteArray& line)
+{
+    return std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString()));
+}
+
+std::string writeAll(const RecordList& records, std::size_t columns, std::string_view lineEnd)
+{
+    std::string out;
+    DataFileWriter::Write(records, columns, lineEnd, [&](std::string_view bytes) { out.append(bytes); }, nullptr);
+    return out;
+}
+
+RecordList numberedRecords(int count)
+{
+    RecordList records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(recordOf("line " + QByteArray::number(i) + "\tStreaming"));
+    return records;
+}
+
+}  // namespace
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readerSplitsLinesAndFields_data();
+    void readerSplitsLinesAndFields();
+    void readerAnnouncesEveryThousandRecords_data();
+    void readerAnnouncesEveryThousandRecords();
+    void abandonDropsPartialLine();
+
+    void writerWritesColumnCountFields_data();
+    void writerWritesColumnCountFields();
+    void fileReadAndWrittenComesBackByteForByte_data();
+    void fileReadAndWrittenComesBackByteForByte();
+    void writerReportsProgressEveryThousandRecords_data();
+    void writerReportsProgressEveryThousandRecords();
+    void throwingSinkStopsWriting();
+};
+
+void TestDataFile::readerSplitsLinesAndFields_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<int>("chunkSize");
+
+    QByteArray longLine;
+    for (int i = 0; longLine.size() < (1 << 20); ++i)
+        longLine += "field " + QByteArray::number(i) + '\t';
+    longLine += "end";
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        QByteArray file;
+        QByteArrayList lines;
+    } cases[] = {
+        {"LF", "Netflix\t$9.99\nHulu\t$5.99\n", {"Netflix\t$9.99", "Hulu\t$5.99"}},
+        {"CRLF", "Netflix\t$9.99\r\nHulu\t$5.99\r\n", {"Netflix\t$9.99", "Hulu\t$5.99"}},
+        {"mixed line ends", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"byte-order mark skipped", bom + "a\tb\r\nc\r\n", {"a\tb", "c"}},
+        {"mark inside the file kept", "a\n" + bom + "b\n", {"a", bom + "b"}},
+        {"last line without line end", "a\nb\tc", {"a", "b\tc"}},
+        {"no record after final line end", "a\r\n", {"a"}},
+        {"empty line between records", "a\n\nb\n", {"a", "", "b"}},
+        {"mark only", bom, {}},
+        {"empty file", "", {}},
+        {"consecutive tabs", "a\t\t\tb\n\t\n", {"a\t\t\tb", "\t"}},
+        {"invalid UTF-8 kept", "\xff\xfe\t\xc3(\r\n\x80", {"\xff\xfe\t\xc3(", "\x80"}},
+        {"1 MB line", longLine + "\r\nshort\n", {longLine, "short"}},
+    };
+    for (const auto& c : cases) {
+        for (int chunkSize = 1; chunkSize <= 7; ++chunkSize)
+            QTest::addRow("%s, chunks of %d", c.name, chunkSize) << c.file << c.lines << chunkSize;
+        QTest::addRow("%s, whole", c.name) << c.file << c.lines << 0;
+    }
+}
+
+void TestDataFile::readerSplitsLinesAndFields()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(int, chunkSize);
+
+    RecordList records;
+    DataFileReader reader(records, nullptr);
+    feedInChunks(reader, file, chunkSize);
+    reader.Finish();
+
+    QCOMPARE(records.size(), std::size_t(lines.size()));
+    std::size_t widest = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::size_t fields = std::size_t(lines[i].count('\t')) + 1;
+        QCOMPARE(QByteArray::fromStdString(records[i]->joined()), lines[i]);
+        QCOMPARE(records[i]->size(), fields);
+        widest = std::max(widest, fields);
+    }
+    QCOMPARE(reader.WidestLine(), widest);
+}
+
+void TestDataFile::readerAnnouncesEveryThousandRecords_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QList<int>>("batchSizes");
+    QTest::newRow("none") << 0 << QList<int>{};
+    QTest::newRow("one") << 1 << QList<int>{1};
+    QTest::newRow("just short of a batch") << 999 << QList<int>{999};
+    QTest::newRow("exactly a batch") << 1000 << QList<int>{1000};
+    QTest::newRow("one past a batch") << 1001 << QList<int>{1000, 1};
+    QTest::newRow("two and a half") << 2500 << QList<int>{1000, 1000, 500};
+}
+
+void TestDataFile::readerAnnouncesEveryThousandRecords()
+{
+    QFETCH(int, lineCount);
+    QFETCH(QList<int>, batchSizes);
+
+    QByteArray file;
+    for (int i = 0; i < lineCount; ++i)
+        file += "line " + QByteArray::number(i) + "\tStreaming\n";
+
+    // A record already in the list is not the reader's to announce.
+    RecordList records{recordOf("earlier")};
+    QList<int> sizes;
+    QByteArrayList announced;
+    DataFileReader reader(records, [&](RecordList::const_iterator first, RecordList::const_iterator last) {
+        sizes.append(int(last - first));
+        for (auto it = first; it != last; ++it)
+            announced.append(QByteArray::fromStdString(std::string((*it)->field(0))));
+    });
+    feedInChunks(reader, file, 0);
+    reader.Finish();
+
+    QCOMPARE(sizes, batchSizes);
+    QCOMPARE(announced.size(), lineCount);
+    for (int i = 0; i < lineCount; ++i)
+        QCOMPARE(announced[i], "line " + QByteArray::number(i));
+}
+
+void TestDataFile::abandonDropsPartialLine()
+{
+    RecordList records;
+    int announced = 0;
+    DataFileReader reader(records, [&](RecordList::const_iterator first, RecordList::const_iterator last) {
+        announced += int(last - first);
+    });
+    reader.Feed("a\tb\r\nc\r\npartial\tli");
+    reader.Abandon();
+
+    QCOMPARE(records.size(), std::size_t(2));
+    QCOMPARE(records[0]->joined(), std::string("a\tb"));
+    QCOMPARE(records[1]->joined(), std::string("c"));
+    QCOMPARE(announced, 2);
+}
+
+void TestDataFile::writerWritesColumnCountFields_data()
+{
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray full = "Netflix\tStreaming\tWeb\tCard\t$9.99\tMonthly\t02/05/2024\t03/05/2024\tNo";
+    QTest::newRow("full record") << QByteArrayList{full} << 9 << QByteArray("\n") << full + "\n";
+    QTest::newRow("short record padded") << QByteArrayList{"Name\tType"} << 9 << QByteArray("\n")
+                                         << QByteArray("Name\tType\t\t\t\t\t\t\t\n");
+    QTest::newRow("empty last fields end in tabs") << QByteArrayList{"N\tT\t\tG\t$1.00\tMonthly\t\t\t"} << 9
+                                                   << QByteArray("\n") << QByteArray("N\tT\t\tG\t$1.00\tMonthly\t\t\t\n");
+    QTest::newRow("one empty field") << QByteArrayList{""} << 9 << QByteArray("\n") << QByteArray("\t\t\t\t\t\t\t\t\n");
+    QTest::newRow("wider record cut") << QByteArrayList{full + "\tx\ty\tz"} << 9 << QByteArray("\n") << full + "\n";
+    QTest::newRow("12 columns widen every line")
+        << QByteArrayList{full, "Name", full + "\tx\ty\tz"} << 12 << QByteArray("\n")
+        << full + "\t\t\t\nName\t\t\t\t\t\t\t\t\t\t\t\n" + full + "\tx\ty\tz\n";
+    QTest::newRow("CRLF") << QByteArrayList{"a", "b"} << 2 << QByteArray("\r\n") << QByteArray("a\t\r\nb\t\r\n");
+    QTest::newRow("one column") << QByteArrayList{"a\tb", ""} << 1 << QByteArray("\n") << QByteArray("a\n\n");
+    QTest::newRow("no records") << QByteArrayList{} << 9 << QByteArray("\n") << QByteArray();
+}
+
+void TestDataFile::writerWritesColumnCountFields()
+{
+    QFETCH(QByteArrayList, records);
+    QFETCH(int, columns);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, expected);
+
+    RecordList list;
+    for (const QByteArray& line : records)
+        list.push_back(recordOf(line));
+
+    QCOMPARE(QByteArray::fromStdString(writeAll(list, std::size_t(columns), bytesOf(lineEnd))), expected);
+}
+
+void TestDataFile::fileReadAndWrittenComesBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+}
+
+void TestDataFile::fileReadAndWrittenComesBackByteForByte()
+{
+    QFETCH(QByteArray, lineEnd);
+    const QByteArrayList lines{
+        "Netflix\tStreaming\tWeb\tCard\t$9.99\tMonthly\t02/05/2024\t03/05/2024\tNo",
+        "Caf\xc3\xa9 \xe2\x82\xac\tFood\t\tCash\t\xe2\x82\xac" "5.00\tAnnually\t01/01/2024\t01/01/2025\tYes",
+        "Broken \xff\xfe\t\t\t\t\t\t\t\t",
+    };
+    QByteArray file;
+    for (int copy = 0; copy < 700; ++copy)
+        for (const QByteArray& line : lines)
+            file += line + lineEnd;
+
+    RecordList records;
+    DataFileReader reader(records, nullptr);
+    feedInChunks(reader, file, 4096);
+    reader.Finish();
+
+    QCOMPARE(records.size(), std::size_t(700 * lines.size()));
+    QCOMPARE(QByteArray::fromStdString(writeAll(records, 9, bytesOf(lineEnd))), file);
+}
+
+void TestDataFile::writerReportsProgressEveryThousandRecords_data()
+{
+    QTest::addColumn<int>("recordCount");
+    QTest::addColumn<int>("progressCalls");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("just short") << 999 << 0;
+    QTest::newRow("exactly a thousand") << 1000 << 1;
+    QTest::newRow("two and a half thousand") << 2500 << 2;
+}
+
+void TestDataFile::writerReportsProgressEveryThousandRecords()
+{
+    QFETCH(int, recordCount);
+    QFETCH(int, progressCalls);
+    int calls = 0;
+    std::string out;
+    DataFileWriter::Write(numberedRecords(recordCount), 9, "\n", [&](std::string_view bytes) { out.append(bytes); },
+                          [&] { ++calls; });
+    QCOMPARE(calls, progressCalls);
+    QCOMPARE(std::count(out.begin(), out.end(), '\n'), std::ptrdiff_t(recordCount));
+}
+
+void TestDataFile::throwingSinkStopsWriting()
+{
+    // Enough bytes that the writer hands them over in several pieces.
+    const RecordList records = numberedRecords(200'000);
+    int sinkCalls = 0, progressCalls = 0;
+    const auto failOnSecondPiece = [&](std::string_view) {
+        if (++sinkCalls == 2)
+            throw std::runtime_error("disk full");
+    };
+    try {
+        DataFileWriter::Write(records, 9, "\n", failOnSecondPiece, [&] { ++progressCalls; });
+        QFAIL("the sink's exception did not reach the caller");
+    } catch (const std::runtime_error& error) {
+        QCOMPARE(QByteArray(error.what()), QByteArray("disk full"));
+    }
+    QCOMPARE(sinkCalls, 2);
+    QVERIFY(progressCalls > 0);
+    QVERIFY(progressCalls < 200);
+}
+
+QTEST_APPLESS_MAIN(TestDataFile)
+#include "tst_DataFile.moc"
