@@ -1,0 +1,143 @@
+#include "winAbout.h"
+
+#include "AnchorLayout.h"
+#include "CentreOnMainScreen.h"
+#include "DesignFont.h"
+#include "DonationPicture.h"
+#include "MakerContact.h"
+#include "ProgramIdentity.h"
+#include "UrlOpener.h"
+#include "winLicense.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize DesignSize(234, 398);
+constexpr Qt::Edges LeftTop = Qt::LeftEdge | Qt::TopEdge;
+
+QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QColor colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFont UnderlinedFont()
+{
+    QFont font = QApplication::font();
+    font.setUnderline(true);
+    return font;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setFont(DesignFont(12, true));
+    button->setDefault(true);
+    return button;
+}
+
+}
+
+winAbout& winAbout::Instance()
+{
+    static winAbout* const window = new winAbout;
+    return *window;
+}
+
+winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(DesignSize);
+    // An open About window must not keep the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    lblProgramName = MakeLabel(QStringLiteral("lblProgramName"), ProgramIdentity::ProgramName(), DesignFont(20),
+                               Qt::black, this);
+    lblVersionNumber = MakeLabel(QStringLiteral("lblVersionNumber"), ProgramIdentity::ShortVersion(), DesignFont(16),
+                                 Qt::black, this);
+    lblCopywrite = MakeLabel(QStringLiteral("lblCopywrite"),
+                             QStringLiteral("© 2024–2026 Quelbrin\nVantrell Software.\nAll rights reserved."),
+                             DesignFont(12), Qt::black, this);
+    lblCopywrite->setWordWrap(true);
+    lblCopywrite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    btnLicense = MakeButton(QStringLiteral("btnLicense"), QStringLiteral("License Agreement"), this);
+    connect(btnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
+
+    lblLink = MakeLabel(QStringLiteral("lblLink"), QString::fromUtf8(MakerContact::WebsiteUrl), UnderlinedFont(),
+                        QColor(0, 0, 255), this);
+    lblLink->setCursor(Qt::PointingHandCursor);
+    lblLink->setAccessibleName(QStringLiteral("Open the maker's web site"));
+    lblLink->installEventFilter(this);
+
+    imgDonate = new QLabel(this);
+    imgDonate->setObjectName(QStringLiteral("imgDonate"));
+    imgDonate->setPixmap(DonationPicture::Get());
+    imgDonate->setCursor(Qt::PointingHandCursor);
+    imgDonate->setAccessibleName(QStringLiteral("Open the donation page"));
+    imgDonate->installEventFilter(this);
+
+    Button1 = MakeButton(QStringLiteral("Button1"), QStringLiteral("OK"), this);
+    connect(Button1, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
+
+    auto* layout = new AnchorLayout(this, DesignSize);
+    layout->addWidget(lblProgramName, {10, 7, 212, 35}, LeftTop);
+    layout->addWidget(lblVersionNumber, {10, 54, 212, 27}, LeftTop);
+    layout->addWidget(lblCopywrite, {10, 93, 212, 59}, LeftTop);
+    layout->addWidget(btnLicense, {52, 164, 130, 22}, LeftTop);
+    layout->addWidget(lblLink, {20, 198, 200, 20}, LeftTop);
+    layout->addWidget(imgDonate, {24, 239, 190, 105}, LeftTop);
+    layout->addWidget(Button1, {81, 356, 80, 22}, LeftTop);
+
+    CentreOnMainScreen(*this);
+}
+
+void winAbout::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool winAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == lblLink)
+            lblLink_MouseDown();
+        else if (watched == imgDonate)
+            imgDonate_MouseDown();
+    }
+    // The press goes on to the label all the same.
+    return QWidget::eventFilter(watched, event);
+}
+
+void winAbout::btnLicense_Pressed()
+{
+    winLicense::Open();
+}
+
+void winAbout::Button1_Pressed()
+{
+    hide();
+}
+
+void winAbout::lblLink_MouseDown()
+{
+    UrlOpener::Open(QUrl(QString::fromUtf8(MakerContact::WebsiteUrl)));
+}
+
+void winAbout::imgDonate_MouseDown()
+{
+    UrlOpener::Open(QUrl(QString::fromUtf8(MakerContact::DonationUrl)));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The About window: the program's name, version and makers, a link to the maker's web
+// site, a donation picture and the way to the terms of use. The program shows one shared
+// window, which the OK button hides rather than destroys.
+class winAbout : public QWidget {
+    Q_OBJECT
+public:
+    // The shared window, created hidden on first use.
+    static winAbout& Instance();
+
+    // Throws std::runtime_error when the donation picture cannot be read.
+    winAbout();
+
+    void Show();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void btnLicense_Pressed();
+    void Button1_Pressed();
+    void lblLink_MouseDown();
+    void imgDonate_MouseDown();
+
+    QLabel* lblProgramName;
+    QLabel* lblVersionNumber;
+    QLabel* lblCopywrite;
+    QPushButton* btnLicense;
+    QLabel* lblLink;
+    QLabel* imgDonate;
+    QPushButton* Button1;
+};
