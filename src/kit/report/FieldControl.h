@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TextControl.h"
+
+// The text of one field of the current record, unformatted.
+class FieldControl : public TextControl {
+public:
+    FieldControl(QString name, QRectF box, QString dataField, ReportFont font);
+
+    const QString& DataField() const { return dataField_; }
+    QString Text(const RenderContext& context) const override;
+
+private:
+    QString dataField_;
+};

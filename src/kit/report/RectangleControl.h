@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ReportControl.h"
+
+#include <QColor>
+
+// A filled box with a border. The border width is in points; 0 draws no border.
+class RectangleControl : public ReportControl {
+public:
+    RectangleControl(QString name, QRectF box, double borderWidth);
+
+    double BorderWidth() const { return borderWidth_; }
+    QColor BorderColor() const { return borderColor_; }
+    QColor FillColor() const { return fillColor_; }
+    void SetBorderColor(QColor color) { borderColor_ = color; }
+    void SetFillColor(QColor color) { fillColor_ = color; }
+
+    void Draw(const RenderContext& context) const override;
+
+private:
+    double borderWidth_;
+    QColor borderColor_{Qt::black};
+    QColor fillColor_{Qt::white};
+};

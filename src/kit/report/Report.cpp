@@ -1,0 +1,78 @@
+#include "Report.h"
+
+#include "Dataset.h"
+#include "RenderContext.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+double HeightOf(const ReportSection* section)
+{
+    return section ? section->Height() : 0.0;
+}
+
+}  // namespace
+
+ReportSection& Report::SetPageHeader(std::unique_ptr<ReportSection> section)
+{
+    pageHeader_ = std::move(section);
+    return *pageHeader_;
+}
+
+ReportSection& Report::SetPageFooter(std::unique_ptr<ReportSection> section)
+{
+    pageFooter_ = std::move(section);
+    return *pageFooter_;
+}
+
+Group& Report::SetDetailGroup(std::unique_ptr<Group> group)
+{
+    detailGroup_ = std::move(group);
+    return *detailGroup_;
+}
+
+bool Report::Run(Dataset& data, QPagedPaintDevice& device, QDate runDate) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+
+    // Positions are worked out in device pixels; the painter's origin is the top left corner
+    // of the device's printable area, which is as high as device.height().
+    const double dotsPerInch = device.logicalDpiY();
+    const ReportSection* detail = detailGroup_ ? &detailGroup_->Detail() : nullptr;
+    const double headerBottom = HeightOf(pageHeader_.get()) * dotsPerInch;
+    const double detailHeight = HeightOf(detail) * dotsPerInch;
+    const double footerTop = device.height() - HeightOf(pageFooter_.get()) * dotsPerInch;
+    // Allows for the rounding of the device's height to whole pixels.
+    const double tolerance = 0.5;
+    const auto fits = [&](double bandTop) { return bandTop + detailHeight <= footerTop + tolerance; };
+
+    data.Run();
+    // Without this check a record that can never be placed would start pages forever.
+    if (!data.Eof() && (!detail || !fits(headerBottom)))
+        return false;
+
+    int pageNumber = 1;
+    const auto draw = [&](const ReportSection* section, double top) {
+        if (section)
+            section->Draw({painter, dotsPerInch, QPointF(0, top), pageNumber, runDate, data});
+    };
+    for (;;) {
+        draw(pageHeader_.get(), 0);
+        for (double top = headerBottom; !data.Eof() && fits(top); top += detailHeight) {
+            draw(detail, top);
+            data.NextRecord();
+        }
+        draw(pageFooter_.get(), footerTop);
+        if (data.Eof())
+            return painter.end();
+        if (!device.newPage())
+            return false;
+        ++pageNumber;
+    }
+}

@@ -1,0 +1,10 @@
+#include "ReportFont.h"
+
+QFont ReportFont::ToQFont() const
+{
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
