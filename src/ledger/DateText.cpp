@@ -6,13 +6,15 @@
 
 namespace DateText {
 
-std::vector<std::string_view> Split(std::string_view text)
+Parts Split(std::string_view text)
 {
-    std::vector<std::string_view> parts;
+    Parts parts;
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = text.find('/', start);
-        parts.push_back(text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (parts.count < parts.part.size())
+            parts.part[parts.count] = text.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        ++parts.count;
         if (slash == std::string_view::npos)
             return parts;
         start = slash + 1;
@@ -33,12 +35,12 @@ std::optional<int> WholeNumber(std::string_view text)
 
 std::optional<CalendarDate> Read(std::string_view text, bool clampDay)
 {
-    const auto parts = Split(text);
-    if (parts.size() < 3)
+    const Parts parts = Split(text);
+    if (parts.count < 3)
         return std::nullopt;
-    const auto month = WholeNumber(parts[0]);
-    const auto day = WholeNumber(parts[1]);
-    const auto year = WholeNumber(parts[2]);
+    const auto month = WholeNumber(parts.part[0]);
+    const auto day = WholeNumber(parts.part[1]);
+    const auto year = WholeNumber(parts.part[2]);
     if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *year < 1 || *year > 9999)
         return std::nullopt;
     const CalendarDate date{*year, *month, *day};

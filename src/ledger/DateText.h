@@ -2,14 +2,19 @@
 
 #include "CalendarDate.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 // Reading the "month/day/year" texts of the date fields.
 namespace DateText {
 
-std::vector<std::string_view> Split(std::string_view text);
+// The first three "/"-separated parts and how many parts there are in all.
+struct Parts {
+    std::array<std::string_view, 3> part;
+    std::size_t count = 0;
+};
+Parts Split(std::string_view text);
 
 // A whole number, blanks around it allowed; nothing for anything else.
 std::optional<int> WholeNumber(std::string_view text);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace Helpers {
 
@@ -76,14 +75,23 @@ std::string FormatCost(std::string_view text)
     std::string_view amount = Trimmed(text);
     if (!amount.empty() && amount.front() == '$')
         amount.remove_prefix(1);
-    return "$" + FormatAmount(LeadingNumber(amount).value_or(0.0));
+    std::string cost(1, '$');
+    cost += FormatAmount(LeadingNumber(amount).value_or(0.0));
+    return cost;
 }
 
 std::string FormatDate(const CalendarDate& date)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", date.month, date.day, date.year);
-    return buffer;
+    // By hand: this runs for every rolled record, and snprintf is slow.
+    std::string text = "00/00/0000";
+    auto put = [&text](std::size_t end, int value, int digits) {
+        for (int i = 0; i < digits; ++i, value /= 10)
+            text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(1, date.month, 2);
+    put(4, date.day, 2);
+    put(9, date.year, 4);
+    return text;
 }
 
 }  // namespace Helpers

@@ -19,11 +19,11 @@ std::optional<MonthDayYear> renewalParts(const SubscriptionRecord& record)
 {
     if (!record.hasKey(RenewalKey))
         return std::nullopt;
-    const auto parts = DateText::Split(record.field(RenewalKey));
-    if (parts.size() != 3)
+    const DateText::Parts parts = DateText::Split(record.field(RenewalKey));
+    if (parts.count != 3)
         return std::nullopt;
-    return MonthDayYear{DateText::WholeNumber(parts[0]), DateText::WholeNumber(parts[1]),
-                        DateText::WholeNumber(parts[2])};
+    return MonthDayYear{DateText::WholeNumber(parts.part[0]), DateText::WholeNumber(parts.part[1]),
+                        DateText::WholeNumber(parts.part[2])};
 }
 
 }  // namespace

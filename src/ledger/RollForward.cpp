@@ -21,11 +21,11 @@ std::invalid_argument unreadable(std::string_view text)
 RolledDates UpdateMonthly(std::string_view renewal, CalendarDate today)
 {
     // Only the month and the day count here; the stored year plays no part.
-    const auto parts = DateText::Split(renewal);
-    if (parts.size() < 2)
+    const DateText::Parts parts = DateText::Split(renewal);
+    if (parts.count < 2)
         throw unreadable(renewal);
-    const auto month = DateText::WholeNumber(parts[0]);
-    const auto day = DateText::WholeNumber(parts[1]);
+    const auto month = DateText::WholeNumber(parts.part[0]);
+    const auto day = DateText::WholeNumber(parts.part[1]);
     if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
         throw unreadable(renewal);
 
@@ -45,7 +45,7 @@ RolledDates UpdateMonthly(std::string_view renewal, CalendarDate today)
 
 CalendarDate AdjustPastDate(std::string_view dateText, CalendarDate today)
 {
-    if (DateText::Split(dateText).size() != 3)
+    if (DateText::Split(dateText).count != 3)
         throw std::invalid_argument("Date must be MM/DD/YYYY");
     const auto date = DateText::Read(dateText, true);
     if (!date)

@@ -1,7 +1,7 @@
 #include "SubscriptionTableModel.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 
 namespace {
 
@@ -78,16 +78,42 @@ void SubscriptionTableModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= headers_.size() || rows_.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Each key is taken out once, so a million rows sort without scanning lines again.
-    std::vector<std::string_view> keys(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        keys[i] = rows_[i]->field(static_cast<std::size_t>(column));
-    std::vector<int> permutation(rows_.size());
-    std::iota(permutation.begin(), permutation.end(), 0);
+    // Each key is taken out once, with its first bytes folded into two numbers, so most
+    // comparisons of a million rows never touch the scattered record texts.
+    struct SortKey {
+        std::uint64_t prefix[2];
+        std::string_view text;
+        int row;
+    };
+    std::vector<SortKey> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        SortKey& key = keys[i];
+        key.text = rows_[i]->field(static_cast<std::size_t>(column));
+        key.row = static_cast<int>(i);
+        for (std::size_t word = 0; word < 2; ++word) {
+            key.prefix[word] = 0;
+            for (std::size_t byte = 0; byte < 8; ++byte) {
+                const std::size_t at = word * 8 + byte;
+                const unsigned char c = at < key.text.size() ? folded(static_cast<unsigned char>(key.text[at])) : 0;
+                key.prefix[word] = (key.prefix[word] << 8) | c;
+            }
+        }
+    }
+    auto less = [](const SortKey& a, const SortKey& b) {
+        if (a.prefix[0] != b.prefix[0])
+            return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1])
+            return a.prefix[1] < b.prefix[1];
+        return lessText(a.text, b.text);
+    };
     if (order == Qt::AscendingOrder)
-        std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) { return lessText(keys[a], keys[b]); });
+        std::stable_sort(keys.begin(), keys.end(), less);
     else
-        std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) { return lessText(keys[b], keys[a]); });
+        std::stable_sort(keys.begin(), keys.end(), [&less](const SortKey& a, const SortKey& b) { return less(b, a); });
+    std::vector<int> permutation(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        permutation[i] = keys[i].row;
+    std::vector<SortKey>().swap(keys);
 
     RecordList sorted;
     sorted.reserve(rows_.size());

@@ -235,12 +235,22 @@ void windowMain::loadFile(const QString& path)
     RecordList().swap(SubsMasterData);
 
     SubscriptionTableModel& model = listBox_subs->Model();
-    DataFileReader reader(SubsMasterData, [&model](RecordList::const_iterator first, RecordList::const_iterator last) {
+    auto showLoaded = [this, &model](bool everything) {
+        const auto shown = static_cast<std::size_t>(model.rowCount());
+        const std::size_t loaded = SubsMasterData.size();
+        // Rows join the list in growing steps, so a long file does not lay the list out
+        // again a thousand times.
+        if (loaded == shown || (!everything && loaded - shown < std::max(DataFileReader::BatchSize, shown / 4)))
+            return;
+        const auto first = SubsMasterData.cbegin() + static_cast<std::ptrdiff_t>(shown);
         std::size_t widest = 0;
-        for (auto record = first; record != last; ++record)
+        for (auto record = first; record != SubsMasterData.cend(); ++record)
             widest = std::max(widest, (*record)->size());
         model.WidenTo(static_cast<int>(widest));
-        model.AppendRows(first, last);
+        model.AppendRows(first, SubsMasterData.cend());
+    };
+    DataFileReader reader(SubsMasterData, [&showLoaded](RecordList::const_iterator first, RecordList::const_iterator last) {
+        showLoaded(false);
         if (static_cast<std::size_t>(last - first) == DataFileReader::BatchSize)
             EventPass::Run();
     });
@@ -260,6 +270,7 @@ void windowMain::loadFile(const QString& path)
         reader.Abandon();
         error = QString::fromUtf8(failure.what());
     }
+    showLoaded(true);
     file.close();
     setWorking(false);
     if (!error.isEmpty())

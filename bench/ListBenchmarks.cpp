@@ -1,0 +1,68 @@
+// The roll-forward with the totals, the views and the header sort.
+#include "Balances.h"
+#include "BenchPrompts.h"
+#include "DataFixture.h"
+#include "RollForward.h"
+#include "windowMain.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void RollForwardAndTotals(benchmark::State& state)
+{
+    RecordList records = DataFixture::RecordsWith(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RollForward::UpdateAll(records, 9, DataFixture::Now().date));
+        benchmark::DoNotOptimize(Balances::Calculate(records, DataFixture::Now()));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void View(benchmark::State& state, void (windowMain::*show)())
+{
+    FixedClock clock(DataFixture::Now());
+    BenchPrompts prompts;
+    windowMain window(clock, prompts);
+    window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
+    for (auto _ : state)
+        (window.*show)();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void ShowAll(benchmark::State& state)
+{
+    View(state, &windowMain::ShowAllSubs);
+}
+
+void DueThisMonth(benchmark::State& state)
+{
+    View(state, &windowMain::ShowRemainingThisMonth);
+}
+
+void DueNextMonth(benchmark::State& state)
+{
+    View(state, &windowMain::ApplyNextMonthFilter);
+}
+
+void HeaderSort(benchmark::State& state)
+{
+    FixedClock clock(DataFixture::Now());
+    BenchPrompts prompts;
+    windowMain window(clock, prompts);
+    window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (auto _ : state) {
+        window.listBox_subs->sortByColumn(0, order);
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(RollForwardAndTotals)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowAll)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DueThisMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DueNextMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaderSort)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
