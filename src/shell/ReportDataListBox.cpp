@@ -94,3 +94,36 @@ void ReportDataListBox::applyColumnWidths()
     for (int column = 8; column < ColumnCount(); ++column)
         header_->resizeSection(column, header_->defaultSectionSize());
 }
+
+void ReportDataListBox::Run()
+{
+    mRow = 0;
+}
+
+bool ReportDataListBox::Eof() const
+{
+    return mRow >= RowCount();
+}
+
+bool ReportDataListBox::NextRecord()
+{
+    ++mRow;
+    return false;
+}
+
+QVariant ReportDataListBox::Field(const QString& name) const
+{
+    return Field(static_cast<int>(Headers().indexOf(name)));
+}
+
+QVariant ReportDataListBox::Field(int index) const
+{
+    if (index < 0 || index >= Headers().size() || mRow < 0 || mRow >= RowCount())
+        return QString();
+    return CellText(static_cast<int>(mRow), index);
+}
+
+int ReportDataListBox::Type(const QString&) const
+{
+    return 5;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dataset.h"
 #include "ListCellDelegate.h"
 #include "ListHeaderView.h"
 #include "SubscriptionTableModel.h"
@@ -7,8 +8,9 @@
 #include <QTableView>
 
 // The list of subscriptions: a table view over the shared records. Its columns follow the
-// width rule "*,*,*,14%,*,*,14%,*" whenever the list is resized.
-class ReportDataListBox : public QTableView {
+// width rule "*,*,*,14%,*,*,14%,*" whenever the list is resized. It feeds its rows, as
+// shown, to the report engine.
+class ReportDataListBox : public QTableView, public Dataset {
     Q_OBJECT
 public:
     static const QStringList& Headers();
@@ -31,6 +33,16 @@ public:
     void ClearSortIndicator();
 
     static constexpr int RowHeight = 25;
+
+    // The report's cursor: the row whose cells Field() gives.
+    qint64 mRow = 0;
+    void Run() override;
+    bool Eof() const override;
+    bool NextRecord() override;
+    QVariant Field(const QString& name) const override;
+    QVariant Field(int index) const override;
+    // Every field is text to the report engine.
+    int Type(const QString& name) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -6,7 +6,7 @@ VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplicat
     setApplicationDisplayName(ProductName());
     setApplicationVersion(Version().versionText);
     setOrganizationName(Version().longVersion);
-    setDesktopFileName(QStringLiteral("vantrell-subscriptions"));
+    setDesktopFileName(QStringLiteral("com.vantrellsoftware.Subscriptions"));  // matches the menu entry
 }
 
 const VersionData& VantrellSubscriptions::Version()

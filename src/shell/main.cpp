@@ -1,3 +1,4 @@
+#include "ApplicationIcon.h"
 #include "QtPrompts.h"
 #include "SystemClock.h"
 #include "VantrellSubscriptions.h"
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     VantrellSubscriptions app(argc, argv);
     app.Event_Opening();
+    QApplication::setWindowIcon(ApplicationIcon());
     SystemClock clock;
     QtPrompts prompts;
     windowMain window(clock, prompts);

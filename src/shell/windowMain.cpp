@@ -5,19 +5,30 @@
 #include "DataFileReader.h"
 #include "DataFileWriter.h"
 #include "EventPass.h"
+#include "ExcelExport.h"
 #include "FileType.h"
 #include "FittedFont.h"
 #include "Helpers.h"
 #include "ListViews.h"
+#include "PdfExport.h"
+#include "PdfPreviewControl.h"
+#include "PrintedReport.h"
+#include "PrinterSetupFile.h"
 #include "ReadCommandLine.h"
 #include "RollForward.h"
 #include "VantrellSubscriptions.h"
+#include "winAbout.h"
+#include "window_PDFView.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
 
@@ -48,6 +59,11 @@ QString namesList(const std::vector<std::string>& names)
     if (names.size() > NamesInMessage)
         list += QObject::tr(" and %1 more").arg(names.size() - NamesInMessage);
     return list;
+}
+
+QDate toQDate(const CalendarDate& date)
+{
+    return QDate(date.year, date.month, date.day);
 }
 
 }  // namespace
@@ -421,18 +437,59 @@ void windowMain::button_removeSub_Pressed()
 
 void windowMain::btnSaveToExcel_Pressed()
 {
+    const QString path = prompts_.SaveFileName(FileTypeGroup2::Excel(), QString());
+    if (path.isEmpty())
+        return;
+    try {
+        ExcelExport::Write(path, listBox_subs->Model(), txtStillDue->text(), txtDueNext->text(),
+                           QString::fromStdString(Helpers::FormatDate(clock_.today())));
+    } catch (const std::exception& failure) {
+        prompts_.Message(tr("Could not export to Excel: ") + QString::fromUtf8(failure.what()));
+    }
 }
 
 void windowMain::btnPrint_Pressed()
 {
+    QPrinter printer(QPrinter::HighResolution);
+    try {
+        PrinterSetupFile::Read(QDir::current().filePath(QStringLiteral("PrinterSetup.txt")),
+                               QPrinterInfo::availablePrinterNames())
+            .ApplyTo(printer);
+    } catch (const std::exception& failure) {
+        prompts_.Message(QString::fromUtf8(failure.what()) + tr("\n\nPrinting goes on with the default settings."));
+    }
+    prompts_.Message(tr("Ensure that your printer's orientation is set to landscape mode."));
+    if (!prompts_.ChoosePrinter(printer))
+        return;
+    if (!PrintedReport::Print(*listBox_subs, printer, toQDate(clock_.today())))
+        prompts_.Message(tr("The report could not be printed on %1.").arg(printer.printerName()));
 }
 
 void windowMain::btnPDF_Pressed()
 {
+    const QString path = prompts_.SaveFileName(FileTypeGroup3::MyPDF(), QStringLiteral("Ra Divizevivaved"));
+    if (path.isEmpty())
+        return;
+    try {
+        PdfExport::Write(path, *listBox_subs, toQDate(clock_.today()));
+    } catch (const std::exception& failure) {
+        prompts_.Message(tr("Could not export to PDF: ") + QString::fromUtf8(failure.what()));
+        return;
+    }
+    window_PDFView* preview = window_PDFView::Instance();
+    preview->PdfPreviewControl1()->LoadFile(path);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
 }
 
 void windowMain::btnAbout_Pressed()
 {
+    try {
+        winAbout::Instance().Show();
+    } catch (const std::exception& failure) {
+        prompts_.Message(QString::fromUtf8(failure.what()));
+    }
 }
 
 void windowMain::popRecordsShowing_SelectionChanged(int index)
