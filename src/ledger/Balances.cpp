@@ -46,8 +46,11 @@ Balances Balances::Calculate(const RecordList& records, LocalDateTime now)
     const CalendarDate nextMonth = firstOfMonthAfter(now.date, 1);
     const CalendarDate monthAfterNext = firstOfMonthAfter(now.date, 2);
     for (const RecordPtr& record : records) {
-        const auto renewal = DateText::Read(record->field(RenewalKey), false);
-        const auto cost = ReadCost(record->field(CostKey));
+        const std::string_view renewalText = record->field(RenewalKey), costText = record->field(CostKey);
+        if (Helpers::Trimmed(renewalText).empty() || Helpers::Trimmed(costText).empty())
+            continue;  // nothing to count, and nothing wrong to tell the user about
+        const auto renewal = DateText::Read(renewalText, false);
+        const auto cost = ReadCost(costText);
         if (!renewal || !cost) {
             totals.skipped.emplace_back(record->field(0));
             continue;

@@ -12,7 +12,7 @@
 struct Balances {
     double stillDue = 0;                // renewing from now to the end of this month
     double dueNext = 0;                 // due from now to the end of next month
-    std::vector<std::string> skipped;   // names of rows whose date or cost could not be read
+    std::vector<std::string> skipped;   // names of rows whose date or cost is there but cannot be read
 
     static Balances Calculate(const RecordList& records, LocalDateTime now);
 

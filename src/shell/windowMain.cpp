@@ -18,6 +18,8 @@
 #include "RollForward.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
+#include "windowAddSub.h"
+#include "windowEditSub.h"
 #include "window_PDFView.h"
 
 #include <QCloseEvent>
@@ -391,6 +393,7 @@ void windowMain::ShowRemainingThisMonth()
 void windowMain::RefreshList()
 {
     showRows(SubsMasterData);
+    popRecordsShowing->setCurrentIndex(0);  // the list shows every record again
     listBox_subs->viewport()->repaint();
 }
 
@@ -424,10 +427,48 @@ void windowMain::btnSave_Pressed()
 
 void windowMain::button_addSub_Pressed()
 {
+    setWorking(true);
+    NewWindowAddSub();
+    UpdateAll();
+    setWorking(false);
+}
+
+void windowMain::NewWindowAddSub()
+{
+    windowAddSub dialog(*this);
+    dialog.exec();
 }
 
 void windowMain::button_editSub_Pressed()
 {
+    const int row = listBox_subs->SelectedRowIndex();
+    if (row < 0) {
+        prompts_.Message(tr("Select a row first."));
+        return;
+    }
+    const RecordPtr record = listBox_subs->Model().Record(row);
+    if (!record) {
+        prompts_.Message(tr("Data mismatch\u2014reload required."));
+        return;
+    }
+    QString* const edits[] = {&Edit_Name,        &Edit_Type,           &Edit_Platform,
+                              &Edit_PaymentGateway, &Edit_Cost,        &Edit_BillingCycle,
+                              &Edit_LastPaymentDate, &Edit_AutoRenews, &Edit_Expires};
+    for (std::size_t key = 0; key < std::size(edits); ++key) {
+        const std::string_view text = record->field(key);
+        *edits[key] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    windowEditSub dialog(*this);
+    if (dialog.exec() == QDialog::Accepted) {
+        // The row's record is the master list's own entry, so it keeps its place there.
+        for (std::size_t key = 0; key < std::size(edits); ++key)
+            record->setField(key, edits[key]->toStdString());
+        RefreshList();
+        listBox_subs->SelectRow(static_cast<int>(
+            std::find(SubsMasterData.begin(), SubsMasterData.end(), record) - SubsMasterData.begin()));
+        UpdatedData = true;
+    }
+    CalculateBalances();
 }
 
 void windowMain::button_removeSub_Pressed()

@@ -34,6 +34,7 @@ public:
     void LoadFromArguments(const QStringList& arguments);
 
     void AddSubsRow(const RecordPtr& record);
+    void NewWindowAddSub();
     void LoadSubsFromFile();
     void LoadSubsFromCommandLine(const QString& path);
     // False when the save was cancelled or failed.

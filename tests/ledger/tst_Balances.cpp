@@ -111,21 +111,23 @@ void TestBalances::unreadableRowSkippedAndNamed_data()
 {
     QTest::addColumn<QString>("renewal");
     QTest::addColumn<QString>("cost");
-    QTest::newRow("date with dashes") << "2024-03-10" << "$10.00";
-    QTest::newRow("date without year") << "03/20" << "$10.00";
-    QTest::newRow("day the month lacks") << "02/30/2024" << "$10.00";
-    QTest::newRow("month 13") << "13/01/2024" << "$10.00";
-    QTest::newRow("empty date") << "" << "$10.00";
-    QTest::newRow("cost in words") << "03/20/2024" << "ten";
-    QTest::newRow("sign only") << "03/20/2024" << "$";
-    QTest::newRow("empty cost") << "03/20/2024" << "";
-    QTest::newRow("letters after the number") << "03/20/2024" << "$12abc";
+    QTest::addColumn<bool>("named");  // an empty field is only left out, not reported
+    QTest::newRow("date with dashes") << "2024-03-10" << "$10.00" << true;
+    QTest::newRow("date without year") << "03/20" << "$10.00" << true;
+    QTest::newRow("day the month lacks") << "02/30/2024" << "$10.00" << true;
+    QTest::newRow("month 13") << "13/01/2024" << "$10.00" << true;
+    QTest::newRow("empty date") << "" << "$10.00" << false;
+    QTest::newRow("cost in words") << "03/20/2024" << "ten" << true;
+    QTest::newRow("sign only") << "03/20/2024" << "$" << true;
+    QTest::newRow("empty cost") << "03/20/2024" << "" << false;
+    QTest::newRow("letters after the number") << "03/20/2024" << "$12abc" << true;
 }
 
 void TestBalances::unreadableRowSkippedAndNamed()
 {
     QFETCH(QString, renewal);
     QFETCH(QString, cost);
+    QFETCH(bool, named);
     const RecordList rows{
         countedInBoth("First", "$1.00"),
         subscription("Broken", cost.toStdString(), "Monthly", "", renewal.toStdString(), "No"),
@@ -134,7 +136,7 @@ void TestBalances::unreadableRowSkippedAndNamed()
     const Balances totals = Balances::Calculate(rows, TenthOfMarchAfternoon);
     QCOMPARE(totals.stillDue, 3.0);
     QCOMPARE(totals.dueNext, 3.0);
-    QCOMPARE(totals.skipped, std::vector<std::string>{"Broken"});
+    QCOMPARE(totals.skipped, named ? std::vector<std::string>{"Broken"} : std::vector<std::string>{});
 }
 
 void TestBalances::centsAddUp()

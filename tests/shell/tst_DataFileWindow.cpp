@@ -391,15 +391,18 @@ void TestDataFileWindow::unreadableRowsAreNamedOnce()
     writeFile(path("bad.msd"), "Good\tBill\t\t\t$5.00\tMonthly\t02/15/2024\t03/15/2024\tNo\n"
                                "Broken date\tBill\t\t\t$5.00\tAnnually\t\t2024-03-15\tNo\n"
                                "Broken cost\tBill\t\t\tfree\tMonthly\t\t03/20/2024\tYes\n"
+                               "\tBill\t\t\t$1.00\tMonthly\t\tsoon\tYes\n"
                                "\x01\x02\xff garbage\n"
                                "\n");
     window->LoadSubsFromCommandLine(path("bad.msd"));
-    QCOMPARE(window->listBox_subs->RowCount(), 5);
+    QCOMPARE(window->listBox_subs->RowCount(), 6);
     QCOMPARE(prompts.messages.size(), 1);
     const QString message = prompts.messages.constFirst();
     for (const char* name : {"Broken date", "Broken cost", "(no name)"})
         QVERIFY2(message.contains(name), qPrintable(message));
-    QVERIFY2(!message.contains("Good"), qPrintable(message));
+    // A row that simply has no date or cost is left out without a word.
+    for (const char* name : {"Good", "garbage"})
+        QVERIFY2(!message.contains(name), qPrintable(message));
     QCOMPARE(window->listBox_subs->CellText(0, 7), QString("03/15/2024"));
     QCOMPARE(window->txtStillDue->text(), QString("$5.00"));
 }

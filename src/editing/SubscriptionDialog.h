@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+class DateControl;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class windowMain;
+
+// The window the add and edit dialogs share: nine inputs with their labels and the two
+// buttons. Each dialog says what its confirm button does.
+class SubscriptionDialog : public QDialog {
+    Q_OBJECT
+public:
+    static const QStringList& TypeItems();
+    static const QStringList& BillingCycleItems();
+    static const QStringList& ExpiresItems();
+    static const QStringList& PlatformItems();
+    static const QStringList& PaymentGatewayItems();
+
+    QLabel* label_name;
+    QLineEdit* input_name;
+    QPushButton* btn_cancel;
+    QLabel* label_type;
+    QComboBox* input_type;
+    QLabel* label_platform;
+    QLabel* label_paymentGateway;
+    QLabel* label_cost;
+    QLineEdit* input_cost;
+    QLabel* label_billingCycle;
+    QComboBox* input_billingCycle;
+    QLabel* label_purchaseDate;
+    QLabel* label_autoRenews;
+    QLabel* label_expires;
+    QPushButton* btn_confirm;
+    DateControl* input_purchaseDate;
+    QComboBox* input_expires;
+    DateControl* input_autoRenews;
+    QComboBox* input_platform;
+    QComboBox* input_paymentGateway;
+
+protected:
+    SubscriptionDialog(windowMain& callBack, const QString& title, const QString& confirmCaption);
+
+    // The texts of the inputs, trimmed, as the record stores them.
+    QString TrimmedName() const;
+    static QString Trimmed(const QComboBox* input);
+
+    windowMain& callBack;
+};

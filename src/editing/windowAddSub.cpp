@@ -1,0 +1,53 @@
+#include "windowAddSub.h"
+
+#include "DateControl.h"
+#include "Helpers.h"
+#include "windowMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+std::string dateText(const DateControl* control)
+{
+    const QDate date = control->DateValue();
+    return Helpers::FormatDate({date.year(), date.month(), date.day()});
+}
+
+}  // namespace
+
+windowAddSub::windowAddSub(windowMain& callBack)
+    : SubscriptionDialog(callBack, tr("Vantrell Subscriptions - Add Subscription"), tr("Add")), btn_add(btn_confirm)
+{
+    input_name->setToolTip(tr("Name of the subscription"));
+    input_type->setToolTip(tr("Type of the subscription"));
+    input_cost->setToolTip(tr("Enter the amount that the subscription costs"));
+    input_billingCycle->setToolTip(tr("How often does the charge reoccur "));
+    input_purchaseDate->setToolTip(
+        tr("Date of the last payment or when the next payment is due if a payment has not been paid yet"));
+    input_expires->setToolTip(
+        tr("Choose \"No\" if it is reoccurring or \"Yes\" if you have to pay it manually like a bill"));
+    input_autoRenews->setToolTip(tr("Select when the next payment is due"));
+    input_paymentGateway->setToolTip(tr("This is who processes the payment"));
+    connect(btn_add, &QPushButton::clicked, this, &windowAddSub::btn_add_Pressed);
+}
+
+void windowAddSub::btn_add_Pressed()
+{
+    const QString name = TrimmedName();
+    if (name.isEmpty()) {
+        callBack.prompts().Message(tr("Please enter subscription service name."));
+        return;
+    }
+    auto record = std::make_shared<SubscriptionRecord>(SubscriptionRecord{
+        name.toStdString(), Trimmed(input_type).toStdString(), Trimmed(input_platform).toStdString(),
+        Trimmed(input_paymentGateway).toStdString(), Helpers::FormatCost(input_cost->text().toStdString()),
+        Trimmed(input_billingCycle).toStdString(), dateText(input_purchaseDate), dateText(input_autoRenews),
+        Trimmed(input_expires).toStdString()});
+    callBack.SubsMasterData.push_back(record);
+    callBack.AddSubsRow(record);
+    callBack.UpdatedData = true;
+    accept();
+}
