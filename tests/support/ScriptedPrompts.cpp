@@ -41,7 +41,9 @@ Prompts::UnsavedChoice ScriptedPrompts::AskUnsavedChanges()
     return next(unsavedChoices, "unsaved changes", UnsavedChoice::Cancel);
 }
 
-bool ScriptedPrompts::ChoosePrinter(QPrinter&)
+bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
 {
+    if (onChoosePrinter)
+        onChoosePrinter(printer);
     return next(printerChoices, "printer dialog", false);
 }

@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 // Answers the program's questions from a script and records the messages, so no test
 // ever waits on a dialog. An unscripted question fails the test.
 class ScriptedPrompts : public Prompts {
@@ -13,6 +15,8 @@ public:
     QQueue<QString> saveFileNames;
     QQueue<UnsavedChoice> unsavedChoices;
     QQueue<bool> printerChoices;
+    // Acts on the printer the dialog was given, as a user would before pressing Print.
+    std::function<void(QPrinter&)> onChoosePrinter;
 
     QStringList messages;
     QStringList proposedNames;

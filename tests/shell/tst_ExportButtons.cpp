@@ -1,0 +1,466 @@
+#include "../kit/report/PopplerTools.h"
+#include "CustomButton.h"
+#include "FixedClock.h"
+#include "PdfPreviewControl.h"
+#include "ScriptedPrompts.h"
+#include "WorkbookDump.h"
+#include "windowMain.h"
+#include "window_PDFView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// None of these renews by itself, so loading leaves them as they are. On 10 March 2024
+// "Due This Month" shows Netflix, Gym and Cloud Drive; "Due Next Month" all but Insurance.
+const QByteArray subscriptions =
+    "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tYes\n"
+    "Water\tBill\tCity\tDebit Card\t$46.75\tMonthly\t03/09/2024\t04/09/2024\tYes\n"
+    "Gym\tFitness\tGymCo\tDebit Card\t$30.00\tMonthly\t02/12/2024\t03/12/2024\tYes\n"
+    "Phone\tBill\tCarrier\tCredit Card\t$12.50\tMonthly\t02/05/2024\t03/05/2024\tYes\n"
+    "Cloud Drive\tSoftware\tDrive\tPaypal\t$2.99\tAnnually\t03/28/2023\t03/28/2024\tYes\n"
+    "Insurance\tBill\tAcme\tDebit Card\t$80.00\tAnnually\t06/01/2023\t06/01/2024\tYes\n";
+const QStringList subscriptionNames{"Netflix", "Water", "Gym", "Phone", "Cloud Drive", "Insurance"};
+
+const QString reminder = "Ensure that your printer's orientation is set to landscape mode.";
+
+enum View { ShowAll = 0, DueNextMonth = 1, DueThisMonth = 2 };
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Enough rows for more than one report page.
+QByteArray longList(int rows)
+{
+    QByteArray lines;
+    for (int i = 0; i < rows; ++i)
+        lines += "Sub " + QByteArray::number(i) + "\tBill\tWeb\tPaypal\t$1.00\tMonthly\t02/20/2024\t03/20/2024\tYes\n";
+    return lines;
+}
+
+// Each shown row as its cells read across a page.
+QStringList shownRows(const ReportDataListBox& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            cells.append(list.CellText(row, column));
+        rows.append(cells.join(' '));
+    }
+    return rows;
+}
+
+// The report's lines that begin with the name of a subscription of the file.
+QStringList reportRows(const QString& pdf)
+{
+    QStringList rows;
+    for (const QString& line : PopplerTools::Lines(pdf)) {
+        for (const QString& name : subscriptionNames)
+            if (line.startsWith(name + ' '))
+                rows.append(line);
+    }
+    return rows;
+}
+
+QList<window_PDFView*> openPreviews()
+{
+    QList<window_PDFView*> open;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<window_PDFView*>(window); preview && preview->isVisible())
+            open.append(preview);
+    return open;
+}
+
+void closePreviews()
+{
+    for (window_PDFView* preview : openPreviews())
+        preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the user does in the printer dialog: landscape, and a file in place of paper.
+std::function<void(QPrinter&)> printInto(const QString& pdf)
+{
+    return [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+    };
+}
+
+}  // namespace
+
+// The Excel, print and PDF buttons of the main window, as a user meets them.
+class TestExportButtons : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fieldReadsTheShownCell_data();
+    void fieldReadsTheShownCell();
+    void cursorWalksEveryShownRow_data();
+    void cursorWalksEveryShownRow();
+    void cancelledSaveDialogWritesNothing_data();
+    void cancelledSaveDialogWritesNothing();
+    void excelHoldsTheShownRowsAndTheFieldsTotals();
+    void failedExportChangesNothing_data();
+    void failedExportChangesNothing();
+    void reminderComesBeforeTheCancelledPrinterDialog();
+    void printerSettingsFile_data();
+    void printerSettingsFile();
+    void reportHoldsTheShownRows_data();
+    void reportHoldsTheShownRows();
+    void pdfOpensOnePreviewWithItsInformation();
+
+private:
+    QString path(const QString& name) const { return directory->filePath(name); }
+    void loadAndShow(View view);
+    CustomButton* button(const QString& name) const;
+
+    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    ScriptedPrompts prompts;
+    windowMain* window = nullptr;
+    std::unique_ptr<QTemporaryDir> directory;
+    QString previousCurrent;
+};
+
+void TestExportButtons::init()
+{
+    prompts = ScriptedPrompts();
+    directory = std::make_unique<QTemporaryDir>();
+    // The print action looks for its settings in the working directory.
+    previousCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory->path()));
+    window = new windowMain(clock, prompts);
+}
+
+void TestExportButtons::cleanup()
+{
+    window->UpdatedData = false;  // no question when the window goes
+    delete window;
+    closePreviews();
+    QDir::setCurrent(previousCurrent);
+    directory.reset();
+    QVERIFY2(prompts.saveFileNames.isEmpty() && prompts.printerChoices.isEmpty(), "every scripted answer was asked for");
+}
+
+// Loads the file, picks the view and sorts by name, so the rows differ from the file's order.
+void TestExportButtons::loadAndShow(View view)
+{
+    writeFile(path("subs.msd"), subscriptions);
+    window->LoadSubsFromCommandLine(path("subs.msd"));
+    window->popRecordsShowing->setCurrentIndex(view);
+    window->popRecordsShowing_SelectionChanged(view);
+    window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
+}
+
+CustomButton* TestExportButtons::button(const QString& name) const
+{
+    return name == "Excel" ? window->btnSaveToExcel : name == "PDF" ? window->btnPDF : window->btnPrint;
+}
+
+void TestExportButtons::fieldReadsTheShownCell_data()
+{
+    QTest::addColumn<qint64>("row");
+    QTest::addColumn<QVariant>("field");  // a name or an index
+    QTest::addColumn<QString>("text");
+    // Shown: Cloud Drive, Gym, Netflix.
+    QTest::newRow("Cost of row 2 by name") << qint64(2) << QVariant("Cost") << "$15.49";
+    QTest::newRow("Cost of row 2 by index") << qint64(2) << QVariant(4) << "$15.49";
+    QTest::newRow("Name of row 0") << qint64(0) << QVariant("Name") << "Cloud Drive";
+    QTest::newRow("Payment Gateway of row 1") << qint64(1) << QVariant("Payment Gateway") << "Debit Card";
+    QTest::newRow("Last Payment Date of row 0") << qint64(0) << QVariant("Last Payment Date") << "03/28/2023";
+    QTest::newRow("Auto Renews of row 1 by index") << qint64(1) << QVariant(7) << "03/12/2024";
+    QTest::newRow("Expires of row 0 by index") << qint64(0) << QVariant(8) << "Yes";
+    QTest::newRow("unknown name") << qint64(2) << QVariant("Price") << "";
+    QTest::newRow("empty name") << qint64(2) << QVariant("") << "";
+    QTest::newRow("index past the nine") << qint64(2) << QVariant(9) << "";
+    QTest::newRow("negative index") << qint64(2) << QVariant(-1) << "";
+}
+
+void TestExportButtons::fieldReadsTheShownCell()
+{
+    QFETCH(qint64, row);
+    QFETCH(QVariant, field);
+    QFETCH(QString, text);
+    loadAndShow(DueThisMonth);
+    ReportDataListBox& list = *window->listBox_subs;
+    list.mRow = row;
+    const bool byName = field.typeId() == QMetaType::QString;
+    const QVariant value = byName ? list.Field(field.toString()) : list.Field(field.toInt());
+    QCOMPARE(value.typeId(), int(QMetaType::QString));
+    QCOMPARE(value.toString(), text);
+    if (byName)
+        QCOMPARE(list.Type(field.toString()), 5);
+}
+
+void TestExportButtons::cursorWalksEveryShownRow_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("three rows") << true << 3;
+    QTest::newRow("empty list") << false << 0;
+}
+
+void TestExportButtons::cursorWalksEveryShownRow()
+{
+    QFETCH(bool, loaded);
+    QFETCH(int, rows);
+    if (loaded)
+        loadAndShow(DueThisMonth);
+    ReportDataListBox& list = *window->listBox_subs;
+    QCOMPARE(list.RowCount(), rows);
+    list.mRow = 7;  // left over from an earlier report
+    list.Run();
+    for (int row = 0; row < rows; ++row) {
+        QCOMPARE(list.mRow, qint64(row));
+        QVERIFY(!list.Eof());
+        QVERIFY(!list.NextRecord());
+    }
+    QVERIFY(list.Eof());
+}
+
+void TestExportButtons::cancelledSaveDialogWritesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("proposedName");
+    QTest::newRow("Excel") << "Excel" << "Excel (*.xlsx)" << "";
+    QTest::newRow("PDF") << "PDF" << "PDF (*.pdf)" << "Ra Divizevivaved";
+}
+
+void TestExportButtons::cancelledSaveDialogWritesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, filter);
+    QFETCH(QString, proposedName);
+    loadAndShow(ShowAll);
+    const QStringList filesBefore = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    prompts.saveFileNames.enqueue(QString());
+    this->button(button)->click();
+    QCOMPARE(prompts.fileTypes.size(), 1);
+    QCOMPARE(prompts.fileTypes.constFirst().filter(), filter);
+    QCOMPARE(prompts.proposedNames, QStringList{proposedName});
+    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+    QVERIFY(openPreviews().isEmpty());
+    QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestExportButtons::excelHoldsTheShownRowsAndTheFieldsTotals()
+{
+    loadAndShow(DueThisMonth);
+    window->txtStillDue->clear();
+    QTest::keyClicks(window->txtStillDue, "about 50 dollars");
+    const RecordList master = window->SubsMasterData;
+    const QStringList rows = shownRows(*window->listBox_subs);
+    const QString dueNext = window->txtDueNext->text();
+    QCOMPARE(rows.size(), 3);
+
+    prompts.saveFileNames.enqueue(path("shown.xlsx"));
+    window->btnSaveToExcel->click();
+    QVERIFY(prompts.messages.isEmpty());
+
+    const WorkbookDump sheet = WorkbookDump::Read(path("shown.xlsx"));
+    const ReportDataListBox& list = *window->listBox_subs;
+    for (int column = 0; column < 9; ++column) {
+        QCOMPARE(sheet.CellAt(column, 0).text, ReportDataListBox::Headers().at(column));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(sheet.CellAt(column, row + 1).text, list.CellText(row, column));
+    }
+    QCOMPARE(sheet.CellAt(0, 1).text, QString("Cloud Drive"));  // the shown order, not the file's
+    const struct {
+        int row;
+        QString label, value;
+    } totals[] = {{5, "Still due this month:", "about 50 dollars"},
+                  {6, "Due next month:", dueNext},
+                  {8, "Current Date:", "03/10/2024"}};
+    for (const auto& total : totals) {
+        QCOMPARE(sheet.CellAt(3, total.row).text, total.label);
+        QCOMPARE(sheet.CellAt(4, total.row).text, total.value);
+    }
+    QCOMPARE(sheet.CellCount(), 9 * 4 + 6);  // nothing of the hidden rows
+
+    QCOMPARE(shownRows(list), rows);
+    QCOMPARE(window->SubsMasterData, master);
+    QVERIFY(!window->UpdatedData);
+}
+
+void TestExportButtons::failedExportChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("Excel into a missing folder") << "Excel" << "missing/out.xlsx" << "Could not export to Excel: ";
+    QTest::newRow("Excel over a folder") << "Excel" << "folder" << "Could not export to Excel: ";
+    QTest::newRow("PDF into a missing folder") << "PDF" << "missing/out.pdf" << "Could not export to PDF: ";
+    QTest::newRow("PDF over a folder") << "PDF" << "folder" << "Could not export to PDF: ";
+}
+
+void TestExportButtons::failedExportChangesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, destination);
+    QFETCH(QString, prefix);
+    loadAndShow(DueThisMonth);
+    QVERIFY(QDir(directory->path()).mkdir("folder"));
+    window->UpdatedData = true;  // an unsaved change the export must keep
+    const RecordList master = window->SubsMasterData;
+    const QStringList rows = shownRows(*window->listBox_subs);
+    const QStringList filesBefore = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    prompts.saveFileNames.enqueue(path(destination));
+    this->button(button)->click();
+
+    QCOMPARE(prompts.messages.size(), 1);
+    const QString message = prompts.messages.constFirst();
+    QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+    QCOMPARE(shownRows(*window->listBox_subs), rows);
+    QCOMPARE(window->SubsMasterData, master);
+    QVERIFY(window->UpdatedData);
+    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+    QVERIFY(QDir(path("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(openPreviews().isEmpty());
+}
+
+void TestExportButtons::reminderComesBeforeTheCancelledPrinterDialog()
+{
+    loadAndShow(ShowAll);
+    QStringList messagesAtDialog;
+    prompts.onChoosePrinter = [&](QPrinter& printer) {
+        messagesAtDialog = prompts.messages;
+        printInto(path("printed.pdf"))(printer);
+    };
+    prompts.printerChoices.enqueue(false);
+    window->btnPrint->click();
+    QCOMPARE(messagesAtDialog, QStringList{reminder});
+    QCOMPARE(prompts.messages, QStringList{reminder});
+    QVERIFY(!QFile::exists(path("printed.pdf")));
+}
+
+void TestExportButtons::printerSettingsFile_data()
+{
+    const int defaultPaper = QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id();
+    QVERIFY(defaultPaper != QPageSize::A3);
+    QTest::addColumn<QByteArray>("settings");  // null: no file; "/": a folder of that name
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QStringList>("warning");  // what the message about the file must name
+    QTest::newRow("no file") << QByteArray() << defaultPaper << QStringList();
+    QTest::newRow("accepted") << QByteArray("paper=A3\n") << int(QPageSize::A3) << QStringList();
+    QTest::newRow("rejected value") << QByteArray("paper=A3\norientation=sideways\n") << defaultPaper
+                                    << QStringList{"PrinterSetup.txt", "line 2", "sideways", "default settings"};
+    QTest::newRow("unreadable") << QByteArray("/") << defaultPaper
+                                << QStringList{"PrinterSetup.txt", "default settings"};
+}
+
+void TestExportButtons::printerSettingsFile()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, paper);
+    QFETCH(QStringList, warning);
+    if (settings == "/")
+        QVERIFY(QDir(directory->path()).mkdir("PrinterSetup.txt"));
+    else if (!settings.isNull())
+        writeFile(path("PrinterSetup.txt"), settings);
+    loadAndShow(ShowAll);
+    QStringList messagesAtDialog;
+    int paperAtDialog = -1;
+    prompts.onChoosePrinter = [&](QPrinter& printer) {
+        messagesAtDialog = prompts.messages;
+        paperAtDialog = printer.pageLayout().pageSize().id();
+        printInto(path("printed.pdf"))(printer);
+    };
+    prompts.printerChoices.enqueue(true);
+    window->btnPrint->click();
+
+    QCOMPARE(paperAtDialog, paper);
+    QCOMPARE(messagesAtDialog.size(), warning.isEmpty() ? 1 : 2);
+    QCOMPARE(messagesAtDialog.constLast(), reminder);
+    for (const QString& part : warning)
+        QVERIFY2(messagesAtDialog.constFirst().contains(part), qPrintable(messagesAtDialog.constFirst()));
+    QCOMPARE(prompts.messages, messagesAtDialog);
+    QCOMPARE(reportRows(path("printed.pdf")).size(), 6);  // printing went on
+}
+
+void TestExportButtons::reportHoldsTheShownRows_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("printed, due next month")
+        << "Print" << int(DueNextMonth) << QStringList{"Cloud Drive", "Gym", "Netflix", "Phone", "Water"};
+    QTest::newRow("PDF, due this month") << "PDF" << int(DueThisMonth) << QStringList{"Cloud Drive", "Gym", "Netflix"};
+}
+
+void TestExportButtons::reportHoldsTheShownRows()
+{
+    QFETCH(QString, button);
+    QFETCH(int, view);
+    QFETCH(QStringList, names);
+    loadAndShow(View(view));
+    const ReportDataListBox& list = *window->listBox_subs;
+    QStringList shownNames;
+    for (int row = 0; row < list.RowCount(); ++row)
+        shownNames.append(list.CellText(row, 0));
+    QCOMPARE(shownNames, names);
+    const QStringList rows = shownRows(list);
+    const RecordList master = window->SubsMasterData;
+
+    const QString pdf = path("report.pdf");
+    if (button == "Print") {
+        prompts.onChoosePrinter = printInto(pdf);
+        prompts.printerChoices.enqueue(true);
+    } else {
+        prompts.saveFileNames.enqueue(pdf);
+    }
+    this->button(button)->click();
+
+    QCOMPARE(reportRows(pdf), rows);
+    const QString today = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
+    QVERIFY2(PopplerTools::Text(pdf).contains(today), qPrintable(today));
+    QCOMPARE(shownRows(list), rows);
+    QCOMPARE(window->SubsMasterData, master);
+    QVERIFY(!window->UpdatedData);
+}
+
+void TestExportButtons::pdfOpensOnePreviewWithItsInformation()
+{
+    loadAndShow(ShowAll);
+    prompts.saveFileNames.enqueue(path("first.pdf"));
+    window->btnPDF->click();
+    QCOMPARE(openPreviews().size(), 1);
+    window_PDFView* preview = openPreviews().constFirst();
+    const QPdfDocument& shown = preview->PdfPreviewControl1()->Document();
+    QCOMPARE(shown.status(), QPdfDocument::Status::Ready);
+    QCOMPARE(shown.pageCount(), PopplerTools::PageCount(path("first.pdf")));
+    const QMap<QString, QString> info = PopplerTools::Info(path("first.pdf"));
+    QCOMPARE(info.value("Title"), QString("Ra Divizevivaved PDF Report"));
+    QCOMPARE(info.value("Author"), QString("Ra Divizevivaved"));
+
+    // A longer list, exported while the preview is still open, goes into the same window.
+    writeFile(path("long.msd"), longList(40));
+    window->LoadSubsFromCommandLine(path("long.msd"));
+    prompts.saveFileNames.enqueue(path("second.pdf"));
+    window->btnPDF->click();
+    QCOMPARE(openPreviews(), QList<window_PDFView*>{preview});
+    QVERIFY(PopplerTools::PageCount(path("second.pdf")) > PopplerTools::PageCount(path("first.pdf")));
+    QCOMPARE(shown.pageCount(), PopplerTools::PageCount(path("second.pdf")));
+    QVERIFY(prompts.messages.isEmpty());
+}
+
+QTEST_MAIN(TestExportButtons)
+#include "tst_ExportButtons.moc"
