@@ -2,6 +2,7 @@
 
 #include "AnchorLayout.h"
 #include "DateControl.h"
+#include "FittedFont.h"
 #include "SingleLineValidator.h"
 #include "windowMain.h"
 
@@ -150,6 +151,11 @@ SubscriptionDialog::SubscriptionDialog(windowMain& callBack, const QString& titl
                                    input_autoRenews,   input_platform, input_paymentGateway};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    layout->activate();  // the labels' design widths, which their captions must fit
+    FitCaptionsTogether({label_name, label_type, label_platform, label_paymentGateway, label_cost, label_billingCycle,
+                         label_purchaseDate, label_autoRenews, label_expires},
+                        0);
 
     btn_confirm->setDefault(true);
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);

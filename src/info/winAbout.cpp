@@ -4,6 +4,7 @@
 #include "CentreOnMainScreen.h"
 #include "DesignFont.h"
 #include "DonationPicture.h"
+#include "FittedFont.h"
 #include "MakerContact.h"
 #include "ProgramIdentity.h"
 #include "UrlOpener.h"
@@ -99,6 +100,8 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     layout->addWidget(lblLink, {20, 198, 200, 20}, LeftTop);
     layout->addWidget(imgDonate, {24, 239, 190, 105}, LeftTop);
     layout->addWidget(Button1, {81, 356, 80, 22}, LeftTop);
+    // A long executable name is shown whole in a smaller size rather than cut off.
+    lblProgramName->setFont(FittedFont(lblProgramName->font(), lblProgramName->text(), 212));
 
     CentreOnMainScreen(*this);
 }

@@ -151,10 +151,10 @@ void windowMain::createControls()
     btnAbout = makeButton(tr("About"), white, {520, 558, 132, 32}, &windowMain::btnAbout_Pressed);
 
     layout->activate();  // places the controls at their design sizes, which the captions must fit
-    fitCaptions({btnLoad, btnSave, button_addSub, button_editSub, button_removeSub, btnSaveToExcel, btnPrint, btnPDF,
+    FitCaptionsTogether({btnLoad, btnSave, button_addSub, button_editSub, button_removeSub, btnSaveToExcel, btnPrint, btnPDF,
                  btnAbout},
                 CustomButton::ArcSize / 2);
-    fitCaptions({lblStillDue, lblDueNext}, 0);
+    FitCaptionsTogether({lblStillDue, lblDueNext}, 0);
 
     popRecordsShowing = new QComboBox(this);
     popRecordsShowing->addItems({tr("Show All"), tr("Due Next Month"), tr("Due This Month")});
@@ -162,21 +162,6 @@ void windowMain::createControls()
     popRecordsShowing->setAccessibleName(tr("Records showing"));
     layout->addWidget(popRecordsShowing, {520, 521, 132, 25}, LeftBottom);
     connect(popRecordsShowing, &QComboBox::activated, this, &windowMain::popRecordsShowing_SelectionChanged);
-}
-
-void windowMain::fitCaptions(const QList<QWidget*>& controls, int padding)
-{
-    // One size for the whole group, so no caption looks smaller than its neighbours.
-    int pixelSize = controls.constFirst()->font().pixelSize();
-    for (QWidget* control : controls) {
-        const QString caption = control->property("text").toString();
-        pixelSize = std::min(pixelSize, FittedFont(control->font(), caption, control->width() - padding).pixelSize());
-    }
-    for (QWidget* control : controls) {
-        QFont font = control->font();
-        font.setPixelSize(pixelSize);
-        control->setFont(font);
-    }
 }
 
 void windowMain::Event_Opening()

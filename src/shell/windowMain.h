@@ -86,7 +86,6 @@ protected:
 
 private:
     void createControls();
-    void fitCaptions(const QList<QWidget*>& controls, int padding);
     // Asks before unsaved changes would be lost; false when the user cancels.
     bool confirmDiscardingChanges();
     void loadFile(const QString& path);
