@@ -2,6 +2,7 @@
 #include "FixedClock.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "WindowRecords.h"
 #include "windowAddSub.h"
 #include "windowMain.h"
 
@@ -10,18 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-QStringList fields(const SubscriptionRecord& record)
-{
-    QStringList texts;
-    for (std::size_t key = 0; key < record.size(); ++key)
-        texts.append(QString::fromStdString(std::string(record.field(key))));
-    return texts;
-}
-
-}  // namespace
 
 // The add dialog, driven as a user drives it: typing, picking, Enter and Escape.
 class TestAddDialog : public QObject {
@@ -176,7 +165,7 @@ void TestAddDialog::addsWhatWasEntered()
     window->button_addSub_Pressed();
 
     QCOMPARE(window->SubsMasterData.size(), std::size_t(1));
-    QCOMPARE(fields(*window->SubsMasterData.back()), expected);
+    QCOMPARE(WindowRecords::Fields(*window->SubsMasterData.back()), expected);
     QCOMPARE(window->listBox_subs->RowCount(), 1);
     QCOMPARE(window->listBox_subs->Model().Record(0), window->SubsMasterData.back());
     QVERIFY(window->UpdatedData);

@@ -3,6 +3,7 @@
 #include "FixedClock.h"
 #include "ModalDriver.h"
 #include "ScriptedPrompts.h"
+#include "WindowRecords.h"
 #include "windowEditSub.h"
 #include "windowMain.h"
 
@@ -11,23 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-RecordPtr record(std::initializer_list<std::string_view> fields)
-{
-    return std::make_shared<SubscriptionRecord>(fields);
-}
-
-QStringList fields(const SubscriptionRecord& record)
-{
-    QStringList texts;
-    for (std::size_t key = 0; key < record.size(); ++key)
-        texts.append(QString::fromStdString(std::string(record.field(key))));
-    return texts;
-}
-
-}  // namespace
 
 // The edit dialog and the flow around it: what it shows, what it writes back, and what a
 // cancel leaves alone.
@@ -45,8 +29,6 @@ private slots:
     void unreadableDateIsKeptUnlessChanged();
 
 private:
-    void addRecords(std::initializer_list<RecordPtr> records);
-
     // Today is 31 January, so a date set part by part must not be bent by today's month.
     FixedClock clock{{{2025, 1, 31}, 9 * 3600}};
     ScriptedPrompts prompts;
@@ -65,17 +47,9 @@ void TestEditDialog::cleanup()
     delete window;
 }
 
-void TestEditDialog::addRecords(std::initializer_list<RecordPtr> records)
-{
-    for (const RecordPtr& added : records) {
-        window->SubsMasterData.push_back(added);
-        window->AddSubsRow(added);
-    }
-}
-
 void TestEditDialog::needsASelection()
 {
-    addRecords({record({"Netflix"})});
+    WindowRecords::Add(*window, {WindowRecords::Record({"Netflix"})});
     window->button_editSub->click();
     QCOMPARE(prompts.messages, QStringList{"Select a row first."});
     QVERIFY(!window->UpdatedData);
@@ -83,7 +57,7 @@ void TestEditDialog::needsASelection()
 
 void TestEditDialog::opensWithTheStoredValues()
 {
-    addRecords({record({"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "02/29/2024", "03/29/2024",
+    WindowRecords::Add(*window, {WindowRecords::Record({"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "02/29/2024", "03/29/2024",
                         "Maybe"})});
     window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
@@ -130,11 +104,11 @@ void TestEditDialog::changingOneFieldKeepsTheOthers()
 {
     QFETCH(QString, change);
     QFETCH(QStringList, expected);
-    const RecordPtr before = record({"Before"});
-    const RecordPtr edited = record({"Music", "Streaming", "Apple", "Apple", "$10.99", "Monthly", "02/29/2024",
+    const RecordPtr before = WindowRecords::Record({"Before"});
+    const RecordPtr edited = WindowRecords::Record({"Music", "Streaming", "Apple", "Apple", "$10.99", "Monthly", "02/29/2024",
                                      "03/29/2024", "No"});
-    const RecordPtr after = record({"After"});
-    addRecords({before, edited, after});
+    const RecordPtr after = WindowRecords::Record({"After"});
+    WindowRecords::Add(*window, {before, edited, after});
     window->popRecordsShowing->setCurrentIndex(1);
     window->listBox_subs->SelectRow(1);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
@@ -153,8 +127,8 @@ void TestEditDialog::changingOneFieldKeepsTheOthers()
     window->button_editSub->click();
 
     QCOMPARE(window->SubsMasterData, (RecordList{before, edited, after}));  // same entries, same places
-    QCOMPARE(fields(*edited), expected);
-    QCOMPARE(fields(*before), QStringList{"Before"});
+    QCOMPARE(WindowRecords::Fields(*edited), expected);
+    QCOMPARE(WindowRecords::Fields(*before), QStringList{"Before"});
     QCOMPARE(window->listBox_subs->RowCount(), 3);
     QCOMPARE(window->listBox_subs->CellText(1, 0), expected.at(0));
     QCOMPARE(window->listBox_subs->SelectedRowIndex(), 1);
@@ -165,8 +139,8 @@ void TestEditDialog::changingOneFieldKeepsTheOthers()
 
 void TestEditDialog::cancelChangesNothing()
 {
-    const RecordPtr kept = record({"Kept", "Bill", "", "", "$5.00", "Monthly", "01/01/2025", "02/03/2025", "Yes"});
-    addRecords({kept});
+    const RecordPtr kept = WindowRecords::Record({"Kept", "Bill", "", "", "$5.00", "Monthly", "01/01/2025", "02/03/2025", "Yes"});
+    WindowRecords::Add(*window, {kept});
     window->txtStillDue->setText("typed by the user");
     window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
@@ -175,7 +149,7 @@ void TestEditDialog::cancelChangesNothing()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     window->button_editSub->click();
-    QCOMPARE(fields(*kept).at(0), QString("Kept"));
+    QCOMPARE(WindowRecords::Fields(*kept).at(0), QString("Kept"));
     QVERIFY(!window->UpdatedData);
     QCOMPARE(window->txtStillDue->text(), QString("$0.00"));  // the totals are recomputed all the same
     QCOMPARE(window->txtDueNext->text(), QString("$5.00"));
@@ -183,8 +157,8 @@ void TestEditDialog::cancelChangesNothing()
 
 void TestEditDialog::blankNameIsRefused()
 {
-    const RecordPtr kept = record({"Kept", "Bill"});
-    addRecords({kept});
+    const RecordPtr kept = WindowRecords::Record({"Kept", "Bill"});
+    WindowRecords::Add(*window, {kept});
     window->listBox_subs->SelectRow(0);
     bool stillOpen = false;
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
@@ -203,8 +177,8 @@ void TestEditDialog::blankNameIsRefused()
 
 void TestEditDialog::unreadableDateIsKeptUnlessChanged()
 {
-    const RecordPtr odd = record({"Odd", "Bill", "", "", "free", "Monthly", "sometime", "2025-03-01", "Yes"});
-    addRecords({odd});
+    const RecordPtr odd = WindowRecords::Record({"Odd", "Bill", "", "", "free", "Monthly", "sometime", "2025-03-01", "Yes"});
+    WindowRecords::Add(*window, {odd});
     window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
         auto& dialog = static_cast<windowEditSub&>(opened);
@@ -213,7 +187,7 @@ void TestEditDialog::unreadableDateIsKeptUnlessChanged()
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
     window->button_editSub->click();
-    QCOMPARE(fields(*odd), (QStringList{"Odd", "Bill", "", "", "free", "Monthly", "sometime", "03/01/2025", "Yes"}));
+    QCOMPARE(WindowRecords::Fields(*odd), (QStringList{"Odd", "Bill", "", "", "free", "Monthly", "sometime", "03/01/2025", "Yes"}));
 }
 
 QTEST_MAIN(TestEditDialog)

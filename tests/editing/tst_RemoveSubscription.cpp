@@ -1,18 +1,10 @@
 #include "CustomButton.h"
 #include "FixedClock.h"
 #include "ScriptedPrompts.h"
+#include "WindowRecords.h"
 #include "windowMain.h"
 
 #include <QTest>
-
-namespace {
-
-RecordPtr record(std::initializer_list<std::string_view> fields)
-{
-    return std::make_shared<SubscriptionRecord>(fields);
-}
-
-}  // namespace
 
 // Deleting the selected subscription: exactly that one goes, wherever the list stands.
 class TestRemoveSubscription : public QObject {
@@ -26,8 +18,6 @@ private slots:
     void removalAfterSortingTakesTheSelectedRow();
 
 private:
-    void addRecords(std::initializer_list<RecordPtr> records);
-
     FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
     ScriptedPrompts prompts;
     windowMain* window = nullptr;
@@ -45,17 +35,9 @@ void TestRemoveSubscription::cleanup()
     delete window;
 }
 
-void TestRemoveSubscription::addRecords(std::initializer_list<RecordPtr> records)
-{
-    for (const RecordPtr& added : records) {
-        window->SubsMasterData.push_back(added);
-        window->AddSubsRow(added);
-    }
-}
-
 void TestRemoveSubscription::needsASelection()
 {
-    addRecords({record({"Netflix"})});
+    WindowRecords::Add(*window, {WindowRecords::Record({"Netflix"})});
     window->button_removeSub->click();
     QCOMPARE(prompts.messages, QStringList{"Select a subscription to delete."});
     QCOMPARE(window->SubsMasterData.size(), std::size_t(1));
@@ -65,10 +47,10 @@ void TestRemoveSubscription::needsASelection()
 void TestRemoveSubscription::duplicatesGoOneAtATime()
 {
     // Same name, platform and gateway; only the cost tells them apart.
-    const RecordPtr first = record({"Music", "Streaming", "Apple", "Apple", "$1.00"});
-    const RecordPtr second = record({"Music", "Streaming", "Apple", "Apple", "$2.00"});
-    const RecordPtr third = record({"Music", "Streaming", "Apple", "Apple", "$3.00"});
-    addRecords({first, second, third});
+    const RecordPtr first = WindowRecords::Record({"Music", "Streaming", "Apple", "Apple", "$1.00"});
+    const RecordPtr second = WindowRecords::Record({"Music", "Streaming", "Apple", "Apple", "$2.00"});
+    const RecordPtr third = WindowRecords::Record({"Music", "Streaming", "Apple", "Apple", "$3.00"});
+    WindowRecords::Add(*window, {first, second, third});
     window->listBox_subs->SelectRow(1);
     window->button_removeSub->click();
     QCOMPARE(window->SubsMasterData, (RecordList{first, third}));
@@ -87,11 +69,11 @@ void TestRemoveSubscription::duplicatesGoOneAtATime()
 
 void TestRemoveSubscription::removalUnderANarrowedView()
 {
-    addRecords({record({"A", "", "", "", "$1.00", "", "", "03/20/2024", "Yes"}),
-                record({"B", "", "", "", "$2.00", "", "", "03/25/2024", "Yes"}),
-                record({"C", "", "", "", "$4.00", "", "", "01/01/2024", "Yes"}),
-                record({"D", "", "", "", "$8.00", "", "", "06/01/2024", "Yes"}),
-                record({"E", "", "", "", "$16.00", "", "", "03/01/2024", "Yes"})});
+    WindowRecords::Add(*window, {WindowRecords::Record({"A", "", "", "", "$1.00", "", "", "03/20/2024", "Yes"}),
+                WindowRecords::Record({"B", "", "", "", "$2.00", "", "", "03/25/2024", "Yes"}),
+                WindowRecords::Record({"C", "", "", "", "$4.00", "", "", "01/01/2024", "Yes"}),
+                WindowRecords::Record({"D", "", "", "", "$8.00", "", "", "06/01/2024", "Yes"}),
+                WindowRecords::Record({"E", "", "", "", "$16.00", "", "", "03/01/2024", "Yes"})});
     window->popRecordsShowing->setCurrentIndex(2);
     window->popRecordsShowing_SelectionChanged(2);
     QCOMPARE(window->listBox_subs->RowCount(), 2);
@@ -106,8 +88,8 @@ void TestRemoveSubscription::removalUnderANarrowedView()
 
 void TestRemoveSubscription::removalAfterSortingTakesTheSelectedRow()
 {
-    const RecordPtr zulu = record({"Zulu"}), alpha = record({"Alpha"}), mike = record({"Mike"});
-    addRecords({zulu, alpha, mike});
+    const RecordPtr zulu = WindowRecords::Record({"Zulu"}), alpha = WindowRecords::Record({"Alpha"}), mike = WindowRecords::Record({"Mike"});
+    WindowRecords::Add(*window, {zulu, alpha, mike});
     window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
     window->listBox_subs->SelectRow(0);  // Alpha
     window->button_removeSub->click();

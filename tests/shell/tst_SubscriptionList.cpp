@@ -1,18 +1,10 @@
 #include "FixedClock.h"
 #include "ScriptedPrompts.h"
+#include "WindowRecords.h"
 #include "windowMain.h"
 
 #include <QHeaderView>
 #include <QTest>
-
-namespace {
-
-RecordPtr record(std::initializer_list<std::string_view> fields)
-{
-    return std::make_shared<SubscriptionRecord>(fields);
-}
-
-}  // namespace
 
 // The list of subscriptions: rows over shared records, its look and its header sorting.
 class TestSubscriptionList : public QObject {
@@ -121,7 +113,7 @@ void TestSubscriptionList::addSubsRow()
 
 void TestSubscriptionList::sameRecordTwiceSharesIt()
 {
-    const RecordPtr subscription = record({"Netflix"});
+    const RecordPtr subscription = WindowRecords::Record({"Netflix"});
     window->AddSubsRow(subscription);
     window->AddSubsRow(subscription);
     QCOMPARE(window->listBox_subs->Model().Record(0), window->listBox_subs->Model().Record(1));
@@ -132,7 +124,7 @@ void TestSubscriptionList::sameRecordTwiceSharesIt()
 void TestSubscriptionList::stripesAndHeaderColours()
 {
     for (const char* name : {"a", "b", "c", "d", "e"})
-        window->AddSubsRow(record({name}));
+        window->AddSubsRow(WindowRecords::Record({name}));
     ReportDataListBox* list = window->listBox_subs;
     const QImage rows = list->viewport()->grab().toImage();
     const QColor stripe(244, 254, 244);
@@ -151,7 +143,7 @@ void TestSubscriptionList::stripesAndHeaderColours()
 void TestSubscriptionList::headerSortReordersOnlyTheView()
 {
     for (const char* name : {"Netflix", "apple tv", "Hulu", "Amazon"}) {
-        window->SubsMasterData.push_back(record({name}));
+        window->SubsMasterData.push_back(WindowRecords::Record({name}));
         window->AddSubsRow(window->SubsMasterData.back());
     }
     const RecordList master = window->SubsMasterData;
@@ -190,7 +182,7 @@ void TestSubscriptionList::tabMovesInPlaceEditing()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, expectedColumn);
-    window->AddSubsRow(record({"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
+    window->AddSubsRow(WindowRecords::Record({"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
     ReportDataListBox* list = window->listBox_subs;
     list->setCurrentIndex(list->model()->index(0, column));
     // The cells are not editable, so the rule can only move the current cell.
