@@ -1,16 +1,24 @@
 // Runs the benchmarks, then prints each operation's cost as a multiple of its baseline
-// and the memory a million-record file takes.
+// and the memory a million-record file takes. With --export-limits it runs instead the two
+// largest exports once each, with their time and peak memory.
 #include "BenchPrompts.h"
 #include "DataFixture.h"
+#include "ExcelExport.h"
+#include "Helpers.h"
+#include "PdfExport.h"
 #include "windowMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
 #include <map>
 
 namespace {
@@ -37,15 +45,83 @@ public:
     }
 };
 
-long residentKilobytes()
+// A memory figure of this process from /proc/self/status ("VmRSS:", "VmHWM:"); -1 when unknown.
+long statusKilobytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// Starts the peak (VmHWM) again from what is resident now, so that it measures what follows.
+bool restartPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+double megabytes(long kilobytes)
+{
+    return kilobytes * 1024 / 1e6;
+}
+
+using Export = std::function<void(const windowMain& window, const QString& destination)>;
+
+// One export of a window holding `rows` records: its time, and its peak memory beside what
+// the loaded window held before it.
+void measureExport(const char* what, long rows, const QString& destination, const Export& write)
+{
+    FixedClock clock(DataFixture::Now());
+    BenchPrompts prompts;
+    windowMain window(clock, prompts);
+    window.LoadSubsFromCommandLine(DataFixture::FileWith(rows));
+    const bool peakRestarted = restartPeakMemory();
+    const long before = statusKilobytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        write(window, destination);
+    } catch (const std::exception& failure) {
+        std::printf("%s of %ld rows failed: %s\n", what, rows, failure.what());
+        return;
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const long peak = statusKilobytes("VmHWM:");
+    if (before < 0 || peak < 0) {
+        std::printf("%s of %ld rows: %.1f s (memory unknown)\n", what, rows, seconds);
+        return;
+    }
+    std::printf("%s of %ld rows: %.1f s, a %.1f MB file; peak %.1f MB, %.1f MB above the %.1f MB before it%s\n",
+                what, rows, seconds, QFileInfo(destination).size() / 1e6, megabytes(peak), megabytes(peak - before),
+                megabytes(before), peakRestarted ? "" : " (peak of the whole run: it could not be restarted)");
+}
+
+void printExportLimits()
+{
+    const CalendarDate date = DataFixture::Now().date;
+    const QDate today(date.year, date.month, date.day);
+    const QString todayText = QString::fromStdString(Helpers::FormatDate(date));
+    measureExport("PDF export", 100'000, DataFixture::ScratchPath(QStringLiteral("limit.pdf")),
+                  [today](const windowMain& window, const QString& destination) {
+                      PdfExport::Write(destination, *window.listBox_subs, today);
+                  });
+    measureExport("Excel export", 1'000'000, DataFixture::ScratchPath(QStringLiteral("limit.xlsx")),
+                  [todayText](const windowMain& window, const QString& destination) {
+                      ExcelExport::Write(destination, window.listBox_subs->Model(), window.txtStillDue->text(),
+                                         window.txtDueNext->text(), todayText);
+                  });
+}
+
+bool hasFlag(int argc, char** argv, const char* flag)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0)
+            return true;
+    return false;
 }
 
 void printMemory()
@@ -56,14 +132,14 @@ void printMemory()
     windowMain window(clock, prompts);
     window.show();
     QApplication::processEvents();
-    const long empty = residentKilobytes();
+    const long empty = statusKilobytes("VmRSS:");
     window.LoadSubsFromCommandLine(path);
     QApplication::processEvents();
-    const long loaded = residentKilobytes();
+    const long loaded = statusKilobytes("VmRSS:");
     if (empty < 0 || loaded < 0)
         return;
     const double fileMegabytes = QFileInfo(path).size() / 1e6;
-    const double aboveEmpty = (loaded - empty) * 1024 / 1e6;
+    const double aboveEmpty = megabytes(loaded - empty);
     std::printf("memory: a %.1f MB file of 1,000,000 records takes %.1f MB above the empty window: %.2f x the "
                 "file (goal at most 2.5)\n",
                 fileMegabytes, aboveEmpty, aboveEmpty / fileMegabytes);
@@ -75,6 +151,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (hasFlag(argc, argv, "--export-limits")) {
+        printExportLimits();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     printMemory();  // first, before the benchmarks leave freed memory behind
     RatioReporter reporter;
