@@ -487,8 +487,11 @@ void windowMain::btnPrint_Pressed()
     prompts_.Message(tr("Ensure that your printer's orientation is set to landscape mode."));
     if (!prompts_.ChoosePrinter(printer))
         return;
-    if (!PrintedReport::Print(*listBox_subs, printer, toQDate(clock_.today())))
-        prompts_.Message(tr("The report could not be printed on %1.").arg(printer.printerName()));
+    if (!PrintedReport::Print(*listBox_subs, printer, toQDate(clock_.today()))) {
+        // Printing into a file has no printer name; the file is what the user chose.
+        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        prompts_.Message(tr("The report could not be printed to \"%1\".").arg(target));
+    }
 }
 
 void windowMain::btnPDF_Pressed()

@@ -121,6 +121,7 @@ private slots:
     void failedExportChangesNothing_data();
     void failedExportChangesNothing();
     void reminderComesBeforeTheCancelledPrinterDialog();
+    void failedPrintingSaysWhere();
     void printerSettingsFile_data();
     void printerSettingsFile();
     void reportHoldsTheShownRows_data();
@@ -350,6 +351,17 @@ void TestExportButtons::reminderComesBeforeTheCancelledPrinterDialog()
     QCOMPARE(messagesAtDialog, QStringList{reminder});
     QCOMPARE(prompts.messages, QStringList{reminder});
     QVERIFY(!QFile::exists(path("printed.pdf")));
+}
+
+void TestExportButtons::failedPrintingSaysWhere()
+{
+    loadAndShow(ShowAll);
+    const QString unreachable = path("no such folder/printed.pdf");
+    prompts.onChoosePrinter = printInto(unreachable);
+    prompts.printerChoices.enqueue(true);
+    window->btnPrint->click();
+    QCOMPARE(prompts.messages,
+             (QStringList{reminder, QString("The report could not be printed to \"%1\".").arg(unreachable)}));
 }
 
 void TestExportButtons::printerSettingsFile_data()
