@@ -84,7 +84,7 @@ void PdfExport::Write(const QString& destination, Dataset& data, QDate today)
     try {
         WriteBeside(destination, data, today);
     } catch (const std::exception& error) {
-        Fail(QStringLiteral("Could not write the PDF file %1: %2")
+        Fail(QStringLiteral("%1: %2")
                  .arg(QDir::toNativeSeparators(destination), QString::fromUtf8(error.what())));
     }
 }
