@@ -59,8 +59,26 @@ void HeaderSort(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// One screen of the list painted, somewhere else in the list each time.
+void PaintScreen(benchmark::State& state)
+{
+    FixedClock clock(DataFixture::Now());
+    BenchPrompts prompts;
+    windowMain window(clock, prompts);
+    window.show();
+    window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
+    ReportDataListBox& list = *window.listBox_subs;
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 7919 * 31) % list.RowCount();
+        list.scrollTo(list.model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        benchmark::DoNotOptimize(list.viewport()->grab());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(PaintScreen)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(RollForwardAndTotals)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowAll)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DueThisMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
