@@ -3,6 +3,7 @@
 #include "AnchorLayout.h"
 #include "DateControl.h"
 #include "FittedFont.h"
+#include "Helpers.h"
 #include "SingleLineValidator.h"
 #include "windowMain.h"
 
@@ -173,4 +174,10 @@ QString SubscriptionDialog::TrimmedName() const
 QString SubscriptionDialog::Trimmed(const QComboBox* input)
 {
     return input->currentText().trimmed();
+}
+
+std::string SubscriptionDialog::DateText(const DateControl* control)
+{
+    const QDate date = control->DateValue();
+    return Helpers::FormatDate({date.year(), date.month(), date.day()});
 }

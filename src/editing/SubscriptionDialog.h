@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class DateControl;
 class QComboBox;
 class QLabel;
@@ -47,6 +49,8 @@ protected:
     // The texts of the inputs, trimmed, as the record stores them.
     QString TrimmedName() const;
     static QString Trimmed(const QComboBox* input);
+    // The control's date as the record stores it, "MM/dd/yyyy".
+    static std::string DateText(const DateControl* control);
 
     windowMain& callBack;
 };

@@ -8,16 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-std::string dateText(const DateControl* control)
-{
-    const QDate date = control->DateValue();
-    return Helpers::FormatDate({date.year(), date.month(), date.day()});
-}
-
-}  // namespace
-
 windowAddSub::windowAddSub(windowMain& callBack)
     : SubscriptionDialog(callBack, tr("Vantrell Subscriptions - Add Subscription"), tr("Add")), btn_add(btn_confirm)
 {
@@ -44,7 +34,7 @@ void windowAddSub::btn_add_Pressed()
     auto record = std::make_shared<SubscriptionRecord>(SubscriptionRecord{
         name.toStdString(), Trimmed(input_type).toStdString(), Trimmed(input_platform).toStdString(),
         Trimmed(input_paymentGateway).toStdString(), Helpers::FormatCost(input_cost->text().toStdString()),
-        Trimmed(input_billingCycle).toStdString(), dateText(input_purchaseDate), dateText(input_autoRenews),
+        Trimmed(input_billingCycle).toStdString(), DateText(input_purchaseDate), DateText(input_autoRenews),
         Trimmed(input_expires).toStdString()});
     callBack.SubsMasterData.push_back(record);
     callBack.AddSubsRow(record);

@@ -70,8 +70,7 @@ QString windowEditSub::dateText(const DateControl* control, const QString& store
 {
     if (!readable && !control->UserChanged())
         return stored;
-    const QDate date = control->DateValue();
-    return QString::fromStdString(Helpers::FormatDate({date.year(), date.month(), date.day()}));
+    return QString::fromStdString(DateText(control));
 }
 
 void windowEditSub::btn_Edit_Pressed()

@@ -325,9 +325,7 @@ void windowMain::UpdateAll()
         UpdatedData = true;
     listBox_subs->Model().RecordsChanged();
 
-    const Balances totals = Balances::Calculate(SubsMasterData, clock_.now());
-    txtStillDue->setText(QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(totals.stillDue)));
-    txtDueNext->setText(QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(totals.dueNext)));
+    const Balances totals = showBalances();
 
     // A row the roll-forward could not read is unreadable for the totals as well.
     std::vector<std::string> skipped = rolled.skipped;
@@ -339,10 +337,15 @@ void windowMain::UpdateAll()
 
 void windowMain::CalculateBalances()
 {
-    const Balances totals = Balances::Calculate(SubsMasterData, clock_.now());
+    reportSkipped(showBalances().skipped, tr("they are left out of the totals"));
+}
+
+Balances windowMain::showBalances()
+{
+    Balances totals = Balances::Calculate(SubsMasterData, clock_.now());
     txtStillDue->setText(QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(totals.stillDue)));
     txtDueNext->setText(QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(totals.dueNext)));
-    reportSkipped(totals.skipped, tr("they are left out of the totals"));
+    return totals;
 }
 
 void windowMain::reportSkipped(const std::vector<std::string>& names, const QString& what)

@@ -91,6 +91,8 @@ private:
     void loadFile(const QString& path);
     void setWorking(bool working);
     void showRows(RecordList rows);
+    // Computes both totals and shows them in their fields.
+    Balances showBalances();
     void reportSkipped(const std::vector<std::string>& names, const QString& what);
 
     Clock& clock_;
