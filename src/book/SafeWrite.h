@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+class QIODevice;
+
+// Every file the program writes goes through here. The bytes go to a new file beside the
+// target, which replaces the target in one rename only once it is complete: a full disk or
+// a failed writer leaves the old file byte for byte. A replaced file keeps its permissions,
+// a read-only target is refused, and through a symbolic link the link's target is written.
+namespace SafeWrite {
+
+// Thrown for every failure. The message names the file the user chose and the reason, as
+// "PATH: reason"; never a temporary file.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `write` puts the bytes into the device; it throws std::exception to give up, with the
+// reason as its message.
+void ToDevice(const QString& destination, const std::function<void(QIODevice& device)>& write);
+
+// For writers that open a path of their own: `write` fills the file at the given temporary
+// path (which exists, empty) and throws std::exception to give up.
+void ToPath(const QString& destination, const std::function<void(const QString& temporaryPath)>& write);
+
+}  // namespace SafeWrite

@@ -1,0 +1,180 @@
+#include "SubscriptionBook.h"
+
+#include "DataFileReader.h"
+#include "DataFileWriter.h"
+#include "RollForward.h"
+#include "SafeWrite.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t NamedFields = 9;
+
+std::size_t widestOf(RecordList::const_iterator first, RecordList::const_iterator last)
+{
+    std::size_t widest = 0;
+    for (; first != last; ++first)
+        widest = std::max(widest, (*first)->size());
+    return widest;
+}
+
+}  // namespace
+
+SubscriptionBook::SubscriptionBook(const Clock& clock, QObject* parent)
+    : QObject(parent), clock_(clock), columns_(NamedFields)
+{
+}
+
+SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
+{
+    LoadOutcome outcome;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.error = file.errorString();
+        return outcome;
+    }
+    outcome.opened = true;
+    RecordList().swap(records_);  // gives the memory back before the new file comes in
+    setFilePath(QString());
+    emit reset();
+
+    // Records are announced in growing steps, so a view does not lay itself out again a
+    // thousand times for a long file.
+    std::size_t announced = 0;
+    auto announce = [this, &announced](bool everything) {
+        const std::size_t loaded = records_.size();
+        if (loaded == announced
+            || (!everything && loaded - announced < std::max(DataFileReader::BatchSize, announced / 4)))
+            return;
+        const auto first = records_.cbegin() + static_cast<std::ptrdiff_t>(announced);
+        columns_ = std::max(columns_, widestOf(first, records_.cend()));
+        const std::size_t from = std::exchange(announced, loaded);
+        emit recordsAppended(static_cast<qsizetype>(from), static_cast<qsizetype>(loaded - from));
+    };
+    DataFileReader reader(records_, [this, &announce](RecordList::const_iterator first, RecordList::const_iterator last) {
+        announce(false);
+        if (static_cast<std::size_t>(last - first) == DataFileReader::BatchSize && progress_)
+            progress_();
+    });
+    try {
+        std::vector<char> buffer(std::size_t(1) << 20);
+        while (true) {
+            const qint64 count = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+            if (count < 0)
+                throw std::runtime_error(file.errorString().toStdString());
+            if (count == 0)
+                break;
+            reader.Feed({buffer.data(), static_cast<std::size_t>(count)});
+        }
+        reader.Finish();
+    } catch (const std::exception& failure) {
+        reader.Abandon();
+        outcome.error = QString::fromUtf8(failure.what());
+    }
+    announce(true);
+    file.close();
+    // A file read only in part is not offered as the place to save to.
+    if (outcome.error.isEmpty())
+        setFilePath(path);
+    setUpdatedData(false);
+    outcome.unreadable = UpdateAll();
+    return outcome;
+}
+
+SubscriptionBook::Names SubscriptionBook::Adopt(RecordList records)
+{
+    records_ = std::move(records);
+    columns_ = std::max(columns_, widestOf(records_.cbegin(), records_.cend()));
+    setFilePath(QString());
+    emit reset();
+    if (!records_.empty())
+        emit recordsAppended(0, static_cast<qsizetype>(records_.size()));
+    setUpdatedData(false);
+    return UpdateAll();
+}
+
+void SubscriptionBook::Save(const QString& path)
+{
+    SafeWrite::ToDevice(path, [this](QIODevice& device) {
+        DataFileWriter::Write(
+            records_, columns_, DataFileWriter::PlatformLineEnd,
+            [&device](std::string_view bytes) {
+                if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+                    throw std::runtime_error(device.errorString().toStdString());
+            },
+            progress_);
+    });
+    setUpdatedData(false);
+    setFilePath(path);
+}
+
+SubscriptionBook::Names SubscriptionBook::Add(RecordPtr record)
+{
+    records_.push_back(std::move(record));
+    emit recordsAppended(static_cast<qsizetype>(records_.size() - 1), 1);
+    setUpdatedData(true);
+    return UpdateAll();
+}
+
+SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const SubscriptionRecord& value)
+{
+    for (std::size_t key = 0; key < value.size(); ++key)
+        record->setField(key, value.field(key));
+    emit recordChanged(record);
+    setUpdatedData(true);
+    return CalculateBalances();
+}
+
+std::optional<SubscriptionBook::Names> SubscriptionBook::Remove(const RecordPtr& record)
+{
+    const auto entry = std::find(records_.begin(), records_.end(), record);
+    if (entry == records_.end())
+        return std::nullopt;
+    const RecordPtr removed = *entry;  // keeps it alive for the signal
+    records_.erase(entry);
+    emit recordRemoved(removed);
+    setUpdatedData(true);
+    return CalculateBalances();
+}
+
+SubscriptionBook::Names SubscriptionBook::UpdateAll()
+{
+    const RollForward::Outcome rolled = RollForward::UpdateAll(records_, columns_, clock_.today());
+    if (rolled.changed)
+        setUpdatedData(true);
+    emit recordsChanged();
+    // A row the roll-forward could not read is unreadable for the totals as well.
+    Names names = rolled.skipped;
+    for (std::string& name : CalculateBalances())
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    return names;
+}
+
+SubscriptionBook::Names SubscriptionBook::CalculateBalances()
+{
+    totals_ = Balances::Calculate(records_, clock_.now());
+    emit totalsChanged();
+    return totals_.skipped;
+}
+
+void SubscriptionBook::setUpdatedData(bool updated)
+{
+    if (updatedData_ == updated)
+        return;
+    updatedData_ = updated;
+    emit modifiedChanged(updated);
+}
+
+void SubscriptionBook::setFilePath(const QString& path)
+{
+    if (filePath_ == path)
+        return;
+    filePath_ = path;
+    emit filePathChanged(path);
+}

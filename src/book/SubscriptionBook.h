@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Balances.h"
+#include "Clock.h"
+#include "RecordList.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The document: every subscription in file order, whether they differ from the file, which
+// file they came from, and the totals. It loads and saves, keeps the dates rolled forward and
+// the totals current after every change, and signals each change to whoever shows it.
+// Nothing here needs a window.
+class SubscriptionBook : public QObject {
+    Q_OBJECT
+public:
+    // The names of rows whose date or cost is there but cannot be read.
+    using Names = std::vector<std::string>;
+
+    struct LoadOutcome {
+        bool opened = false;  // false: the file could not be opened and nothing changed
+        QString error;        // why opening or reading failed; empty when the whole file was read
+        Names unreadable;
+    };
+
+    explicit SubscriptionBook(const Clock& clock, QObject* parent = nullptr);
+
+    // Every record in file order, then those added since.
+    const RecordList& SubsMasterData() const { return records_; }
+    // True exactly when something differs from the last save or load.
+    bool UpdatedData() const { return updatedData_; }
+    // The file last loaded whole or saved; empty before that.
+    const QString& FilePath() const { return filePath_; }
+    // How many fields each line is written with: the widest line's, at least the nine named.
+    std::size_t ColumnCount() const { return columns_; }
+    const Balances& Totals() const { return totals_; }
+
+    // Runs every thousand lines or records of file work, so a window can repaint.
+    void SetProgress(std::function<void()> progress) { progress_ = std::move(progress); }
+
+    // Opens first: a file that cannot be opened leaves everything as it was. A read error
+    // keeps the lines read before it. Then the dates are rolled and the totals computed.
+    LoadOutcome Load(const QString& path);
+    // Takes these records as the whole list, as a load of a file holding them would.
+    Names Adopt(RecordList records);
+    // Writes every record; throws SafeWrite::Failure, leaving the flag as it was.
+    void Save(const QString& path);
+
+    // Appends a record, then rolls and totals everything.
+    Names Add(RecordPtr record);
+    // Writes the value's fields into the record, keeping any keys beyond them.
+    Names Replace(const RecordPtr& record, const SubscriptionRecord& value);
+    // Nothing when the record is not in the list.
+    std::optional<Names> Remove(const RecordPtr& record);
+
+    // Rolls the dates of every self-renewing record up to today and recomputes the totals.
+    // Names the rows whose dates or cost could not be read.
+    Names UpdateAll();
+    // Recomputes the totals; names the rows left out of them.
+    Names CalculateBalances();
+
+signals:
+    // The whole list was replaced; the records so far are those of SubsMasterData().
+    void reset();
+    // Records joined the end of the list: `count` of them from index `first`.
+    void recordsAppended(qsizetype first, qsizetype count);
+    // The texts of any record may have changed (the roll-forward ran).
+    void recordsChanged();
+    void recordChanged(const RecordPtr& record);
+    void recordRemoved(const RecordPtr& record);
+    void totalsChanged();
+    void modifiedChanged(bool modified);
+    void filePathChanged(const QString& path);
+
+private:
+    void setUpdatedData(bool updated);
+    void setFilePath(const QString& path);
+
+    const Clock& clock_;
+    RecordList records_;
+    bool updatedData_ = false;
+    QString filePath_;
+    std::size_t columns_;
+    Balances totals_;
+    std::function<void()> progress_;
+};
