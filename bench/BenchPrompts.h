@@ -2,14 +2,18 @@
 
 #include "Prompts.h"
 
-// Answers every question with the same file and records nothing.
+#include <QStringList>
+
+// Answers every question with the same file and keeps the messages, so a benchmark can tell
+// that a command it triggered failed.
 class BenchPrompts : public Prompts {
 public:
     QString file;
+    QStringList messages;
 
     QString OpenFileName(const FileType&) override { return file; }
     QString SaveFileName(const FileType&, const QString&) override { return file; }
-    void Message(const QString&) override {}
+    void Message(const QString& text) override { messages.append(text); }
     UnsavedChoice AskUnsavedChanges() override { return UnsavedChoice::Discard; }
     bool ChoosePrinter(QPrinter&) override { return false; }
 };

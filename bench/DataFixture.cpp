@@ -1,5 +1,8 @@
 #include "DataFixture.h"
 
+#include "Helpers.h"
+#include "windowMain.h"
+
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -26,7 +29,18 @@ QByteArray line(long i)
         + '\n';
 }
 
+QString money(double amount)
+{
+    return QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(amount));
+}
+
 }  // namespace
+
+QDate Today()
+{
+    const CalendarDate date = Now().date;
+    return {date.year, date.month, date.day};
+}
 
 QString ScratchPath(const QString& name)
 {
@@ -65,6 +79,13 @@ RecordList RecordsWith(long records)
         list.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(text.toStdString())));
     }
     return list;
+}
+
+ReportSnapshot SnapshotOf(windowMain& window)
+{
+    const SubscriptionTableModel& shown = window.listBox_subs->Model();
+    const Balances& totals = window.Book().Totals();
+    return {shown.Headings(), shown.Rows(), money(totals.stillDue), money(totals.dueNext), Today()};
 }
 
 }  // namespace DataFixture

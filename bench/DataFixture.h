@@ -2,8 +2,12 @@
 
 #include "FixedClock.h"
 #include "RecordList.h"
+#include "ReportSnapshot.h"
 
+#include <QDate>
 #include <QString>
+
+class windowMain;
 
 // Data files of a given size, made once per run in a temporary folder.
 namespace DataFixture {
@@ -14,9 +18,16 @@ inline LocalDateTime Now()
     return {{2024, 3, 10}, 14 * 3600};
 }
 
+// Now()'s date, as the exports carry it.
+QDate Today();
+
 // A file of `records` realistic lines (about 90 bytes each); made on first use.
 QString FileWith(long records);
 RecordList RecordsWith(long records);
 QString ScratchPath(const QString& name);
+
+// What the window's export commands hand to the exports: the list as shown, the book's
+// totals as the window writes them, and Today().
+ReportSnapshot SnapshotOf(windowMain& window);
 
 }  // namespace DataFixture

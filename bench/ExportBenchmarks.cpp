@@ -2,7 +2,6 @@
 #include "BenchPrompts.h"
 #include "DataFixture.h"
 #include "ExcelExport.h"
-#include "Helpers.h"
 #include "PdfExport.h"
 #include "PrintedReport.h"
 #include "windowMain.h"
@@ -13,31 +12,27 @@
 
 namespace {
 
-QDate today()
-{
-    const CalendarDate date = DataFixture::Now().date;
-    return {date.year, date.month, date.day};
-}
-
-// The window with the fixture file of `rows` records loaded; loading is not measured.
+// The window with the fixture file of `rows` records loaded, and the snapshot its export
+// commands would hand over; neither the load nor the snapshot is measured.
 struct LoadedWindow {
-    explicit LoadedWindow(long rows) { window.LoadSubsFromCommandLine(DataFixture::FileWith(rows)); }
+    explicit LoadedWindow(long rows)
+    {
+        window.LoadSubsFromCommandLine(DataFixture::FileWith(rows));
+        snapshot = DataFixture::SnapshotOf(window);
+    }
 
     FixedClock clock{DataFixture::Now()};
     BenchPrompts prompts;
     windowMain window{clock, prompts};
+    ReportSnapshot snapshot;
 };
 
 void ExportExcel(benchmark::State& state)
 {
     LoadedWindow loaded(state.range(0));
-    const windowMain& window = loaded.window;
     const QString path = DataFixture::ScratchPath(QStringLiteral("export.xlsx"));
-    const QString todayText = QString::fromStdString(Helpers::FormatDate(DataFixture::Now().date));
-    for (auto _ : state) {
-        ExcelExport::Write(path, window.listBox_subs->Model(), window.txtStillDue->text(), window.txtDueNext->text(),
-                           todayText);
-    }
+    for (auto _ : state)
+        ExcelExport::Write(path, loaded.snapshot);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -51,7 +46,7 @@ void PrintReport(benchmark::State& state)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageOrientation(QPageLayout::Landscape);
-        if (!PrintedReport::Print(*loaded.window.listBox_subs, printer, today()))
+        if (!PrintedReport::Print(loaded.snapshot, printer))
             state.SkipWithError("the report could not be printed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -62,7 +57,7 @@ void ExportPdf(benchmark::State& state)
     LoadedWindow loaded(state.range(0));
     const QString path = DataFixture::ScratchPath(QStringLiteral("export.pdf"));
     for (auto _ : state)
-        PdfExport::Write(path, *loaded.window.listBox_subs, today());
+        PdfExport::Write(path, loaded.snapshot);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

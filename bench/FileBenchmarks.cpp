@@ -4,6 +4,7 @@
 #include "DataFixture.h"
 #include "windowMain.h"
 
+#include <QAction>
 #include <QFile>
 #include <QSaveFile>
 
@@ -66,7 +67,7 @@ void Load(benchmark::State& state)
         auto window = std::make_unique<windowMain>(clock, prompts);
         state.ResumeTiming();
         window->LoadSubsFromCommandLine(path);
-        benchmark::DoNotOptimize(window->SubsMasterData.size());
+        benchmark::DoNotOptimize(window->Book().SubsMasterData().size());
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
@@ -91,6 +92,7 @@ void WriteBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The window's save command, its file dialog answered with a scratch file.
 void Save(benchmark::State& state)
 {
     FixedClock clock(DataFixture::Now());
@@ -98,8 +100,15 @@ void Save(benchmark::State& state)
     windowMain window(clock, prompts);
     window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
     prompts.file = DataFixture::ScratchPath(QStringLiteral("saved.msd"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(window.SaveData());
+    prompts.messages.clear();
+    for (auto _ : state) {
+        window.Actions().save->trigger();
+        // The command reports a failed save only as a message.
+        if (!prompts.messages.isEmpty()) {
+            state.SkipWithError(prompts.messages.constLast().toStdString().c_str());
+            break;
+        }
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -5,6 +5,8 @@
 #include "RollForward.h"
 #include "windowMain.h"
 
+#include <QAction>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,30 +21,34 @@ void RollForwardAndTotals(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void View(benchmark::State& state, void (windowMain::*show)())
+// The view's command as the pop-up triggers it.
+void View(benchmark::State& state, QAction* MainActions::*view)
 {
     FixedClock clock(DataFixture::Now());
     BenchPrompts prompts;
     windowMain window(clock, prompts);
     window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
+    QAction* const action = window.Actions().*view;
     for (auto _ : state)
-        (window.*show)();
+        action->trigger();
+    // The rows the view left in the list, to see that the action refilled it.
+    state.counters["shown"] = window.listBox_subs->RowCount();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void ShowAll(benchmark::State& state)
 {
-    View(state, &windowMain::ShowAllSubs);
+    View(state, &MainActions::showAll);
 }
 
 void DueThisMonth(benchmark::State& state)
 {
-    View(state, &windowMain::ShowRemainingThisMonth);
+    View(state, &MainActions::dueThisMonth);
 }
 
 void DueNextMonth(benchmark::State& state)
 {
-    View(state, &windowMain::ApplyNextMonthFilter);
+    View(state, &MainActions::dueNextMonth);
 }
 
 void HeaderSort(benchmark::State& state)

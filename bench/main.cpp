@@ -4,7 +4,6 @@
 #include "BenchPrompts.h"
 #include "DataFixture.h"
 #include "ExcelExport.h"
-#include "Helpers.h"
 #include "PdfExport.h"
 #include "windowMain.h"
 
@@ -69,22 +68,23 @@ double megabytes(long kilobytes)
     return kilobytes * 1024 / 1e6;
 }
 
-using Export = std::function<void(const windowMain& window, const QString& destination)>;
+using Export = std::function<void(const ReportSnapshot& snapshot, const QString& destination)>;
 
 // One export of a window holding `rows` records: its time, and its peak memory beside what
-// the loaded window held before it.
+// the loaded window and the snapshot of its list held before it.
 void measureExport(const char* what, long rows, const QString& destination, const Export& write)
 {
     FixedClock clock(DataFixture::Now());
     BenchPrompts prompts;
     windowMain window(clock, prompts);
     window.LoadSubsFromCommandLine(DataFixture::FileWith(rows));
+    const ReportSnapshot snapshot = DataFixture::SnapshotOf(window);
     const bool peakRestarted = restartPeakMemory();
     const long before = statusKilobytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     try {
-        write(window, destination);
+        write(snapshot, destination);
     } catch (const std::exception& failure) {
         std::printf("%s of %ld rows failed: %s\n", what, rows, failure.what());
         return;
@@ -102,17 +102,13 @@ void measureExport(const char* what, long rows, const QString& destination, cons
 
 void printExportLimits()
 {
-    const CalendarDate date = DataFixture::Now().date;
-    const QDate today(date.year, date.month, date.day);
-    const QString todayText = QString::fromStdString(Helpers::FormatDate(date));
     measureExport("PDF export", 100'000, DataFixture::ScratchPath(QStringLiteral("limit.pdf")),
-                  [today](const windowMain& window, const QString& destination) {
-                      PdfExport::Write(destination, *window.listBox_subs, today);
+                  [](const ReportSnapshot& snapshot, const QString& destination) {
+                      PdfExport::Write(destination, snapshot);
                   });
     measureExport("Excel export", 1'000'000, DataFixture::ScratchPath(QStringLiteral("limit.xlsx")),
-                  [todayText](const windowMain& window, const QString& destination) {
-                      ExcelExport::Write(destination, window.listBox_subs->Model(), window.txtStillDue->text(),
-                                         window.txtDueNext->text(), todayText);
+                  [](const ReportSnapshot& snapshot, const QString& destination) {
+                      ExcelExport::Write(destination, snapshot);
                   });
 }
 

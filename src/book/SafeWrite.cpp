@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,6 +25,11 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("SafeWrite", text);
+}
+
+QString SystemReason(int code)
+{
+    return QString::fromStdString(std::error_code(code, std::generic_category()).message());
 }
 
 [[noreturn]] void fail(const QString& destination, const QString& reason)
@@ -35,7 +43,8 @@ QString resolvedTarget(const QString& destination)
     QFileInfo info(destination);
     for (int hops = 0; info.isSymLink(); ++hops) {
         if (hops == 40)
-            fail(destination, QString::fromStdString(std::make_error_code(std::errc::too_many_symbolic_link_levels).message()));
+            fail(destination, SystemReason(ELOOP));
+        // Absolute even when the link is relative: it is read against the link's folder.
         info = QFileInfo(info.symLinkTarget());
     }
     return info.absoluteFilePath();
@@ -56,12 +65,27 @@ void refuseUnwritable(const QString& destination, const QString& target)
         fail(destination, tr("The file is read-only."));
 }
 
-bool syncToDisk(QFile& file)
+// The system's reason when it fails; empty when the bytes are on the disk.
+QString syncToDisk(QFile& file)
 {
 #ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
+    const bool synced = _commit(file.handle()) == 0;
 #else
-    return ::fsync(file.handle()) == 0;
+    const bool synced = ::fsync(file.handle()) == 0;
+#endif
+    return synced ? QString() : SystemReason(errno);
+}
+
+// The rename itself survives a power cut only once the folder's entry is on the disk too.
+void syncFolder([[maybe_unused]] const QString& folder)
+{
+#ifndef Q_OS_WIN
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        // Best effort: the file is in place whatever this says.
+        ::fsync(handle);
+        ::close(handle);
+    }
 #endif
 }
 
@@ -91,7 +115,7 @@ public:
     {
         const QFileInfo existing(target_);
         if (existing.isFile())
-            QFile::setPermissions(path_, existing.permissions());
+            keepAccessOf(existing);
         std::error_code error;
         // One rename replaces the target in a single step (MoveFileEx on Windows).
         std::filesystem::rename(QFileInfo(path_).filesystemAbsoluteFilePath(),
@@ -99,14 +123,53 @@ public:
         if (error)
             fail(destination_, QString::fromStdString(error.message()));
         placed_ = true;
+        syncFolder(existing.absolutePath());
     }
 
 private:
+    // The replacement must not be readable by more people than the file it replaces.
+    void keepAccessOf(const QFileInfo& existing) const
+    {
+#ifndef Q_OS_WIN
+        struct stat old {};
+        const QByteArray oldPath = QFile::encodeName(existing.absoluteFilePath());
+        const QByteArray newPath = QFile::encodeName(path_);
+        if (::stat(oldPath.constData(), &old) != 0)
+            fail(destination_, SystemReason(errno));
+        // Only an administrator may hand a file to someone else; everyone else keeps
+        // being its owner anyway. Before chmod, as chown clears the set-id bits.
+        if (::geteuid() == 0) {
+            // Best effort: a file system without owners keeps the file with the writer.
+            [[maybe_unused]] const int handedOver = ::chown(newPath.constData(), old.st_uid, old.st_gid);
+        }
+        if (::chmod(newPath.constData(), old.st_mode & 07777) != 0)
+            fail(destination_, SystemReason(errno));
+#else
+        std::error_code error;
+        const auto kept = std::filesystem::status(existing.filesystemAbsoluteFilePath(), error).permissions();
+        if (!error)
+            std::filesystem::permissions(QFileInfo(path_).filesystemAbsoluteFilePath(), kept, error);
+        if (error)
+            fail(destination_, QString::fromStdString(error.message()));
+#endif
+    }
+
     QString destination_;
     QString target_;
     QString path_;
     bool placed_ = false;
 };
+
+void runWriter(const QString& destination, const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception& failure) {
+        fail(destination, QString::fromUtf8(failure.what()));
+    }
+}
 
 }  // namespace
 
@@ -119,15 +182,12 @@ void ToDevice(const QString& destination, const std::function<void(QIODevice& de
         QFile file(part.path());
         if (!file.open(QIODevice::WriteOnly))
             fail(destination, file.errorString());
-        try {
-            write(file);
-        } catch (const Failure&) {
-            throw;
-        } catch (const std::exception& failure) {
-            fail(destination, QString::fromUtf8(failure.what()));
-        }
-        if (!file.flush() || !syncToDisk(file))
+        runWriter(destination, [&] { write(file); });
+        // A writer may ignore a failed write; the file remembers it, until close() forgets.
+        if (file.error() != QFileDevice::NoError || !file.flush())
             fail(destination, file.errorString());
+        if (const QString reason = syncToDisk(file); !reason.isEmpty())
+            fail(destination, reason);
         file.close();
         if (file.error() != QFileDevice::NoError)
             fail(destination, file.errorString());
@@ -140,17 +200,13 @@ void ToPath(const QString& destination, const std::function<void(const QString& 
     const QString target = resolvedTarget(destination);
     refuseUnwritable(destination, target);
     PartFile part(destination, target);
-    try {
-        write(part.path());
-    } catch (const Failure&) {
-        throw;
-    } catch (const std::exception& failure) {
-        fail(destination, QString::fromUtf8(failure.what()));
-    }
+    runWriter(destination, [&] { write(part.path()); });
     {
         QFile file(part.path());
-        if (!file.open(QIODevice::ReadOnly) || !syncToDisk(file))
+        if (!file.open(QIODevice::ReadOnly))
             fail(destination, file.errorString());
+        if (const QString reason = syncToDisk(file); !reason.isEmpty())
+            fail(destination, reason);
     }
     part.moveIntoPlace();
 }

@@ -9,8 +9,9 @@ class QIODevice;
 
 // Every file the program writes goes through here. The bytes go to a new file beside the
 // target, which replaces the target in one rename only once it is complete: a full disk or
-// a failed writer leaves the old file byte for byte. A replaced file keeps its permissions,
-// a read-only target is refused, and through a symbolic link the link's target is written.
+// a failed writer leaves the old file byte for byte. A replaced file keeps its permissions
+// (and its owner, when an administrator writes it), a read-only target is refused, and
+// through a symbolic link the link's target is written.
 namespace SafeWrite {
 
 // Thrown for every failure. The message names the file the user chose and the reason, as
@@ -21,7 +22,8 @@ public:
 };
 
 // `write` puts the bytes into the device; it throws std::exception to give up, with the
-// reason as its message.
+// reason as its message. A write the device refused fails the whole, even when `write`
+// did not look at what its writes returned.
 void ToDevice(const QString& destination, const std::function<void(QIODevice& device)>& write);
 
 // For writers that open a path of their own: `write` fills the file at the given temporary

@@ -2,10 +2,10 @@
 
 #include "AnchorLayout.h"
 #include "DateControl.h"
+#include "Fields.h"
 #include "FittedFont.h"
 #include "Helpers.h"
 #include "SingleLineValidator.h"
-#include "windowMain.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -21,30 +21,29 @@ namespace {
 constexpr QSize DesignSize(374, 476);
 constexpr Qt::Edges TopLeft = Qt::LeftEdge | Qt::TopEdge;
 
-QDate today(const windowMain& window)
+QString word(std::string_view text)
 {
-    const CalendarDate date = window.clock().today();
-    return QDate(date.year, date.month, date.day);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
 const QStringList& SubscriptionDialog::TypeItems()
 {
-    static const QStringList items{"-Choose-", "Application Service", "Bill", "Shopping",
+    static const QStringList items{word(DataWord::Choose), "Application Service", "Bill", "Shopping",
                                    "Software Service", "Streaming", "Updates Service"};
     return items;
 }
 
 const QStringList& SubscriptionDialog::BillingCycleItems()
 {
-    static const QStringList items{"-Choose-", "Monthly", "Annually"};
+    static const QStringList items{word(DataWord::Choose), word(DataWord::Monthly), word(DataWord::Annually)};
     return items;
 }
 
 const QStringList& SubscriptionDialog::ExpiresItems()
 {
-    static const QStringList items{"-Choose-", "No", "Yes"};
+    static const QStringList items{word(DataWord::Choose), word(DataWord::No), word(DataWord::Yes)};
     return items;
 }
 
@@ -63,8 +62,9 @@ const QStringList& SubscriptionDialog::PaymentGatewayItems()
     return items;
 }
 
-SubscriptionDialog::SubscriptionDialog(windowMain& callBack, const QString& title, const QString& confirmCaption)
-    : QDialog(nullptr), callBack(callBack)
+SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, const QString& title,
+                                       const QString& confirmCaption, QWidget* parent)
+    : QDialog(parent), showMessage_(std::move(showMessage))
 {
     setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
@@ -109,7 +109,7 @@ SubscriptionDialog::SubscriptionDialog(windowMain& callBack, const QString& titl
         return created;
     };
     auto dateControl = [&](QRect geometry) {
-        auto* created = new DateControl(today(callBack), this);
+        auto* created = new DateControl(today, this);
         layout->addWidget(created, geometry, TopLeft);
         return created;
     };
@@ -162,8 +162,18 @@ SubscriptionDialog::SubscriptionDialog(windowMain& callBack, const QString& titl
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
     input_name->setFocus();
 
+    // Centred on the screen, not over the parent; the move also keeps QDialog from
+    // placing it over the parent when shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+std::optional<SubscriptionRecord> SubscriptionDialog::Run()
+{
+    confirmed_.reset();
+    if (exec() != Accepted)
+        return std::nullopt;
+    return std::move(confirmed_);
 }
 
 QString SubscriptionDialog::TrimmedName() const
@@ -180,4 +190,17 @@ std::string SubscriptionDialog::DateText(const DateControl* control)
 {
     const QDate date = control->DateValue();
     return Helpers::FormatDate({date.year(), date.month(), date.day()});
+}
+
+void SubscriptionDialog::ShowMessage(const QString& text) const
+{
+    if (showMessage_)
+        showMessage_(text);
+}
+
+void SubscriptionDialog::Confirm(SubscriptionRecord record)
+{
+    record.padTo(Field::Count);
+    confirmed_ = std::move(record);
+    accept();
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "SubscriptionRecord.h"
+
+#include <QDate>
 #include <QDialog>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 class DateControl;
@@ -9,7 +14,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class windowMain;
+
+// Shows a modal message to the user; tests record it instead.
+using MessageSink = std::function<void(const QString& text)>;
 
 // The window the add and edit dialogs share: nine inputs with their labels and the two
 // buttons. Each dialog says what its confirm button does.
@@ -21,6 +28,10 @@ public:
     static const QStringList& ExpiresItems();
     static const QStringList& PlatformItems();
     static const QStringList& PaymentGatewayItems();
+
+    // Shows the dialog modally: the record it was confirmed with (keys 0 to 8), or nothing
+    // when it was cancelled.
+    std::optional<SubscriptionRecord> Run();
 
     QLabel* label_name;
     QLineEdit* input_name;
@@ -44,7 +55,9 @@ public:
     QComboBox* input_paymentGateway;
 
 protected:
-    SubscriptionDialog(windowMain& callBack, const QString& title, const QString& confirmCaption);
+    // `today` is the date both date controls start at.
+    SubscriptionDialog(QDate today, MessageSink showMessage, const QString& title, const QString& confirmCaption,
+                       QWidget* parent);
 
     // The texts of the inputs, trimmed, as the record stores them.
     QString TrimmedName() const;
@@ -52,5 +65,11 @@ protected:
     // The control's date as the record stores it, "MM/dd/yyyy".
     static std::string DateText(const DateControl* control);
 
-    windowMain& callBack;
+    void ShowMessage(const QString& text) const;
+    // Ends the dialog with this record as Run()'s answer.
+    void Confirm(SubscriptionRecord record);
+
+private:
+    MessageSink showMessage_;
+    std::optional<SubscriptionRecord> confirmed_;
 };

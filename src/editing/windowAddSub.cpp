@@ -1,15 +1,17 @@
 #include "windowAddSub.h"
 
 #include "DateControl.h"
+#include "Fields.h"
 #include "Helpers.h"
-#include "windowMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-windowAddSub::windowAddSub(windowMain& callBack)
-    : SubscriptionDialog(callBack, tr("Vantrell Subscriptions - Add Subscription"), tr("Add")), btn_add(btn_confirm)
+windowAddSub::windowAddSub(QDate today, MessageSink showMessage, QWidget* parent)
+    : SubscriptionDialog(today, std::move(showMessage), tr("Vantrell Subscriptions - Add Subscription"), tr("Add"),
+                         parent),
+      btn_add(btn_confirm)
 {
     input_name->setToolTip(tr("Name of the subscription"));
     input_type->setToolTip(tr("Type of the subscription"));
@@ -28,16 +30,18 @@ void windowAddSub::btn_add_Pressed()
 {
     const QString name = TrimmedName();
     if (name.isEmpty()) {
-        callBack.prompts().Message(tr("Please enter subscription service name."));
+        ShowMessage(tr("Please enter subscription service name."));
         return;
     }
-    auto record = std::make_shared<SubscriptionRecord>(SubscriptionRecord{
-        name.toStdString(), Trimmed(input_type).toStdString(), Trimmed(input_platform).toStdString(),
-        Trimmed(input_paymentGateway).toStdString(), Helpers::FormatCost(input_cost->text().toStdString()),
-        Trimmed(input_billingCycle).toStdString(), DateText(input_purchaseDate), DateText(input_autoRenews),
-        Trimmed(input_expires).toStdString()});
-    callBack.SubsMasterData.push_back(record);
-    callBack.AddSubsRow(record);
-    callBack.UpdatedData = true;
-    accept();
+    SubscriptionRecord record;
+    record.setField(Field::Name, name.toStdString());
+    record.setField(Field::Type, Trimmed(input_type).toStdString());
+    record.setField(Field::Platform, Trimmed(input_platform).toStdString());
+    record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
+    record.setField(Field::Cost, Helpers::FormatCost(input_cost->text().toStdString()));
+    record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
+    record.setField(Field::LastPaymentDate, DateText(input_purchaseDate));
+    record.setField(Field::AutoRenews, DateText(input_autoRenews));
+    record.setField(Field::Expires, Trimmed(input_expires).toStdString());
+    Confirm(std::move(record));
 }

@@ -2,11 +2,11 @@
 
 #include "SubscriptionDialog.h"
 
-// Enters a new subscription: on "Add" it appends the record to the main window's list.
+// Enters a new subscription: Run() gives the record typed in, or nothing when cancelled.
 class windowAddSub : public SubscriptionDialog {
     Q_OBJECT
 public:
-    explicit windowAddSub(windowMain& callBack);
+    windowAddSub(QDate today, MessageSink showMessage, QWidget* parent = nullptr);
 
     QPushButton* btn_add;
 

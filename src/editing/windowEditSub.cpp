@@ -2,7 +2,6 @@
 
 #include "DateControl.h"
 #include "Helpers.h"
-#include "windowMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,24 +25,30 @@ void selectItem(QComboBox* popUp, const QString& text)
 
 }  // namespace
 
-windowEditSub::windowEditSub(windowMain& callBack)
-    : SubscriptionDialog(callBack, tr("Vantrell Subscriptions - Edit Subscription"), tr("Edit")), btn_Edit(btn_confirm)
+windowEditSub::windowEditSub(const SubscriptionRecord& stored, QDate today, MessageSink showMessage, QWidget* parent)
+    : SubscriptionDialog(today, std::move(showMessage), tr("Vantrell Subscriptions - Edit Subscription"), tr("Edit"),
+                         parent),
+      btn_Edit(btn_confirm)
 {
+    for (std::size_t key = 0; key < stored_.size(); ++key) {
+        const std::string_view text = stored.field(key);
+        stored_[key] = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
     connect(btn_Edit, &QPushButton::clicked, this, &windowEditSub::btn_Edit_Pressed);
     Event_Opening();
 }
 
 void windowEditSub::Event_Opening()
 {
-    input_name->setText(callBack.Edit_Name);
-    selectItem(input_type, callBack.Edit_Type);
-    input_platform->setEditText(callBack.Edit_Platform);
-    input_paymentGateway->setEditText(callBack.Edit_PaymentGateway);
-    input_cost->setText(callBack.Edit_Cost);
-    selectItem(input_billingCycle, callBack.Edit_BillingCycle);
-    showDate(input_purchaseDate, callBack.Edit_LastPaymentDate, purchaseDateReadable_);
-    showDate(input_autoRenews, callBack.Edit_AutoRenews, autoRenewsReadable_);
-    selectItem(input_expires, callBack.Edit_Expires);
+    input_name->setText(stored_[Field::Name]);
+    selectItem(input_type, stored_[Field::Type]);
+    input_platform->setEditText(stored_[Field::Platform]);
+    input_paymentGateway->setEditText(stored_[Field::PaymentGateway]);
+    input_cost->setText(stored_[Field::Cost]);
+    selectItem(input_billingCycle, stored_[Field::BillingCycle]);
+    showDate(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_);
+    showDate(input_autoRenews, stored_[Field::AutoRenews], autoRenewsReadable_);
+    selectItem(input_expires, stored_[Field::Expires]);
 }
 
 void windowEditSub::showDate(DateControl* control, const QString& text, bool& readable)
@@ -77,19 +82,25 @@ void windowEditSub::btn_Edit_Pressed()
 {
     const QString name = TrimmedName();
     if (name.isEmpty()) {
-        callBack.prompts().Message(tr("Please enter service name."));
+        ShowMessage(tr("Please enter service name."));
         return;
     }
-    callBack.Edit_Name = name;
-    callBack.Edit_Type = Trimmed(input_type);
-    callBack.Edit_Platform = Trimmed(input_platform);
-    callBack.Edit_PaymentGateway = Trimmed(input_paymentGateway);
     // A cost left as it was keeps its text, whatever form it was stored in.
-    if (input_cost->text() != callBack.Edit_Cost)
-        callBack.Edit_Cost = QString::fromStdString(Helpers::FormatCost(input_cost->text().toStdString()));
-    callBack.Edit_BillingCycle = Trimmed(input_billingCycle);
-    callBack.Edit_LastPaymentDate = dateText(input_purchaseDate, callBack.Edit_LastPaymentDate, purchaseDateReadable_);
-    callBack.Edit_AutoRenews = dateText(input_autoRenews, callBack.Edit_AutoRenews, autoRenewsReadable_);
-    callBack.Edit_Expires = Trimmed(input_expires);
-    accept();
+    const QString& storedCost = stored_[Field::Cost];
+    const std::string cost = input_cost->text() == storedCost
+                                 ? storedCost.toStdString()
+                                 : Helpers::FormatCost(input_cost->text().toStdString());
+    SubscriptionRecord record;
+    record.setField(Field::Name, name.toStdString());
+    record.setField(Field::Type, Trimmed(input_type).toStdString());
+    record.setField(Field::Platform, Trimmed(input_platform).toStdString());
+    record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
+    record.setField(Field::Cost, cost);
+    record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
+    record.setField(Field::LastPaymentDate,
+                    dateText(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_).toStdString());
+    record.setField(Field::AutoRenews,
+                    dateText(input_autoRenews, stored_[Field::AutoRenews], autoRenewsReadable_).toStdString());
+    record.setField(Field::Expires, Trimmed(input_expires).toStdString());
+    Confirm(std::move(record));
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Fields.h"
 #include "SubscriptionDialog.h"
 
-// Changes one subscription: filled from the main window's Edit texts, and on "Edit" it
-// leaves the changed texts there.
+#include <array>
+
+// Changes one subscription: filled from the stored record's texts, Run() gives the nine
+// texts to write back, or nothing when cancelled. The stored record itself is left alone.
 class windowEditSub : public SubscriptionDialog {
     Q_OBJECT
 public:
-    explicit windowEditSub(windowMain& callBack);
+    windowEditSub(const SubscriptionRecord& stored, QDate today, MessageSink showMessage, QWidget* parent = nullptr);
 
     QPushButton* btn_Edit;
 
@@ -19,6 +22,7 @@ private:
     static void showDate(DateControl* control, const QString& text, bool& readable);
     QString dateText(const DateControl* control, const QString& stored, bool readable) const;
 
+    std::array<QString, Field::Count> stored_;
     bool purchaseDateReadable_ = true;
     bool autoRenewsReadable_ = true;
 };

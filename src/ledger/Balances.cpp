@@ -1,11 +1,10 @@
 #include "Balances.h"
 
 #include "DateText.h"
+#include "Fields.h"
 #include "Helpers.h"
 
 namespace {
-
-constexpr std::size_t CostKey = 4, RenewalKey = 7, ExpiresKey = 8;
 
 CalendarDate firstOfMonthAfter(CalendarDate date, int months)
 {
@@ -46,13 +45,14 @@ Balances Balances::Calculate(const RecordList& records, LocalDateTime now)
     const CalendarDate nextMonth = firstOfMonthAfter(now.date, 1);
     const CalendarDate monthAfterNext = firstOfMonthAfter(now.date, 2);
     for (const RecordPtr& record : records) {
-        const std::string_view renewalText = record->field(RenewalKey), costText = record->field(CostKey);
+        const std::string_view renewalText = record->field(Field::AutoRenews);
+        const std::string_view costText = record->field(Field::Cost);
         if (Helpers::Trimmed(renewalText).empty() || Helpers::Trimmed(costText).empty())
             continue;  // nothing to count, and nothing wrong to tell the user about
         const auto renewal = DateText::Read(renewalText, false);
         const auto cost = ReadCost(costText);
         if (!renewal || !cost) {
-            totals.skipped.emplace_back(record->field(0));
+            totals.skipped.emplace_back(record->field(Field::Name));
             continue;
         }
         // A renewal day stands for its 00:00, so today counts only at midnight itself.
@@ -61,10 +61,10 @@ Balances Balances::Calculate(const RecordList& records, LocalDateTime now)
         if (fromNow && *renewal < nextMonth)
             totals.stillDue += *cost;
         if (*renewal < monthAfterNext) {
-            const std::string_view expires = record->field(ExpiresKey);
-            if (afterNow && DateText::EqualsWord(expires, "No"))
+            const std::string_view expires = record->field(Field::Expires);
+            if (afterNow && DateText::EqualsWord(expires, DataWord::No))
                 totals.dueNext += *cost;
-            else if (*renewal > nextMonth && DateText::EqualsWord(expires, "Yes"))
+            else if (*renewal > nextMonth && DateText::EqualsWord(expires, DataWord::Yes))
                 totals.dueNext += *cost;
         }
     }

@@ -53,7 +53,6 @@ void DataFileReader::takeLine(std::string line)
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     records_.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(std::move(line))));
-    widest_ = std::max(widest_, records_.back()->size());
     if (records_.size() - announced_ >= BatchSize)
         announce();
 }

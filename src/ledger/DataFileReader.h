@@ -23,8 +23,6 @@ public:
     void Finish();
     // After a read error: hands over the complete lines read so far, drops a partial one.
     void Abandon();
-    // The most fields any line had.
-    std::size_t WidestLine() const { return widest_; }
 
 private:
     void takeLine(std::string line);
@@ -34,6 +32,5 @@ private:
     BatchReady batchReady_;
     std::string pending_;
     std::size_t announced_;
-    std::size_t widest_ = 0;
     bool firstLine_ = true;
 };

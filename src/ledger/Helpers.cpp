@@ -42,13 +42,15 @@ std::optional<double> parseNumber(std::string_view text, std::size_t& used)
     return value;
 }
 
-}  // namespace
-
-std::optional<double> LeadingNumber(std::string_view text)
+// The number at the start of the text (after white space); nothing when the text does not
+// start with a finite number.
+std::optional<double> leadingNumber(std::string_view text)
 {
     std::size_t used = 0;
     return parseNumber(Trimmed(text), used);
 }
+
+}  // namespace
 
 std::optional<double> WholeNumber(std::string_view text)
 {
@@ -76,7 +78,7 @@ std::string FormatCost(std::string_view text)
     if (!amount.empty() && amount.front() == '$')
         amount.remove_prefix(1);
     std::string cost(1, '$');
-    cost += FormatAmount(LeadingNumber(amount).value_or(0.0));
+    cost += FormatAmount(leadingNumber(amount).value_or(0.0));
     return cost;
 }
 

@@ -15,10 +15,6 @@ std::string FormatCost(std::string_view text);
 // The "MM/dd/yyyy" form of a date.
 std::string FormatDate(const CalendarDate& date);
 
-// The number at the start of the text (after white space), as a decimal in any locale;
-// nothing when the text does not start with a finite number.
-std::optional<double> LeadingNumber(std::string_view text);
-
 // The whole text as a decimal number, white space around it allowed.
 std::optional<double> WholeNumber(std::string_view text);
 

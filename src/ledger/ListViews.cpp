@@ -1,14 +1,13 @@
 #include "ListViews.h"
 
 #include "DateText.h"
+#include "Fields.h"
 
 #include <optional>
 
 namespace ListViews {
 
 namespace {
-
-constexpr std::size_t RenewalKey = 7;
 
 struct MonthDayYear {
     std::optional<int> month, day, year;
@@ -17,9 +16,9 @@ struct MonthDayYear {
 // The renewal text's three parts; nothing when it has another number of parts.
 std::optional<MonthDayYear> renewalParts(const SubscriptionRecord& record)
 {
-    if (!record.hasKey(RenewalKey))
+    if (!record.hasKey(Field::AutoRenews))
         return std::nullopt;
-    const DateText::Parts parts = DateText::Split(record.field(RenewalKey));
+    const DateText::Parts parts = DateText::Split(record.field(Field::AutoRenews));
     if (parts.count != 3)
         return std::nullopt;
     return MonthDayYear{DateText::WholeNumber(parts.part[0]), DateText::WholeNumber(parts.part[1]),

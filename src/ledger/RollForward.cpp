@@ -1,6 +1,7 @@
 #include "RollForward.h"
 
 #include "DateText.h"
+#include "Fields.h"
 #include "Helpers.h"
 
 #include <stdexcept>
@@ -8,8 +9,6 @@
 namespace RollForward {
 
 namespace {
-
-constexpr std::size_t CycleKey = 5, LastPaymentKey = 6, RenewalKey = 7, ExpiresKey = 8;
 
 std::invalid_argument unreadable(std::string_view text)
 {
@@ -73,22 +72,23 @@ Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
     Outcome outcome;
     for (const RecordPtr& record : records) {
         record->padTo(columns);
-        if (!DateText::EqualsWord(record->field(ExpiresKey), "No"))
+        if (!DateText::EqualsWord(record->field(Field::Expires), DataWord::No))
             continue;
-        const std::string_view cycle = record->field(CycleKey);
-        const bool monthly = DateText::EqualsWord(cycle, "Monthly");
-        if (!monthly && !DateText::EqualsWord(cycle, "Annually"))
+        const std::string_view cycle = record->field(Field::BillingCycle);
+        const bool monthly = DateText::EqualsWord(cycle, DataWord::Monthly);
+        if (!monthly && !DateText::EqualsWord(cycle, DataWord::Annually))
             continue;
         try {
-            const std::string_view renewal = record->field(RenewalKey);
+            const std::string_view renewal = record->field(Field::AutoRenews);
             const RolledDates rolled = monthly ? UpdateMonthly(renewal, today) : UpdateAnnually(renewal, today);
-            if (record->field(RenewalKey) != rolled.renewal || record->field(LastPaymentKey) != rolled.lastPayment) {
-                record->setField(RenewalKey, rolled.renewal);
-                record->setField(LastPaymentKey, rolled.lastPayment);
+            if (record->field(Field::AutoRenews) != rolled.renewal
+                || record->field(Field::LastPaymentDate) != rolled.lastPayment) {
+                record->setField(Field::AutoRenews, rolled.renewal);
+                record->setField(Field::LastPaymentDate, rolled.lastPayment);
                 outcome.changed = true;
             }
         } catch (const std::invalid_argument&) {
-            outcome.skipped.emplace_back(record->field(0));
+            outcome.skipped.emplace_back(record->field(Field::Name));
         }
     }
     return outcome;

@@ -1,7 +1,6 @@
 #include "SubscriptionRecord.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace {

@@ -2,16 +2,13 @@
 
 #include <QString>
 
-class QAbstractItemModel;
+struct ReportSnapshot;
 
 // Writes the list as shown into an .xlsx workbook: the headings, one row per list row,
-// then the two totals and the date of the export, every cell as text.
+// then the two totals and the date of the export ("MM/dd/yyyy"), every cell as text.
 class ExcelExport {
 public:
-    // `todayText` is the export date as the list writes dates ("MM/dd/yyyy").
-    // The workbook is written beside `destination` and moved over it only once complete,
-    // so a failure leaves whatever was at `destination` untouched. Throws
-    // std::runtime_error naming the reason.
-    static void Write(const QString& destination, const QAbstractItemModel& list,
-                      const QString& stillDue, const QString& dueNext, const QString& todayText);
+    // Goes through SafeWrite: a failure leaves whatever was at `destination` untouched and
+    // throws SafeWrite::Failure (a std::runtime_error), "DESTINATION: reason".
+    static void Write(const QString& destination, const ReportSnapshot& snapshot);
 };

@@ -1,20 +1,25 @@
 #include "PdfExport.h"
 
 #include "DevicePipeline.h"
+#include "ReportSnapshot.h"
 #include "SReport.h"
+#include "SafeWrite.h"
+#include "SnapshotDataset.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -27,30 +32,36 @@ const QSizeF PageSizeInPoints(758, 578);
     throw std::runtime_error(reason.toStdString());
 }
 
-void Render(QFileDevice& file, Dataset& data, QDate today)
+// The drawing lands in the temporary folder first; its failures say so, never its name.
+void Render(QFile& file, const ReportSnapshot& snapshot)
 {
+    SnapshotDataset rows(snapshot);
     {
         QPdfWriter writer(&file);
         writer.setTitle(QString::fromUtf8(Title));
         const QPageSize pageSize(PageSizeInPoints, QPageSize::Point, QString(), QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
-        if (!SReport().Run(data, writer, today))
+        if (!SReport().Run(rows, writer, snapshot.today))
             Fail(QStringLiteral("the report could not be drawn"));
     }
     // The PDF writer does not report failed writes; the file does.
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        Fail(file.errorString());
+    if (file.error() != QFileDevice::NoError || !file.flush())
+        Fail(file.errorString() + QStringLiteral(" (in the temporary folder)"));
     file.close();
 }
 
 // The PDF writer cannot set the author, so the document is written again with it.
-void CopyWithAuthor(const QString& renderedPath, QSaveFile& out)
+void CopyWithAuthor(const QString& renderedPath, QIODevice& out)
 {
+    // Opened here so that qpdf's messages speak of "the drawn report", not of a temporary file.
+    std::FILE* rendered = std::fopen(QFile::encodeName(renderedPath).constData(), "rb");
+    if (rendered == nullptr)
+        Fail(QString::fromStdString(std::error_code(errno, std::generic_category()).message()));
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     // A damaged file must fail here rather than be quietly mended.
     pdf.setAttemptRecovery(false);
-    pdf.processFile(QFile::encodeName(renderedPath).constData());
+    pdf.processFile("the drawn report", rendered, true);
     // The writer always makes the information dictionary, for the title.
     pdf.getTrailer().getKey("/Info").replaceKey("/Author", QPDFObjectHandle::newUnicodeString(Author));
 
@@ -60,31 +71,15 @@ void CopyWithAuthor(const QString& renderedPath, QSaveFile& out)
     writer.write();
 }
 
-void WriteBeside(const QString& destination, Dataset& data, QDate today)
-{
-    const QString folder = QFileInfo(destination).absolutePath();
-    QTemporaryFile rendered(folder + QStringLiteral("/.pdf-export-XXXXXX"));
-    if (!rendered.open())
-        Fail(QStringLiteral("cannot create a file in %1: %2")
-                 .arg(QDir::toNativeSeparators(folder), rendered.errorString()));
-    Render(rendered, data, today);
-
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        Fail(out.errorString());
-    CopyWithAuthor(rendered.fileName(), out);
-    if (!out.commit())
-        Fail(out.errorString());
-}
-
 }  // namespace
 
-void PdfExport::Write(const QString& destination, Dataset& data, QDate today)
+void PdfExport::Write(const QString& destination, const ReportSnapshot& snapshot)
 {
-    try {
-        WriteBeside(destination, data, today);
-    } catch (const std::exception& error) {
-        Fail(QStringLiteral("%1: %2")
-                 .arg(QDir::toNativeSeparators(destination), QString::fromUtf8(error.what())));
-    }
+    SafeWrite::ToDevice(destination, [&](QIODevice& out) {
+        QTemporaryFile rendered(QDir::temp().filePath(QStringLiteral("vantrell-report-XXXXXX.pdf")));
+        if (!rendered.open())
+            Fail(rendered.errorString() + QStringLiteral(" (in the temporary folder)"));
+        Render(rendered, snapshot);
+        CopyWithAuthor(rendered.fileName(), out);
+    });
 }

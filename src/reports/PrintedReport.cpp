@@ -1,10 +1,13 @@
 #include "PrintedReport.h"
 
+#include "ReportSnapshot.h"
 #include "SReport.h"
+#include "SnapshotDataset.h"
 
 #include <QPrinter>
 
-bool PrintedReport::Print(Dataset& data, QPrinter& printer, QDate today)
+bool PrintedReport::Print(const ReportSnapshot& snapshot, QPrinter& printer)
 {
-    return SReport().Run(data, printer, today);
+    SnapshotDataset rows(snapshot);
+    return SReport().Run(rows, printer, snapshot.today);
 }

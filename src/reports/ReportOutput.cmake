@@ -4,12 +4,14 @@ add_library(vantrell_report_output STATIC
     ${CMAKE_CURRENT_LIST_DIR}/PdfExport.cpp ${CMAKE_CURRENT_LIST_DIR}/PdfExport.h
     ${CMAKE_CURRENT_LIST_DIR}/PrintedReport.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintedReport.h
     ${CMAKE_CURRENT_LIST_DIR}/PrinterSetupFile.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterSetupFile.h
+    ${CMAKE_CURRENT_LIST_DIR}/ReportSnapshot.h
+    ${CMAKE_CURRENT_LIST_DIR}/SnapshotDataset.cpp ${CMAKE_CURRENT_LIST_DIR}/SnapshotDataset.h
     ${CMAKE_CURRENT_LIST_DIR}/SReport.cpp ${CMAKE_CURRENT_LIST_DIR}/SReport.h
     ${CMAKE_CURRENT_LIST_DIR}/window_PDFView.cpp ${CMAKE_CURRENT_LIST_DIR}/window_PDFView.h
 )
 target_include_directories(vantrell_report_output PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vantrell_report_output
-    PUBLIC vantrell_kit_report vantrell_kit_pdf Qt6::PrintSupport Qt6::Widgets
-    PRIVATE qpdf::libqpdf)
+    PUBLIC vantrell_kit_report vantrell_kit_pdf vantrell_ledger Qt6::PrintSupport Qt6::Widgets
+    PRIVATE vantrell_book qpdf::libqpdf)
 # Declares that we use none of qpdf's deprecated PointerHolder, which silences its warning.
 target_compile_definitions(vantrell_report_output PRIVATE POINTERHOLDER_TRANSITION=4)

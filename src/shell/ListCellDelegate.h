@@ -2,25 +2,14 @@
 
 #include <QStyledItemDelegate>
 
-#include <functional>
-
-// Lets the list's owner paint a cell's background, then draws selection and text as usual.
-// Keys pressed in a cell being edited go to the owner first.
+// Draws the list's cells: every other row, from the first, on a pale green stripe, then
+// selection and text as usual.
 class ListCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // Returns true when it drew the whole cell.
-    std::function<bool(QPainter& painter, int row, int column, const QRect& rect)> PaintCellBackground;
-    // Returns true when it handled the key.
-    std::function<bool(int row, int column, int key, Qt::KeyboardModifiers modifiers)> CellKeyDown;
+    static QColor StripeColor() { return {244, 254, 244}; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-protected:
-    bool eventFilter(QObject* editor, QEvent* event) override;
-
-private:
-    QModelIndex editedIndex(QObject* editor) const;
 };

@@ -13,11 +13,11 @@ void ListHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     if (!rect.isValid())
         return;
     painter->save();
-    if (PaintHeaderContent && PaintHeaderContent(*painter, logicalIndex, rect)) {
-        painter->restore();
-        return;
-    }
-    // The frame the style would draw, kept light so the owner's fill shows.
+    QFont bold = painter->font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->fillRect(rect, FillColor());
+    // The frame the style would draw, kept light so the fill shows.
     painter->setPen(palette().color(QPalette::Mid));
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());

@@ -49,6 +49,12 @@ int ReportDataListBox::SelectedRowIndex() const
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
+RecordPtr ReportDataListBox::SelectedRecord() const
+{
+    const int row = SelectedRowIndex();
+    return row < 0 ? RecordPtr() : model_.Record(row);
+}
+
 void ReportDataListBox::SelectRow(int row)
 {
     if (row < 0 || row >= RowCount()) {
@@ -56,14 +62,6 @@ void ReportDataListBox::SelectRow(int row)
         return;
     }
     selectRow(row);
-}
-
-void ReportDataListBox::EditCell(int row, int column)
-{
-    const QModelIndex cell = model_.index(row, column);
-    scrollTo(cell);
-    setCurrentIndex(cell);
-    edit(cell);
 }
 
 void ReportDataListBox::ClearSortIndicator()
@@ -93,37 +91,4 @@ void ReportDataListBox::applyColumnWidths()
     header_->resizeSection(6, percentColumn);
     for (int column = 8; column < ColumnCount(); ++column)
         header_->resizeSection(column, header_->defaultSectionSize());
-}
-
-void ReportDataListBox::Run()
-{
-    mRow = 0;
-}
-
-bool ReportDataListBox::Eof() const
-{
-    return mRow >= RowCount();
-}
-
-bool ReportDataListBox::NextRecord()
-{
-    ++mRow;
-    return false;
-}
-
-QVariant ReportDataListBox::Field(const QString& name) const
-{
-    return Field(static_cast<int>(Headers().indexOf(name)));
-}
-
-QVariant ReportDataListBox::Field(int index) const
-{
-    if (index < 0 || index >= Headers().size() || mRow < 0 || mRow >= RowCount())
-        return QString();
-    return CellText(static_cast<int>(mRow), index);
-}
-
-int ReportDataListBox::Type(const QString&) const
-{
-    return 5;
 }

@@ -143,14 +143,6 @@ void SubscriptionTableModel::AppendRows(RecordList::const_iterator first, Record
     endInsertRows();
 }
 
-void SubscriptionTableModel::AppendRow(const RecordPtr& record)
-{
-    const int row = static_cast<int>(rows_.size());
-    beginInsertRows({}, row, row);
-    rows_.push_back(record);
-    endInsertRows();
-}
-
 void SubscriptionTableModel::SetRows(RecordList rows)
 {
     beginResetModel();
@@ -158,13 +150,15 @@ void SubscriptionTableModel::SetRows(RecordList rows)
     endResetModel();
 }
 
-void SubscriptionTableModel::RemoveRow(int row)
+void SubscriptionTableModel::RemoveRecord(const RecordPtr& record)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
-        return;
-    beginRemoveRows({}, row, row);
-    rows_.erase(rows_.begin() + row);
-    endRemoveRows();
+    for (auto row = std::find(rows_.begin(), rows_.end(), record); row != rows_.end();
+         row = std::find(row, rows_.end(), record)) {
+        const int index = static_cast<int>(row - rows_.begin());
+        beginRemoveRows({}, index, index);
+        row = rows_.erase(row);
+        endRemoveRows();
+    }
 }
 
 void SubscriptionTableModel::Clear()
@@ -189,4 +183,12 @@ void SubscriptionTableModel::RecordsChanged()
     if (rows_.empty())
         return;
     emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, static_cast<int>(headers_.size()) - 1));
+}
+
+void SubscriptionTableModel::RecordChanged(const RecordPtr& record)
+{
+    const int last = static_cast<int>(headers_.size()) - 1;
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row] == record)
+            emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), last));
 }

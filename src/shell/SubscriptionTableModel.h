@@ -22,18 +22,20 @@ public:
 
     const RecordPtr& Record(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
     const RecordList& Rows() const { return rows_; }
+    const QStringList& Headings() const { return headers_; }
     // The cell text as the list shows it.
     QString CellText(int row, int column) const;
 
     void AppendRows(RecordList::const_iterator first, RecordList::const_iterator last);
-    void AppendRow(const RecordPtr& record);
     void SetRows(RecordList rows);
-    void RemoveRow(int row);
+    // Takes out every row showing the record.
+    void RemoveRecord(const RecordPtr& record);
     void Clear();
     // Adds columns with empty headers up to `count`; never removes any.
     void WidenTo(int count);
     // Tells the views that the records' texts may have changed.
     void RecordsChanged();
+    void RecordChanged(const RecordPtr& record);
 
 private:
     RecordList rows_;

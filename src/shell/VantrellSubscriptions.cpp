@@ -1,5 +1,7 @@
 #include "VantrellSubscriptions.h"
 
+#include "ProgramVersion.h"
+
 VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ProductName());
@@ -11,7 +13,7 @@ VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplicat
 
 const VersionData& VantrellSubscriptions::Version()
 {
-    static const VersionData version;
+    static const VersionData version{QString::fromLatin1(ProgramVersion::Text), QStringLiteral("Vantrell Software")};
     return version;
 }
 

@@ -2,14 +2,8 @@
 
 #include <QString>
 
-// The version the application reports about itself.
+// What the application says about itself, filled from the version CMake generates.
 struct VersionData {
-    int major = 3;
-    int minor = 0;
-    int fix = 2;
-    int nonRelease = 0;
-    QString stage = QStringLiteral("final release");
-    QString versionText = QStringLiteral("3.0.2.0");
-    QString longVersion = QStringLiteral("Vantrell Software");
-    QString packageText = QStringLiteral("Subscription tracking tool");
+    QString versionText;  // all four numbers, "3.0.2.0"
+    QString longVersion;  // the maker, shown as the organization
 };

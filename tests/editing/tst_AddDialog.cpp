@@ -1,110 +1,198 @@
 #include "DateControl.h"
-#include "FixedClock.h"
 #include "ModalDriver.h"
-#include "ScriptedPrompts.h"
-#include "WindowRecords.h"
 #include "windowAddSub.h"
-#include "windowMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
-// The add dialog, driven as a user drives it: typing, picking, Enter and Escape.
+namespace {
+
+QStringList texts(const SubscriptionRecord& record)
+{
+    QStringList result;
+    for (std::size_t key = 0; key < record.size(); ++key) {
+        const std::string_view text = record.field(key);
+        result.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return result;
+}
+
+// What a message can call a control by.
+QString describe(const QWidget* control)
+{
+    return control->accessibleName().isEmpty() ? control->property("text").toString() : control->accessibleName();
+}
+
+enum class Confirm { ReturnKey, EnterKey, Click };
+enum class Dismiss { CancelButton, EscapeKey, CloseWindow };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Confirm)
+Q_DECLARE_METATYPE(Dismiss)
+
+// The add dialog on its own, driven as a user drives it: typing, picking, Enter and Escape.
 class TestAddDialog : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void layout();
+    void controlsOfferWhatTheyShould();
+    void centredOnTheScreenOverAParent();
     void tabOrderAndKeys();
-    void addsWhatWasEntered_data();
-    void addsWhatWasEntered();
+    void returnsWhatWasEntered_data();
+    void returnsWhatWasEntered();
+    void blankNameKeepsTheDialogOpen_data();
     void blankNameKeepsTheDialogOpen();
-    void cancelAddsNothingButStillRolls_data();
-    void cancelAddsNothingButStillRolls();
+    void cancelReturnsNothing_data();
+    void cancelReturnsNothing();
     void separatorsBecomeSpaces();
-    void addedRowIsRolledAndCounted();
 
 private:
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
+    const QDate today{2024, 3, 10};
+    QStringList messages;
+    MessageSink record = [this](const QString& text) { messages.append(text); };
 };
 
 void TestAddDialog::init()
 {
-    prompts = ScriptedPrompts();
-    window = new windowMain(clock, prompts);
-}
-
-void TestAddDialog::cleanup()
-{
-    window->UpdatedData = false;
-    delete window;
+    messages.clear();
 }
 
 void TestAddDialog::layout()
 {
-    windowAddSub dialog(*window);
+    windowAddSub dialog(today, record);
     QCOMPARE(dialog.windowTitle(), QString("Vantrell Subscriptions - Add Subscription"));
     QCOMPARE(dialog.size(), QSize(374, 476));
-    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.minimumSize(), QSize(374, 476));
+    QCOMPARE(dialog.maximumSize(), QSize(374, 476));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const std::tuple<QWidget*, QRect, QString> controls[] = {
-        {dialog.input_name, {142, 31, 212, 22}, "Name of the subscription"},
-        {dialog.input_type, {142, 73, 212, 20}, "Type of the subscription"},
-        {dialog.input_platform, {142, 113, 212, 22}, ""},
-        {dialog.input_paymentGateway, {142, 153, 212, 22}, "This is who processes the payment"},
-        {dialog.input_cost, {142, 193, 212, 22}, "Enter the amount that the subscription costs"},
-        {dialog.input_billingCycle, {142, 235, 212, 20}, "How often does the charge reoccur "},
-        {dialog.input_purchaseDate, {142, 277, 212, 23},
-         "Date of the last payment or when the next payment is due if a payment has not been paid yet"},
-        {dialog.input_autoRenews, {142, 319, 212, 23}, "Select when the next payment is due"},
-        {dialog.input_expires, {142, 354, 212, 22},
-         "Choose \"No\" if it is reoccurring or \"Yes\" if you have to pay it manually like a bill"},
-        {dialog.btn_cancel, {35, 407, 140, 38}, ""},
-        {dialog.btn_add, {198, 407, 140, 38}, ""},
-        {dialog.label_paymentGateway, {20, 153, 117, 20}, ""},
-        {dialog.label_expires, {20, 359, 56, 20}, ""},
+
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {dialog.label_name, dialog.input_name},
+        {dialog.label_type, dialog.input_type},
+        {dialog.label_platform, dialog.input_platform},
+        {dialog.label_paymentGateway, dialog.input_paymentGateway},
+        {dialog.label_cost, dialog.input_cost},
+        {dialog.label_billingCycle, dialog.input_billingCycle},
+        {dialog.label_purchaseDate, dialog.input_purchaseDate},
+        {dialog.label_autoRenews, dialog.input_autoRenews},
+        {dialog.label_expires, dialog.input_expires},
     };
-    for (const auto& [control, geometry, tooltip] : controls) {
-        QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(control->toolTip(), tooltip);
+    QList<QWidget*> controls{dialog.btn_add, dialog.btn_cancel};
+    for (const auto& [label, input] : rows) {
+        const QString name = label->text();
+        const QRect caption = label->geometry();
+        const QRect field = input->geometry();
+        QVERIFY2(caption.top() <= field.bottom() && field.top() <= caption.bottom(),
+                 qPrintable(name + " is not on the row of its input"));
+        QVERIFY2(caption.right() < field.left(), qPrintable(name + " is not left of its input"));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(name) <= caption.width(),
+                 qPrintable(name + " does not fit its label"));
+        controls << label << input;
     }
-    QCOMPARE(dialog.input_type->currentText(), QString("-Choose-"));
-    QCOMPARE(dialog.input_type->count(), 7);
-    QCOMPARE(dialog.input_billingCycle->currentText(), QString("-Choose-"));
-    QCOMPARE(dialog.input_expires->currentText(), QString("-Choose-"));
-    QVERIFY(!dialog.input_type->isEditable());
-    QVERIFY(dialog.input_platform->isEditable());
-    QCOMPARE(dialog.input_platform->currentText(), QString());
+    for (const QPushButton* button : {dialog.btn_add, dialog.btn_cancel})
+        QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->text() + " does not fit its button"));
+
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* control = controls.at(i);
+        QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(describe(control) + " lies outside the dialog"));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!control->geometry().intersects(controls.at(j)->geometry()),
+                     qPrintable(describe(control) + " overlaps " + describe(controls.at(j))));
+    }
+}
+
+void TestAddDialog::controlsOfferWhatTheyShould()
+{
+    windowAddSub dialog(today, record);
+    const std::pair<QWidget*, QString> tooltips[] = {
+        {dialog.input_name, "Name of the subscription"},
+        {dialog.input_type, "Type of the subscription"},
+        {dialog.input_platform, ""},
+        {dialog.input_paymentGateway, "This is who processes the payment"},
+        {dialog.input_cost, "Enter the amount that the subscription costs"},
+        {dialog.input_billingCycle, "How often does the charge reoccur "},
+        {dialog.input_purchaseDate,
+         "Date of the last payment or when the next payment is due if a payment has not been paid yet"},
+        {dialog.input_autoRenews, "Select when the next payment is due"},
+        {dialog.input_expires, "Choose \"No\" if it is reoccurring or \"Yes\" if you have to pay it manually like a bill"},
+        {dialog.btn_cancel, ""},
+        {dialog.btn_add, ""},
+    };
+    for (const auto& [control, tooltip] : tooltips)
+        QCOMPARE(control->toolTip(), tooltip);
+
+    auto items = [](const QComboBox* popUp) {
+        QStringList result;
+        for (int i = 0; i < popUp->count(); ++i)
+            result << popUp->itemText(i);
+        return result;
+    };
+    QCOMPARE(items(dialog.input_type), (QStringList{"-Choose-", "Application Service", "Bill", "Shopping",
+                                                    "Software Service", "Streaming", "Updates Service"}));
+    QCOMPARE(items(dialog.input_billingCycle), (QStringList{"-Choose-", "Monthly", "Annually"}));
+    QCOMPARE(items(dialog.input_expires), (QStringList{"-Choose-", "No", "Yes"}));
     QCOMPARE(dialog.input_platform->count(), 18);
     QCOMPARE(dialog.input_paymentGateway->count(), 9);
+    for (const QComboBox* popUp : {dialog.input_type, dialog.input_billingCycle, dialog.input_expires}) {
+        QVERIFY(!popUp->isEditable());
+        QCOMPARE(popUp->currentText(), QString("-Choose-"));
+    }
+    for (const QComboBox* comboBox : {dialog.input_platform, dialog.input_paymentGateway}) {
+        QVERIFY(comboBox->isEditable());
+        QCOMPARE(comboBox->currentText(), QString());
+    }
+    QCOMPARE(dialog.input_name->text(), QString());
     QCOMPARE(dialog.input_cost->text(), QString("$"));
-    QCOMPARE(dialog.input_purchaseDate->DateValue(), QDate(2024, 3, 10));
-    QCOMPARE(dialog.input_autoRenews->DateValue(), QDate(2024, 3, 10));
+    QCOMPARE(dialog.input_purchaseDate->DateValue(), today);
+    QCOMPARE(dialog.input_autoRenews->DateValue(), today);
+    QCOMPARE(dialog.btn_add->text(), QString("Add"));
     QCOMPARE(dialog.btn_add->font().pixelSize(), 16);
+    QCOMPARE(dialog.btn_cancel->font().pixelSize(), 16);
+
+    // Screen readers announce each input by its label.
     QCOMPARE(dialog.label_autoRenews->buddy(), static_cast<QWidget*>(dialog.input_autoRenews));
     QCOMPARE(dialog.input_expires->accessibleName(), QString("Expires"));
+    QCOMPARE(dialog.input_paymentGateway->accessibleName(), QString("Payment Gateway"));
+}
+
+void TestAddDialog::centredOnTheScreenOverAParent()
+{
+    QWidget parent;
+    parent.setGeometry(20, 20, 200, 150);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    windowAddSub dialog(today, record, &parent);
+    QCOMPARE(dialog.parentWidget(), &parent);
+    QVERIFY(dialog.isWindow());
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint offset = dialog.frameGeometry().center() - QApplication::primaryScreen()->availableGeometry().center();
+    // A window frame may shift it by its width; over the parent it would be far off.
+    QVERIFY2(offset.manhattanLength() <= 10, qPrintable(QString("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestAddDialog::tabOrderAndKeys()
 {
-    windowAddSub dialog(*window);
+    windowAddSub dialog(today, record);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.activateWindow();
-    dialog.input_name->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.input_name));
     const QList<QWidget*> expected{dialog.input_type,         dialog.input_cost,    dialog.input_billingCycle,
                                    dialog.btn_add,            dialog.btn_cancel,    dialog.input_purchaseDate,
                                    dialog.input_expires,      dialog.input_autoRenews, dialog.input_platform,
                                    dialog.input_paymentGateway};
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    dialog.input_name->setFocus();
     QWidget* current = dialog.input_name;
     for (QWidget* next : expected) {
         // A date control steps through its month, day and year before Tab leaves it.
@@ -120,37 +208,60 @@ void TestAddDialog::tabOrderAndKeys()
     QVERIFY(dialog.btn_add->isDefault());
 }
 
-void TestAddDialog::addsWhatWasEntered_data()
+void TestAddDialog::returnsWhatWasEntered_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cost");
     QTest::addColumn<int>("typeIndex");
     QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("billingCycleIndex");
+    QTest::addColumn<int>("expiresIndex");
+    QTest::addColumn<QDate>("purchaseDate");  // null: left at today
+    QTest::addColumn<QDate>("autoRenews");
+    QTest::addColumn<Confirm>("confirm");
     QTest::addColumn<QStringList>("expected");
     const QString today = "03/10/2024";
-    QTest::newRow("untouched inputs") << "Netflix" << "" << 0 << ""
-                                      << QStringList{"Netflix", "-Choose-", "", "", "$0.00", "-Choose-", today, today,
-                                                     "-Choose-"};
+    QTest::newRow("untouched inputs")
+        << "Netflix" << "" << 0 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
+        << QStringList{"Netflix", "-Choose-", "", "", "$0.00", "-Choose-", today, today, "-Choose-"};
     QTest::newRow("trimmed name, cost 12.5")
-        << "  Hulu Plus  " << "12.5" << 5 << "Hulu"
+        << "  Hulu Plus  " << "12.5" << 5 << "Hulu" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
         << QStringList{"Hulu Plus", "Streaming", "Hulu", "", "$12.50", "-Choose-", today, today, "-Choose-"};
-    QTest::newRow("cost with sign and blanks") << "Gym" << " $7 " << 2 << "  My Gym  "
-                                               << QStringList{"Gym", "Bill", "My Gym", "", "$7.00", "-Choose-", today,
-                                                              today, "-Choose-"};
-    QTest::newRow("cost rounded") << "Cloud" << "$3.333" << 1 << ""
-                                  << QStringList{"Cloud", "Application Service", "", "", "$3.33", "-Choose-", today,
-                                                 today, "-Choose-"};
+    QTest::newRow("cost with sign and blanks")
+        << "Gym" << " $7 " << 2 << "  My Gym  " << 0 << 0 << QDate() << QDate() << Confirm::Click
+        << QStringList{"Gym", "Bill", "My Gym", "", "$7.00", "-Choose-", today, today, "-Choose-"};
+    QTest::newRow("cost rounded")
+        << "Cloud" << "$3.333" << 1 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
+        << QStringList{"Cloud", "Application Service", "", "", "$3.33", "-Choose-", today, today, "-Choose-"};
+    QTest::newRow("monthly, dates picked, keypad Enter")
+        << "Music" << "$10" << 0 << "" << 1 << 1 << QDate(2024, 1, 3) << QDate(2024, 2, 3) << Confirm::EnterKey
+        << QStringList{"Music", "-Choose-", "", "", "$10.00", "Monthly", "01/03/2024", "02/03/2024", "No"};
+    QTest::newRow("annual bill on 29 February")
+        << "Domain" << "15" << 2 << "" << 2 << 2 << QDate(2024, 2, 29) << QDate(2025, 2, 28) << Confirm::Click
+        << QStringList{"Domain", "Bill", "", "", "$15.00", "Annually", "02/29/2024", "02/28/2025", "Yes"};
 }
 
-void TestAddDialog::addsWhatWasEntered()
+void TestAddDialog::returnsWhatWasEntered()
 {
     QFETCH(QString, name);
     QFETCH(QString, cost);
     QFETCH(int, typeIndex);
     QFETCH(QString, platform);
+    QFETCH(int, billingCycleIndex);
+    QFETCH(int, expiresIndex);
+    QFETCH(QDate, purchaseDate);
+    QFETCH(QDate, autoRenews);
+    QFETCH(Confirm, confirm);
     QFETCH(QStringList, expected);
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowAddSub&>(opened);
+    auto setDate = [](DateControl* control, QDate date) {
+        if (date.isNull())
+            return;
+        control->SetMonth(date.month());
+        control->SetDay(date.day());
+        control->SetYear(date.year());
+    };
+    windowAddSub dialog(today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
         QTest::keyClicks(dialog.input_name, name);
         if (!cost.isEmpty()) {
             dialog.input_cost->selectAll();
@@ -160,105 +271,93 @@ void TestAddDialog::addsWhatWasEntered()
         }
         dialog.input_type->setCurrentIndex(typeIndex);
         QTest::keyClicks(dialog.input_platform->lineEdit(), platform);
-        QTest::keyClick(dialog.input_name, Qt::Key_Return);
+        dialog.input_billingCycle->setCurrentIndex(billingCycleIndex);
+        dialog.input_expires->setCurrentIndex(expiresIndex);
+        setDate(dialog.input_purchaseDate, purchaseDate);
+        setDate(dialog.input_autoRenews, autoRenews);
+        switch (confirm) {
+        case Confirm::ReturnKey: QTest::keyClick(dialog.input_name, Qt::Key_Return); break;
+        case Confirm::EnterKey: QTest::keyClick(dialog.input_name, Qt::Key_Enter, Qt::KeypadModifier); break;
+        case Confirm::Click: QTest::mouseClick(dialog.btn_add, Qt::LeftButton); break;
+        }
     });
-    window->button_addSub_Pressed();
+    const std::optional<SubscriptionRecord> added = dialog.Run();
+    QVERIFY(added);
+    QCOMPARE(texts(*added), expected);
+    QVERIFY(messages.isEmpty());
+}
 
-    QCOMPARE(window->SubsMasterData.size(), std::size_t(1));
-    QCOMPARE(WindowRecords::Fields(*window->SubsMasterData.back()), expected);
-    QCOMPARE(window->listBox_subs->RowCount(), 1);
-    QCOMPARE(window->listBox_subs->Model().Record(0), window->SubsMasterData.back());
-    QVERIFY(window->UpdatedData);
-    QVERIFY(!window->lblWorking->isVisible());
-    QVERIFY(prompts.messages.isEmpty());
+void TestAddDialog::blankNameKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "   ";
 }
 
 void TestAddDialog::blankNameKeepsTheDialogOpen()
 {
+    QFETCH(QString, name);
     bool stillOpen = false;
-    QString costAfterMessage;
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowAddSub&>(opened);
-        QTest::keyClicks(dialog.input_name, "   ");
+    QStringList messagesWhileOpen;
+    windowAddSub dialog(today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
+        QTest::keyClicks(dialog.input_name, name);
         dialog.input_cost->setText("$5");
         QTest::mouseClick(dialog.btn_add, Qt::LeftButton);
         stillOpen = dialog.isVisible();
-        costAfterMessage = dialog.input_cost->text();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        messagesWhileOpen = messages;
+        // What was typed is still there: naming it now adds it.
+        dialog.input_name->setText("Named at last");
+        QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_addSub_Pressed();
+    const std::optional<SubscriptionRecord> added = dialog.Run();
     QVERIFY(stillOpen);
-    QCOMPARE(costAfterMessage, QString("$5"));
-    QCOMPARE(prompts.messages, QStringList{"Please enter subscription service name."});
-    QVERIFY(window->SubsMasterData.empty());
+    QCOMPARE(messagesWhileOpen, QStringList{"Please enter subscription service name."});
+    QVERIFY(added);
+    QCOMPARE(added->field(0), std::string_view("Named at last"));
+    QCOMPARE(added->field(4), std::string_view("$5.00"));
+    QCOMPARE(messages.size(), 1);
 }
 
-void TestAddDialog::cancelAddsNothingButStillRolls_data()
+void TestAddDialog::cancelReturnsNothing_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("cancel button") << false;
-    QTest::newRow("escape key") << true;
+    QTest::addColumn<Dismiss>("dismiss");
+    QTest::newRow("cancel button") << Dismiss::CancelButton;
+    QTest::newRow("escape key") << Dismiss::EscapeKey;
+    QTest::newRow("window closed") << Dismiss::CloseWindow;
 }
 
-void TestAddDialog::cancelAddsNothingButStillRolls()
+void TestAddDialog::cancelReturnsNothing()
 {
-    QFETCH(bool, escape);
-    auto stale = std::make_shared<SubscriptionRecord>(
-        SubscriptionRecord{"Old", "Bill", "", "", "$1.00", "Monthly", "01/05/2024", "02/05/2024", "No"});
-    window->SubsMasterData.push_back(stale);
-    window->AddSubsRow(stale);
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowAddSub&>(opened);
+    QFETCH(Dismiss, dismiss);
+    windowAddSub dialog(today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
         QTest::keyClicks(dialog.input_name, "Not added");
-        if (escape)
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else
-            QTest::mouseClick(dialog.btn_cancel, Qt::LeftButton);
+        switch (dismiss) {
+        case Dismiss::CancelButton: QTest::mouseClick(dialog.btn_cancel, Qt::LeftButton); break;
+        case Dismiss::EscapeKey: QTest::keyClick(dialog.input_name, Qt::Key_Escape); break;
+        case Dismiss::CloseWindow: dialog.close(); break;
+        }
     });
-    window->button_addSub_Pressed();
-    QCOMPARE(window->SubsMasterData.size(), std::size_t(1));
-    QCOMPARE(window->listBox_subs->RowCount(), 1);
-    QCOMPARE(stale->field(7), std::string_view("04/05/2024"));  // the roll-forward ran all the same
-    QVERIFY(!window->lblWorking->isVisible());
+    QVERIFY(!dialog.Run());
+    QVERIFY(messages.isEmpty());
 }
 
 void TestAddDialog::separatorsBecomeSpaces()
 {
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowAddSub&>(opened);
+    windowAddSub dialog(today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
         dialog.input_name->insert("Tab\there\nand line");
         dialog.input_platform->lineEdit()->insert("A\tB");
+        dialog.input_paymentGateway->lineEdit()->insert("C\r\nD");
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_addSub_Pressed();
-    QCOMPARE(window->SubsMasterData.size(), std::size_t(1));
-    const SubscriptionRecord& added = *window->SubsMasterData.back();
-    QCOMPARE(added.size(), std::size_t(9));
-    QCOMPARE(added.field(0), std::string_view("Tab here and line"));
-    QCOMPARE(added.field(2), std::string_view("A B"));
-}
-
-void TestAddDialog::addedRowIsRolledAndCounted()
-{
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowAddSub&>(opened);
-        QTest::keyClicks(dialog.input_name, "Music");
-        dialog.input_cost->setText("$10");
-        dialog.input_billingCycle->setCurrentIndex(1);  // Monthly
-        dialog.input_expires->setCurrentIndex(1);       // No
-        dialog.input_purchaseDate->SetMonth(1);
-        dialog.input_purchaseDate->SetDay(3);
-        dialog.input_purchaseDate->SetYear(2024);
-        dialog.input_autoRenews->SetMonth(2);
-        dialog.input_autoRenews->SetDay(3);
-        dialog.input_autoRenews->SetYear(2024);
-        QTest::keyClick(dialog.input_name, Qt::Key_Enter);
-    });
-    window->button_addSub_Pressed();
-    const SubscriptionRecord& added = *window->SubsMasterData.back();
-    QCOMPARE(added.field(6), std::string_view("03/03/2024"));
-    QCOMPARE(added.field(7), std::string_view("04/03/2024"));
-    QCOMPARE(window->txtDueNext->text(), QString("$10.00"));
+    const std::optional<SubscriptionRecord> added = dialog.Run();
+    QVERIFY(added);
+    QCOMPARE(added->size(), std::size_t(9));
+    QCOMPARE(added->field(0), std::string_view("Tab here and line"));
+    QCOMPARE(added->field(2), std::string_view("A B"));
+    QCOMPARE(added->field(3), std::string_view("C  D"));
 }
 
 QTEST_MAIN(TestAddDialog)

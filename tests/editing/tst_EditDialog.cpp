@@ -1,11 +1,6 @@
-#include "CustomButton.h"
 #include "DateControl.h"
-#include "FixedClock.h"
 #include "ModalDriver.h"
-#include "ScriptedPrompts.h"
-#include "WindowRecords.h"
 #include "windowEditSub.h"
-#include "windowMain.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,181 +8,254 @@
 #include <QPushButton>
 #include <QTest>
 
-// The edit dialog and the flow around it: what it shows, what it writes back, and what a
-// cancel leaves alone.
+namespace {
+
+SubscriptionRecord recordOf(const QStringList& fields)
+{
+    SubscriptionRecord record;
+    for (qsizetype key = 0; key < fields.size(); ++key)
+        record.setField(static_cast<std::size_t>(key), fields.at(key).toStdString());
+    return record;
+}
+
+QStringList texts(const SubscriptionRecord& record)
+{
+    QStringList result;
+    for (std::size_t key = 0; key < record.size(); ++key) {
+        const std::string_view text = record.field(key);
+        result.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return result;
+}
+
+enum class Change { Nothing, Name, Type, Cost, BillingCycleAndExpires, PastedPlatform };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+// The edit dialog on its own: what it shows of a stored record, and the texts it gives
+// back for the window to write.
 class TestEditDialog : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
-    void needsASelection();
+    void opensWithTheStoredValues_data();
     void opensWithTheStoredValues();
-    void changingOneFieldKeepsTheOthers_data();
-    void changingOneFieldKeepsTheOthers();
-    void cancelChangesNothing();
+    void returnsTheEditedTexts_data();
+    void returnsTheEditedTexts();
+    void cancelReturnsNothing_data();
+    void cancelReturnsNothing();
     void blankNameIsRefused();
+    void unreadableDateIsKeptUnlessChanged_data();
     void unreadableDateIsKeptUnlessChanged();
 
 private:
     // Today is 31 January, so a date set part by part must not be bent by today's month.
-    FixedClock clock{{{2025, 1, 31}, 9 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
+    const QDate today{2025, 1, 31};
+    QStringList messages;
+    MessageSink record = [this](const QString& text) { messages.append(text); };
 };
 
 void TestEditDialog::init()
 {
-    prompts = ScriptedPrompts();
-    window = new windowMain(clock, prompts);
+    messages.clear();
 }
 
-void TestEditDialog::cleanup()
+void TestEditDialog::opensWithTheStoredValues_data()
 {
-    window->UpdatedData = false;
-    delete window;
-}
-
-void TestEditDialog::needsASelection()
-{
-    WindowRecords::Add(*window, {WindowRecords::Record({"Netflix"})});
-    window->button_editSub->click();
-    QCOMPARE(prompts.messages, QStringList{"Select a row first."});
-    QVERIFY(!window->UpdatedData);
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QList<int>>("popUpCounts");  // type, billing cycle, expires
+    QTest::newRow("words the pop-ups offer")
+        << QStringList{"Music", "Streaming", "Apple", "Paypal", "$10.99", "Monthly", "01/15/2025", "02/15/2025", "No"}
+        << QList<int>{7, 3, 3};
+    // Texts the pop-ups do not offer are added and shown, not replaced.
+    QTest::newRow("words the pop-ups lack")
+        << QStringList{"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "02/29/2024", "03/29/2024", "Maybe"}
+        << QList<int>{8, 4, 4};
+    QTest::newRow("words in another case")
+        << QStringList{"Power", "bill", "", "", "45", "monthly", "12/31/2024", "01/31/2025", "yes"}
+        << QList<int>{8, 4, 4};
 }
 
 void TestEditDialog::opensWithTheStoredValues()
 {
-    WindowRecords::Add(*window, {WindowRecords::Record({"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "02/29/2024", "03/29/2024",
-                        "Maybe"})});
-    window->listBox_subs->SelectRow(0);
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowEditSub&>(opened);
-        QCOMPARE(dialog.windowTitle(), QString("Vantrell Subscriptions - Edit Subscription"));
-        QCOMPARE(dialog.btn_Edit->text(), QString("Edit"));
-        QVERIFY(dialog.btn_Edit->isDefault());
-        QCOMPARE(dialog.input_name->toolTip(), QString());
-        QCOMPARE(dialog.input_name->text(), QString("Gym"));
-        // Texts the pop-ups do not offer are added and shown, not replaced.
-        QCOMPARE(dialog.input_type->currentText(), QString("Fitness"));
-        QCOMPARE(dialog.input_billingCycle->currentText(), QString("Weekly"));
-        QCOMPARE(dialog.input_expires->currentText(), QString("Maybe"));
-        QCOMPARE(dialog.input_platform->currentText(), QString("Local Club"));
-        QCOMPARE(dialog.input_paymentGateway->currentText(), QString("Cash"));
-        QCOMPARE(dialog.input_cost->text(), QString("$30.00"));
-        QCOMPARE(dialog.input_purchaseDate->DateValue(), QDate(2024, 2, 29));
-        QCOMPARE(dialog.input_autoRenews->DateValue(), QDate(2024, 3, 29));
-        QCOMPARE(dialog.input_purchaseDate->findChild<QDateEdit*>()->text(), QString("02/29/2024"));
-        dialog.reject();
-    });
-    window->button_editSub->click();
+    QFETCH(QStringList, stored);
+    QFETCH(QList<int>, popUpCounts);
+    windowEditSub dialog(recordOf(stored), today, record);
+    QCOMPARE(dialog.windowTitle(), QString("Vantrell Subscriptions - Edit Subscription"));
+    QCOMPARE(dialog.size(), QSize(374, 476));
+    QCOMPARE(dialog.btn_Edit->text(), QString("Edit"));
+    QVERIFY(dialog.btn_Edit->isDefault());
+    QCOMPARE(dialog.input_name->toolTip(), QString());
+
+    QCOMPARE(dialog.input_name->text(), stored.at(0));
+    QCOMPARE(dialog.input_type->currentText(), stored.at(1));
+    QCOMPARE(dialog.input_platform->currentText(), stored.at(2));
+    QCOMPARE(dialog.input_paymentGateway->currentText(), stored.at(3));
+    QCOMPARE(dialog.input_cost->text(), stored.at(4));
+    QCOMPARE(dialog.input_billingCycle->currentText(), stored.at(5));
+    QCOMPARE(dialog.input_purchaseDate->DateValue(), QDate::fromString(stored.at(6), "MM/dd/yyyy"));
+    QCOMPARE(dialog.input_autoRenews->DateValue(), QDate::fromString(stored.at(7), "MM/dd/yyyy"));
+    QCOMPARE(dialog.input_purchaseDate->findChild<QDateEdit*>()->text(), stored.at(6));
+    QCOMPARE(dialog.input_expires->currentText(), stored.at(8));
+    QCOMPARE((QList<int>{dialog.input_type->count(), dialog.input_billingCycle->count(), dialog.input_expires->count()}),
+             popUpCounts);
 }
 
-void TestEditDialog::changingOneFieldKeepsTheOthers_data()
+void TestEditDialog::returnsTheEditedTexts_data()
 {
-    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("expected");
-    const QStringList stored{"Music", "Streaming", "Apple", "Apple", "$10.99", "Monthly", "02/29/2024", "03/29/2024",
+    // The cost is stored in a form the dialog would not write, so keeping it shows.
+    const QStringList stored{"Music", "Streaming", "Apple", "Apple", "10.5", "Monthly", "02/29/2024", "03/29/2024",
                              "No"};
-    QStringList cost = stored;
-    cost[4] = "$9.50";
-    QStringList name = stored;
-    name[0] = "Music Family";
-    QStringList type = stored;
-    type[1] = "Software Service";
-    QTest::newRow("cost only") << "cost" << cost;
-    QTest::newRow("name only") << "name" << name;
-    QTest::newRow("type only") << "type" << type;
-    QTest::newRow("nothing") << "" << stored;
+    auto with = [&stored](qsizetype key, const QString& text, qsizetype key2 = -1, const QString& text2 = {}) {
+        QStringList changed = stored;
+        changed[key] = text;
+        if (key2 >= 0)
+            changed[key2] = text2;
+        return changed;
+    };
+    QTest::newRow("nothing") << stored << Change::Nothing << stored;
+    QTest::newRow("name only") << stored << Change::Name << with(0, "Music Family");
+    QTest::newRow("type only") << stored << Change::Type << with(1, "Software Service");
+    QTest::newRow("cost only") << stored << Change::Cost << with(4, "$9.50");
+    QTest::newRow("billing cycle and expires")
+        << stored << Change::BillingCycleAndExpires << with(5, "Annually", 8, "Yes");
+    QTest::newRow("tab pasted into platform") << stored << Change::PastedPlatform << with(2, "Apple TV");
+    const QStringList odd{"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "01/31/2025", "02/28/2025",
+                          "Maybe"};
+    QStringList oddRenamed = odd;
+    oddRenamed[0] = "Gym Family";
+    QTest::newRow("words the pop-ups lack survive") << odd << Change::Name << oddRenamed;
+    QTest::newRow("short record gets nine keys, nothing invented")
+        << QStringList{"Kept", "Bill"} << Change::Nothing << QStringList{"Kept", "Bill", "", "", "", "", "", "", ""};
 }
 
-void TestEditDialog::changingOneFieldKeepsTheOthers()
+void TestEditDialog::returnsTheEditedTexts()
 {
-    QFETCH(QString, change);
+    QFETCH(QStringList, stored);
+    QFETCH(Change, change);
     QFETCH(QStringList, expected);
-    const RecordPtr before = WindowRecords::Record({"Before"});
-    const RecordPtr edited = WindowRecords::Record({"Music", "Streaming", "Apple", "Apple", "$10.99", "Monthly", "02/29/2024",
-                                     "03/29/2024", "No"});
-    const RecordPtr after = WindowRecords::Record({"After"});
-    WindowRecords::Add(*window, {before, edited, after});
-    window->popRecordsShowing->setCurrentIndex(1);
-    window->listBox_subs->SelectRow(1);
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowEditSub&>(opened);
-        if (change == "cost") {
-            dialog.input_cost->selectAll();
-            QTest::keyClicks(dialog.input_cost, "9.5");
-        } else if (change == "name") {
+    const SubscriptionRecord storedRecord = recordOf(stored);
+    windowEditSub dialog(storedRecord, today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
+        switch (change) {
+        case Change::Nothing: break;
+        case Change::Name:
             dialog.input_name->end(false);
             QTest::keyClicks(dialog.input_name, " Family ");
-        } else if (change == "type") {
-            dialog.input_type->setCurrentText("Software Service");
+            break;
+        case Change::Type: dialog.input_type->setCurrentText("Software Service"); break;
+        case Change::Cost:
+            dialog.input_cost->selectAll();
+            QTest::keyClicks(dialog.input_cost, "9.5");
+            break;
+        case Change::BillingCycleAndExpires:
+            dialog.input_billingCycle->setCurrentText("Annually");
+            dialog.input_expires->setCurrentText("Yes");
+            break;
+        case Change::PastedPlatform:
+            dialog.input_platform->lineEdit()->selectAll();
+            dialog.input_platform->lineEdit()->insert("Apple\tTV");
+            break;
         }
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_editSub->click();
-
-    QCOMPARE(window->SubsMasterData, (RecordList{before, edited, after}));  // same entries, same places
-    QCOMPARE(WindowRecords::Fields(*edited), expected);
-    QCOMPARE(WindowRecords::Fields(*before), QStringList{"Before"});
-    QCOMPARE(window->listBox_subs->RowCount(), 3);
-    QCOMPARE(window->listBox_subs->CellText(1, 0), expected.at(0));
-    QCOMPARE(window->listBox_subs->SelectedRowIndex(), 1);
-    QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
-    QVERIFY(window->UpdatedData);  // an applied edit is an unsaved change
-    QCOMPARE(window->txtDueNext->text(), QString("$0.00"));
+    const std::optional<SubscriptionRecord> edited = dialog.Run();
+    QVERIFY(edited);
+    QCOMPARE(texts(*edited), expected);
+    QCOMPARE(texts(storedRecord), stored);  // the window, not the dialog, writes them back
+    QVERIFY(messages.isEmpty());
 }
 
-void TestEditDialog::cancelChangesNothing()
+void TestEditDialog::cancelReturnsNothing_data()
 {
-    const RecordPtr kept = WindowRecords::Record({"Kept", "Bill", "", "", "$5.00", "Monthly", "01/01/2025", "02/03/2025", "Yes"});
-    WindowRecords::Add(*window, {kept});
-    window->txtStillDue->setText("typed by the user");
-    window->listBox_subs->SelectRow(0);
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowEditSub&>(opened);
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("escape key") << true;
+}
+
+void TestEditDialog::cancelReturnsNothing()
+{
+    QFETCH(bool, escape);
+    windowEditSub dialog(recordOf({"Kept", "Bill", "", "", "$5.00", "Monthly", "01/01/2025", "02/03/2025", "Yes"}),
+                         today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
         QTest::keyClicks(dialog.input_name, "Changed");
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        if (escape)
+            QTest::keyClick(dialog.input_name, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.btn_cancel, Qt::LeftButton);
     });
-    window->button_editSub->click();
-    QCOMPARE(WindowRecords::Fields(*kept).at(0), QString("Kept"));
-    QVERIFY(!window->UpdatedData);
-    QCOMPARE(window->txtStillDue->text(), QString("$0.00"));  // the totals are recomputed all the same
-    QCOMPARE(window->txtDueNext->text(), QString("$5.00"));
+    QVERIFY(!dialog.Run());
+    QVERIFY(messages.isEmpty());
 }
 
 void TestEditDialog::blankNameIsRefused()
 {
-    const RecordPtr kept = WindowRecords::Record({"Kept", "Bill"});
-    WindowRecords::Add(*window, {kept});
-    window->listBox_subs->SelectRow(0);
     bool stillOpen = false;
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowEditSub&>(opened);
+    QStringList messagesWhileOpen;
+    windowEditSub dialog(recordOf({"Kept", "Bill"}), today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
         dialog.input_name->selectAll();
         QTest::keyClick(dialog.input_name, Qt::Key_Delete);
+        QTest::keyClicks(dialog.input_name, "  ");
         QTest::mouseClick(dialog.btn_Edit, Qt::LeftButton);
         stillOpen = dialog.isVisible();
-        dialog.reject();
+        messagesWhileOpen = messages;
+        QTest::keyClick(dialog.input_name, Qt::Key_Escape);
     });
-    window->button_editSub->click();
+    QVERIFY(!dialog.Run());
     QVERIFY(stillOpen);
-    QCOMPARE(prompts.messages, QStringList{"Please enter service name."});
-    QCOMPARE(kept->field(0), std::string_view("Kept"));
+    QCOMPARE(messagesWhileOpen, QStringList{"Please enter service name."});
+    QCOMPARE(messages.size(), 1);
+}
+
+void TestEditDialog::unreadableDateIsKeptUnlessChanged_data()
+{
+    QTest::addColumn<QString>("storedPurchase");
+    QTest::addColumn<QString>("storedRenewal");
+    QTest::addColumn<QDate>("pickedRenewal");  // null: the user leaves it
+    QTest::addColumn<QString>("expectedPurchase");
+    QTest::addColumn<QString>("expectedRenewal");
+    QTest::addColumn<QDate>("shownPurchase");  // null: not checked
+    QTest::newRow("words and another form, untouched")
+        << "sometime" << "2025-03-01" << QDate() << "sometime" << "2025-03-01" << today;
+    QTest::newRow("unreadable renewal picked by the user")
+        << "sometime" << "2025-03-01" << QDate(2025, 3, 1) << "sometime" << "03/01/2025" << today;
+    QTest::newRow("day the month lacks")
+        << "02/30/2025" << "04/31/2025" << QDate() << "02/30/2025" << "04/31/2025" << QDate();
+    QTest::newRow("year before 100") << "01/01/0050" << "" << QDate() << "01/01/0050" << "" << QDate();
+    QTest::newRow("readable short form is written in full")
+        << "2/5/2025" << "3/5/2025" << QDate() << "02/05/2025" << "03/05/2025" << QDate(2025, 2, 5);
 }
 
 void TestEditDialog::unreadableDateIsKeptUnlessChanged()
 {
-    const RecordPtr odd = WindowRecords::Record({"Odd", "Bill", "", "", "free", "Monthly", "sometime", "2025-03-01", "Yes"});
-    WindowRecords::Add(*window, {odd});
-    window->listBox_subs->SelectRow(0);
-    ModalDriver::WhenModalOpens([&](QDialog& opened) {
-        auto& dialog = static_cast<windowEditSub&>(opened);
-        QCOMPARE(dialog.input_purchaseDate->DateValue(), QDate(2025, 1, 31));  // today stands in
-        dialog.input_autoRenews->findChild<QDateEdit*>()->setDate(QDate(2025, 3, 1));  // as the user would
+    QFETCH(QString, storedPurchase);
+    QFETCH(QString, storedRenewal);
+    QFETCH(QDate, pickedRenewal);
+    QFETCH(QString, expectedPurchase);
+    QFETCH(QString, expectedRenewal);
+    QFETCH(QDate, shownPurchase);
+    windowEditSub dialog(recordOf({"Odd", "Bill", "", "", "free", "Monthly", storedPurchase, storedRenewal, "Yes"}),
+                         today, record);
+    QDate shown;
+    ModalDriver::WhenModalOpens([&](QDialog&) {
+        shown = dialog.input_purchaseDate->DateValue();
+        if (!pickedRenewal.isNull())
+            dialog.input_autoRenews->findChild<QDateEdit*>()->setDate(pickedRenewal);  // as the user would
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_editSub->click();
-    QCOMPARE(WindowRecords::Fields(*odd), (QStringList{"Odd", "Bill", "", "", "free", "Monthly", "sometime", "03/01/2025", "Yes"}));
+    const std::optional<SubscriptionRecord> edited = dialog.Run();
+    QVERIFY(edited);
+    QCOMPARE(texts(*edited),
+             (QStringList{"Odd", "Bill", "", "", "free", "Monthly", expectedPurchase, expectedRenewal, "Yes"}));
+    if (!shownPurchase.isNull())
+        QCOMPARE(shown, shownPurchase);
 }
 
 QTEST_MAIN(TestEditDialog)

@@ -93,6 +93,8 @@ void TestBalances::costReadAsWritten_data()
     QTest::newRow("no sign keeps its first digit") << "25.00" << 25.0;
     QTest::newRow("euro sign") << "€5.00" << 5.0;
     QTest::newRow("pound sign") << "£3.50" << 3.5;
+    QTest::newRow("yen sign") << "¥12.50" << 12.5;
+    QTest::newRow("rupee sign") << "₹3.00" << 3.0;
     QTest::newRow("blanks around") << " $9.99 " << 9.99;
     QTest::newRow("zero") << "$0" << 0.0;
 }
@@ -121,6 +123,7 @@ void TestBalances::unreadableRowSkippedAndNamed_data()
     QTest::newRow("sign only") << "03/20/2024" << "$" << true;
     QTest::newRow("empty cost") << "03/20/2024" << "" << false;
     QTest::newRow("letters after the number") << "03/20/2024" << "$12abc" << true;
+    QTest::newRow("sign beside the yen is no currency") << "03/20/2024" << "¦12.50" << true;
 }
 
 void TestBalances::unreadableRowSkippedAndNamed()

@@ -17,6 +17,8 @@ const QDate TenthOfMarch(2024, 3, 10);
 class TestRollForward : public QObject {
     Q_OBJECT
 private slots:
+    void februaryLength_data();
+    void februaryLength();
     void updateMonthly_data();
     void updateMonthly();
     void updateAnnually_data();
@@ -46,6 +48,25 @@ void addRuleColumns()
 }
 
 }  // namespace
+
+void TestRollForward::februaryLength_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("leap");
+    QTest::newRow("common year") << 2023 << false;
+    QTest::newRow("every fourth year") << 2024 << true;
+    QTest::newRow("century") << 1900 << false;
+    QTest::newRow("every fourth century") << 2000 << true;
+    QTest::newRow("next century") << 2100 << false;
+}
+
+void TestRollForward::februaryLength()
+{
+    QFETCH(int, year);
+    QFETCH(bool, leap);
+    QCOMPARE(CalendarDate::isLeapYear(year), leap);
+    QCOMPARE(CalendarDate::daysInMonth(year, 2), leap ? 29 : 28);
+}
 
 void TestRollForward::updateMonthly_data()
 {
@@ -101,6 +122,8 @@ void TestRollForward::updateAnnually_data()
     // 29 February in a common year falls on 28 February.
     QTest::newRow("leap day rolled into common year") << QDate(2025, 3, 10) << "02/29/2024" << "02/28/2025" << "02/28/2024";
     QTest::newRow("leap day ahead, common year before") << QDate(2024, 2, 1) << "02/29/2024" << "02/29/2024" << "02/28/2023";
+    QTest::newRow("2000 has a leap day") << QDate(2000, 2, 1) << "02/29/2000" << "02/29/2000" << "02/28/1999";
+    QTest::newRow("2100 has none") << QDate(2100, 2, 1) << "02/29/2100" << "02/28/2100" << "02/28/2099";
 }
 
 void TestRollForward::updateAnnually()

@@ -1,12 +1,17 @@
 #include "ExcelExport.h"
+#include "ReportSnapshot.h"
+#include "../support/SmallDisk.h"
 #include "WorkbookDump.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardItemModel>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -25,24 +30,52 @@ QString SampleText(int row, int column)
                                         : QStringLiteral("extra %1.%2").arg(row).arg(column);
 }
 
-void FillList(QStandardItemModel& list, int rows, const QStringList& headings)
+RecordPtr RecordOf(const QByteArrayList& fields)
 {
-    list.setColumnCount(int(headings.size()));
-    list.setHorizontalHeaderLabels(headings);
+    auto record = std::make_shared<SubscriptionRecord>();
+    for (qsizetype key = 0; key < fields.size(); ++key)
+        record->setField(static_cast<std::size_t>(key), fields[key].toStdString());
+    return record;
+}
+
+// Rows of `keys` fields each, under the given headings.
+ReportSnapshot Snapshot(int rows, const QStringList& headings, int keys = -1)
+{
+    ReportSnapshot snapshot{headings, {}, "$25.00", "$7.99", QDate(2025, 3, 7)};
     for (int row = 0; row < rows; ++row) {
-        QList<QStandardItem*> cells;
-        for (int column = 0; column < headings.size(); ++column)
-            cells << new QStandardItem(SampleText(row, column));
-        list.appendRow(cells);
+        QByteArrayList fields;
+        for (int column = 0; column < (keys < 0 ? headings.size() : keys); ++column)
+            fields << SampleText(row, column).toUtf8();
+        snapshot.rows.push_back(RecordOf(fields));
     }
+    return snapshot;
 }
 
-void Export(const QString& destination, const QStandardItemModel& list)
+QByteArray Contents(const QString& path)
 {
-    ExcelExport::Write(destination, list, "$25.00", "$7.99", "03/07/2025");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-enum class AtDestination { Nothing, File, Folder };
+void WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// A failure names the file the user chose and the system's reason, never a working file
+// nor the library's codes.
+void VerifyMessage(const std::runtime_error& error, const QString& destination, const QString& reason)
+{
+    const QString message = QString::fromUtf8(error.what());
+    QVERIFY2(message.startsWith(QDir::toNativeSeparators(destination) + ": "), error.what());
+    QVERIFY2(message.contains(reason), error.what());
+    for (const char* hidden : {".part", "vantrell-", "ZIP_", "LXW"})
+        QVERIFY2(!message.contains(QLatin1String(hidden)), error.what());
+}
+
+enum class AtDestination { Nothing, File, ReadOnlyFile, Folder };
 
 }  // namespace
 
@@ -55,7 +88,7 @@ private:
     QString PathOf(const QString& name) const { return folder_->filePath(name); }
     QStringList FolderEntries() const
     {
-        return QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     // A fresh folder for every test function and data row.
@@ -64,7 +97,9 @@ private:
     static void VerifyBoxed(const WorkbookDump::Cell& cell, const QString& text, bool heavy)
     {
         QCOMPARE(cell.text, text);
-        QCOMPARE(cell.type, "s");
+        // An empty cell keeps its box but holds no text to type.
+        if (!text.isEmpty())
+            QCOMPARE(cell.type, "s");
         QCOMPARE(cell.bold, heavy);
         QCOMPARE(cell.borders, QStringList(4, heavy ? "thick" : "thin"));
     }
@@ -80,49 +115,92 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<int>("keys");  // fields each record holds; -1 for one per heading
 
-        QTest::newRow("empty list") << 0 << NineHeadings;
-        QTest::newRow("three rows") << 3 << NineHeadings;
-        QTest::newRow("twelve columns") << 2 << NineHeadings + QStringList{"Notes", "Owner", "Card"};
+        QTest::newRow("empty list") << 0 << NineHeadings << -1;
+        QTest::newRow("three rows") << 3 << NineHeadings << -1;
+        QTest::newRow("twelve columns") << 2 << NineHeadings + QStringList{"Notes", "", ""} << -1;
+        QTest::newRow("records shorter than the headings") << 2 << NineHeadings << 5;
+        QTest::newRow("records longer than the headings") << 2 << NineHeadings << 12;
     }
 
     void laysOutTheList()
     {
         QFETCH(int, rows);
         QFETCH(QStringList, headings);
-        QStandardItemModel list;
-        FillList(list, rows, headings);
+        QFETCH(int, keys);
+        const ReportSnapshot snapshot = Snapshot(rows, headings, keys);
 
-        Export(PathOf("list.xlsx"), list);
+        ExcelExport::Write(PathOf("list.xlsx"), snapshot);
 
         const WorkbookDump dump = WorkbookDump::Read(PathOf("list.xlsx"));
         const int columns = int(headings.size());
+        const int filled = keys < 0 ? columns : std::min(keys, columns);
         QCOMPARE(dump.SheetNames(), QStringList{"Sheet1"});
         QCOMPARE(dump.CellCount(), columns * (rows + 1) + 6);
         for (int column = 0; column < columns; ++column) {
             VerifyBoxed(dump.CellAt(column, 0), headings[column], true);
             for (int row = 0; row < rows; ++row)
-                VerifyBoxed(dump.CellAt(column, row + 1), SampleText(row, column), false);
+                VerifyBoxed(dump.CellAt(column, row + 1), column < filled ? SampleText(row, column) : QString(), false);
             QCOMPARE(int(dump.ColumnWidth(column)), 20);
         }
         QCOMPARE(dump.ColumnWidth(columns), 0.0);
+        QVERIFY(!dump.HasCell(columns, 1));
+    }
 
+    void writesTheTotalsAndDateOfTheSnapshot_data()
+    {
+        QTest::addColumn<QString>("stillDue");
+        QTest::addColumn<QString>("dueNext");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("todayText");
+
+        QTest::newRow("March") << "$25.00" << "$7.99" << QDate(2025, 3, 7) << "03/07/2025";
+        QTest::newRow("large totals, last day of a year") << "$1,249.99" << "$0.00" << QDate(1999, 12, 31) << "12/31/1999";
+        QTest::newRow("totals as the window shows them, whatever they say")
+            << "Can't total" << "" << QDate(2024, 2, 29) << "02/29/2024";
+    }
+
+    void writesTheTotalsAndDateOfTheSnapshot()
+    {
+        QFETCH(QString, stillDue);
+        QFETCH(QString, dueNext);
+        QFETCH(QDate, today);
+        QFETCH(QString, todayText);
+        const int rows = 2;
+        ReportSnapshot snapshot = Snapshot(rows, NineHeadings);
+        snapshot.stillDue = stillDue;
+        snapshot.dueNext = dueNext;
+        snapshot.today = today;
+
+        ExcelExport::Write(PathOf("list.xlsx"), snapshot);
+
+        const WorkbookDump dump = WorkbookDump::Read(PathOf("list.xlsx"));
         const QList<std::tuple<int, QString, QString>> totals{
-            {rows + 2, "Still due this month:", "$25.00"},
-            {rows + 3, "Due next month:", "$7.99"},
-            {rows + 5, "Current Date:", "03/07/2025"}};
+            {rows + 2, "Still due this month:", stillDue},
+            {rows + 3, "Due next month:", dueNext},
+            {rows + 5, "Current Date:", todayText}};
         for (const auto& [row, label, value] : totals) {
             VerifyBoxed(dump.CellAt(3, row), label, true);
             VerifyBoxed(dump.CellAt(4, row), value, true);
         }
+        QVERIFY(!dump.HasCell(3, rows + 4));
+    }
+
+    // Texts stay raw bytes from the file; one that is not UTF-8 must not spoil the workbook.
+    void writesAFieldThatIsNotUtf8()
+    {
+        ReportSnapshot snapshot = Snapshot(0, NineHeadings);
+        snapshot.rows.push_back(RecordOf({"Caf\xe9 Stream", "Streaming"}));
+
+        ExcelExport::Write(PathOf("list.xlsx"), snapshot);
+
+        QCOMPARE(WorkbookDump::Read(PathOf("list.xlsx")).CellAt(0, 1).text, QStringLiteral("Caf\uFFFD Stream"));
     }
 
     void sharesAlikeFormats()
     {
-        QStandardItemModel list;
-        FillList(list, 1000, NineHeadings);
-
-        Export(PathOf("long.xlsx"), list);
+        ExcelExport::Write(PathOf("long.xlsx"), Snapshot(1000, NineHeadings));
 
         // The default style, the bold thick box and the thin box.
         QCOMPARE(WorkbookDump::Read(PathOf("long.xlsx")).CellStyleCount(), 3);
@@ -131,20 +209,32 @@ private slots:
     void replacesAnExistingFile()
     {
         const QString destination = PathOf("list.xlsx");
-        QFile existing(destination);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("an older export");
-        existing.close();
-        QVERIFY(existing.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        WriteFile(destination, "an older export");
+        QVERIFY(QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner));
         const QFile::Permissions ownerOnly = QFile::permissions(destination);
-        QStandardItemModel list;
-        FillList(list, 1, NineHeadings);
 
-        Export(destination, list);
+        ExcelExport::Write(destination, Snapshot(1, NineHeadings));
 
         QCOMPARE(WorkbookDump::Read(destination).CellAt(0, 1).text, "Streamer 0");
         QCOMPARE(QFile::permissions(destination), ownerOnly);
         QCOMPARE(FolderEntries(), QStringList{"list.xlsx"});
+    }
+
+    // The link stays; the workbook goes where it points.
+    void writesThroughASymbolicLink()
+    {
+        QVERIFY(QDir(folder_->path()).mkdir("exports"));
+        const QString target = PathOf("exports/list.xlsx");
+        WriteFile(target, "an older export");
+        std::filesystem::create_symlink("exports/list.xlsx", PathOf("list.xlsx").toStdString());
+
+        ExcelExport::Write(PathOf("list.xlsx"), Snapshot(1, NineHeadings));
+
+        QVERIFY(QFileInfo(PathOf("list.xlsx")).isSymLink());
+        QCOMPARE(WorkbookDump::Read(target).CellAt(0, 1).text, "Streamer 0");
+        QCOMPARE(FolderEntries(), (QStringList{"exports", "list.xlsx"}));
+        QCOMPARE(QDir(PathOf("exports")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"list.xlsx"});
     }
 
     void failsLeavingTheFolderAsItWas_data()
@@ -159,7 +249,9 @@ private slots:
         QTest::newRow("text too long for a cell, over an existing file")
             << "list.xlsx" << AtDestination::File << QString(40000, 'x') << "32,767";
         QTest::newRow("destination is a folder")
-            << "list.xlsx" << AtDestination::Folder << "Netflix" << "directory";
+            << "list.xlsx" << AtDestination::Folder << "Netflix" << "folder";
+        QTest::newRow("read-only workbook")
+            << "list.xlsx" << AtDestination::ReadOnlyFile << "Netflix" << "read-only";
     }
 
     void failsLeavingTheFolderAsItWas()
@@ -169,31 +261,47 @@ private slots:
         QFETCH(QString, firstCell);
         QFETCH(QString, reason);
         const QByteArray olderExport = "an older export";
-        if (atDestination == AtDestination::File) {
-            QFile existing(PathOf(destination));
-            QVERIFY(existing.open(QIODevice::WriteOnly));
-            existing.write(olderExport);
-        }
+        if (atDestination == AtDestination::File || atDestination == AtDestination::ReadOnlyFile)
+            WriteFile(PathOf(destination), olderExport);
+        if (atDestination == AtDestination::ReadOnlyFile)
+            QVERIFY(QFile::setPermissions(PathOf(destination), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (atDestination == AtDestination::Folder)
             QVERIFY(QDir(folder_->path()).mkdir(destination));
         const QStringList entriesBefore = FolderEntries();
-        QStandardItemModel list;
-        FillList(list, 2, NineHeadings);
-        list.item(0, 0)->setText(firstCell);
+        ReportSnapshot snapshot = Snapshot(2, NineHeadings);
+        snapshot.rows.front()->setField(0, firstCell.toStdString());
 
         try {
-            Export(PathOf(destination), list);
+            ExcelExport::Write(PathOf(destination), snapshot);
             QFAIL("The export succeeded");
         } catch (const std::runtime_error& error) {
-            QVERIFY2(QString(error.what()).contains(reason), error.what());
+            VerifyMessage(error, PathOf(destination), reason);
         }
 
         QCOMPARE(FolderEntries(), entriesBefore);
-        if (atDestination == AtDestination::File) {
-            QFile existing(PathOf(destination));
-            QVERIFY(existing.open(QIODevice::ReadOnly));
-            QCOMPARE(existing.readAll(), olderExport);
+        if (atDestination == AtDestination::File || atDestination == AtDestination::ReadOnlyFile)
+            QCOMPARE(Contents(PathOf(destination)), olderExport);
+    }
+
+    void namesTheReasonOfAFullDisk()
+    {
+        const SmallDisk disk;
+        if (!disk.Problem().isEmpty())
+            QSKIP(qPrintable("no small disk to fill: " + disk.Problem()));
+        const QString destination = disk.FilePath("list.xlsx");
+        const QByteArray olderExport = "an older export";
+        WriteFile(destination, olderExport);
+        disk.Fill();
+
+        try {
+            ExcelExport::Write(destination, Snapshot(500, NineHeadings));
+            QFAIL("The export succeeded");
+        } catch (const std::runtime_error& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(destination) + ": No space left on device");
         }
+
+        QCOMPARE(Contents(destination), olderExport);
+        QCOMPARE(disk.Entries(), QStringList{"list.xlsx"});
     }
 };
 

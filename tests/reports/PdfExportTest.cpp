@@ -1,10 +1,12 @@
 #include "PdfExport.h"
 #include "PopplerTools.h"
+#include "../support/SmallDisk.h"
 #include "SubscriptionTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,22 +16,6 @@
 namespace {
 
 const QDate Today(2031, 12, 24);
-
-// A list whose rows cannot be read past the given one, as when the list breaks mid-export.
-class BrokenList : public TableDataset {
-public:
-    BrokenList(TableDataset rows, int readableRows) : TableDataset(std::move(rows)), readableRows_(readableRows) {}
-
-    QVariant Field(const QString& name) const override
-    {
-        if (CurrentRow() >= readableRows_)
-            throw std::runtime_error("the list changed");
-        return TableDataset::Field(name);
-    }
-
-private:
-    int readableRows_;
-};
 
 QByteArray Contents(const QString& path)
 {
@@ -49,26 +35,55 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// The report's lines from the first page on, headings and page numbers left out.
+QStringList PrintedRows(const QString& pdf, int pages)
+{
+    QStringList rows;
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = PopplerTools::Lines(pdf, page);
+        rows += lines.mid(2, lines.size() - 3);
+    }
+    return rows;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(ReportSnapshot)
 
 class PdfExportTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The drawing is made in the temporary folder; a folder of the test's own shows
+        // whether it is cleaned up.
+        QVERIFY(temporary_.isValid());
+        exportFolders_ = QDir::tempPath();
+        qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
+        QCOMPARE(QDir::tempPath(), temporary_.path());
+    }
     void init()
     {
-        folder_ = std::make_unique<QTemporaryDir>();
+        folder_ = std::make_unique<QTemporaryDir>(exportFolders_ + QStringLiteral("/pdf-export-XXXXXX"));
         QVERIFY(folder_->isValid());
     }
+    void cleanup() { QCOMPARE(Entries(temporary_.path()), QStringList()); }
 
     void writesTheReport_data();
     void writesTheReport();
+    void printsTheRowsAsShown_data();
+    void printsTheRowsAsShown();
     void failedExportLeavesFilesAsTheyWere_data();
     void failedExportLeavesFilesAsTheyWere();
+    void namesTheReasonOfAFullDisk_data();
+    void namesTheReasonOfAFullDisk();
 
 private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
 
+    QTemporaryDir temporary_;
+    QString exportFolders_;  // where the folders for the exports go, outside temporary_
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
@@ -94,9 +109,8 @@ void PdfExportTest::writesTheReport()
     const QString pdf = Path(QStringLiteral("Ra Divizevivaved.pdf"));
     if (replacesAFile)
         WriteFile(pdf, "an older export");
-    TableDataset list = SubscriptionTable::Of(rows);
 
-    PdfExport::Write(pdf, list, Today);
+    PdfExport::Write(pdf, SubscriptionTable::Of(rows, Today));
 
     const auto info = PopplerTools::Info(pdf);
     QCOMPARE(info.value("Title"), QStringLiteral("Ra Divizevivaved PDF Report"));
@@ -104,50 +118,121 @@ void PdfExportTest::writesTheReport()
     QCOMPARE(info.value("Page size"), QStringLiteral("758 x 578 pts"));
     QCOMPARE(info.value("Pages").toInt(), pages);
     const QString title = QStringLiteral("Vantrell Subscriptions ") + QLocale::system().toString(Today, QLocale::ShortFormat);
-    QStringList printedRows;
     for (int page = 1; page <= pages; ++page) {
         const QStringList lines = PopplerTools::Lines(pdf, page);
         QVERIFY(lines.size() >= 3);
         QCOMPARE(lines.at(0), title);
         QCOMPARE(lines.at(1), SubscriptionTable::Headings);
         QCOMPARE(lines.last(), QStringLiteral("Page # %1").arg(page));
-        printedRows += lines.mid(2, lines.size() - 3);
     }
     QStringList expectedRows;
     for (int row = 1; row <= rows; ++row)
         expectedRows << SubscriptionTable::Line(row);
-    QCOMPARE(printedRows, expectedRows);
+    QCOMPARE(PrintedRows(pdf, pages), expectedRows);
     QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("Ra Divizevivaved.pdf")});
+}
+
+void PdfExportTest::printsTheRowsAsShown_data()
+{
+    QTest::addColumn<ReportSnapshot>("snapshot");
+    QTest::addColumn<QStringList>("lines");
+
+    // The list sorted by cost, highest first.
+    ReportSnapshot sorted = SubscriptionTable::Of(0);
+    for (int number : {9, 2, 5})
+        sorted.rows.push_back(SubscriptionTable::Record(SubscriptionTable::Row(number)));
+    QTest::newRow("in the list's order") << sorted
+        << QStringList{SubscriptionTable::Line(9), SubscriptionTable::Line(2), SubscriptionTable::Line(5)};
+
+    // Hand-edited lines may hold fewer fields, or more than the report has columns for.
+    ReportSnapshot uneven = SubscriptionTable::Of(0);
+    uneven.rows.push_back(SubscriptionTable::Record({"Short", "Streaming", "Web"}));
+    uneven.rows.push_back(SubscriptionTable::Record(SubscriptionTable::Row(4) + QStringList{"a note"}));
+    QTest::newRow("records of uneven length") << uneven
+        << QStringList{"Short Streaming Web", SubscriptionTable::Line(4)};
+
+    // A wider file adds columns with empty headings; the report keeps its nine.
+    ReportSnapshot wide = SubscriptionTable::Of(2);
+    wide.headings << QString() << QString();
+    QTest::newRow("a wider list") << wide << QStringList{SubscriptionTable::Line(1), SubscriptionTable::Line(2)};
+}
+
+void PdfExportTest::printsTheRowsAsShown()
+{
+    QFETCH(ReportSnapshot, snapshot);
+    QFETCH(QStringList, lines);
+    const QString pdf = Path(QStringLiteral("report.pdf"));
+
+    PdfExport::Write(pdf, snapshot);
+
+    QCOMPARE(PrintedRows(pdf, 1), lines);
 }
 
 void PdfExportTest::failedExportLeavesFilesAsTheyWere_data()
 {
     QTest::addColumn<QString>("destination");
-    QTest::addColumn<int>("readableRows");
-    QTest::newRow("folder missing") << "missing/report.pdf" << 100;
-    QTest::newRow("folder is a file") << "older.pdf/report.pdf" << 100;
-    QTest::newRow("list fails on the last page, over an older file") << "older.pdf" << 80;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing") << "missing/report.pdf" << "No such file or directory";
+    QTest::newRow("folder is a file") << "older.pdf/report.pdf" << "Not a directory";
+    QTest::newRow("read-only older file") << "read-only.pdf" << "The file is read-only.";
 }
 
-// Nothing is added to the folder and the older file keeps every byte.
+// Nothing is added to the folder and the older files keep every byte.
 void PdfExportTest::failedExportLeavesFilesAsTheyWere()
 {
     QFETCH(QString, destination);
-    QFETCH(int, readableRows);
+    QFETCH(QString, reason);
     const QByteArray older = "%PDF-1.4 an older export";
     WriteFile(Path(QStringLiteral("older.pdf")), older);
+    WriteFile(Path(QStringLiteral("read-only.pdf")), older);
+    QVERIFY(QFile::setPermissions(Path(QStringLiteral("read-only.pdf")), QFile::ReadOwner | QFile::ReadGroup));
     const QStringList before = Entries(folder_->path());
-    BrokenList list(SubscriptionTable::Of(100), readableRows);
 
     try {
-        PdfExport::Write(Path(destination), list, Today);
+        PdfExport::Write(Path(destination), SubscriptionTable::Of(100, Today));
         QFAIL("the export did not fail");
     } catch (const std::runtime_error& error) {
-        const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains(QDir::toNativeSeparators(Path(destination))), qPrintable(message));
+        QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(Path(destination)) + ": " + reason);
     }
     QCOMPARE(Entries(folder_->path()), before);
     QCOMPARE(Contents(Path(QStringLiteral("older.pdf"))), older);
+    QCOMPARE(Contents(Path(QStringLiteral("read-only.pdf"))), older);
+}
+
+void PdfExportTest::namesTheReasonOfAFullDisk_data()
+{
+    QTest::addColumn<bool>("temporaryFolderFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the destination's disk") << false << "No space left on device";
+    QTest::newRow("the temporary folder's disk") << true << "No space left on device (in the temporary folder)";
+}
+
+// A report that breaks off on a full disk leaves the older file whole.
+void PdfExportTest::namesTheReasonOfAFullDisk()
+{
+    QFETCH(bool, temporaryFolderFull);
+    QFETCH(QString, reason);
+    const SmallDisk disk;
+    if (!disk.Problem().isEmpty())
+        QSKIP(qPrintable("no small disk to fill: " + disk.Problem()));
+    const QString destination = temporaryFolderFull ? Path(QStringLiteral("older.pdf")) : disk.FilePath(QStringLiteral("older.pdf"));
+    const QByteArray older = "%PDF-1.4 an older export";
+    WriteFile(destination, older);
+    if (temporaryFolderFull)
+        qputenv("TMPDIR", QFile::encodeName(disk.Path()));
+    const auto restoreTemporaryFolder = qScopeGuard([this] { qputenv("TMPDIR", QFile::encodeName(temporary_.path())); });
+    disk.Fill();
+
+    try {
+        PdfExport::Write(destination, SubscriptionTable::Of(100, Today));
+        QFAIL("the export did not fail");
+    } catch (const std::runtime_error& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(destination) + ": " + reason);
+    }
+
+    QCOMPARE(Contents(destination), older);
+    QCOMPARE(disk.Entries(), temporaryFolderFull ? QStringList() : QStringList{QStringLiteral("older.pdf")});
+    QCOMPARE(Entries(folder_->path()), temporaryFolderFull ? QStringList{QStringLiteral("older.pdf")} : QStringList());
 }
 
 QTEST_MAIN(PdfExportTest)

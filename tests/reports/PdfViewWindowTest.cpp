@@ -56,10 +56,8 @@ void PdfViewWindowTest::showsEachExportInTheSameWindow()
     const QDate today(2030, 1, 31);
     const QString longList = folder.filePath(QStringLiteral("long.pdf"));
     const QString shortList = folder.filePath(QStringLiteral("short.pdf"));
-    TableDataset sixtyRows = SubscriptionTable::Of(60);
-    TableDataset twoRows = SubscriptionTable::Of(2);
-    PdfExport::Write(longList, sixtyRows, today);
-    PdfExport::Write(shortList, twoRows, today);
+    PdfExport::Write(longList, SubscriptionTable::Of(60, today));
+    PdfExport::Write(shortList, SubscriptionTable::Of(2, today));
 
     window_PDFView* window = window_PDFView::Instance();
     window->PdfPreviewControl1()->LoadFile(longList);

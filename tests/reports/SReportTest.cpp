@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(const ReportControl*)
@@ -48,7 +49,48 @@ QString Describe(const ReportControl& control)
     return QStringLiteral("%1, %2 %3%4").arg(content, font.family).arg(font.pointSize).arg(font.bold ? " bold" : "");
 }
 
+// The landscape page of the PDF export, 758 x 578 points, in inches.
+const QSizeF Page(758.0 / 72, 578.0 / 72);
+
+template <class Control>
+QList<const Control*> ControlsOf(const ReportSection& section)
+{
+    QList<const Control*> found;
+    for (const auto& control : section.Controls()) {
+        if (const auto* wanted = dynamic_cast<const Control*>(control.get()))
+            found << wanted;
+    }
+    return found;
+}
+
+const LabelControl* HeadingOf(const SReport& report, const QString& caption)
+{
+    for (const LabelControl* label : ControlsOf<LabelControl>(*report.PageHeader())) {
+        if (label->Caption() == caption)
+            return label;
+    }
+    return nullptr;
+}
+
+// The boxes of a section that hold the whole of the box.
+QList<const RectangleControl*> BoxesAround(const ReportSection& section, const QRectF& inner)
+{
+    QList<const RectangleControl*> around;
+    for (const RectangleControl* box : ControlsOf<RectangleControl>(section)) {
+        if (box->Box().contains(inner))
+            around << box;
+    }
+    return around;
+}
+
+QString Describe(const QRectF& box)
+{
+    return QStringLiteral("(%1, %2) to (%3, %4)").arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom());
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(const FieldControl*)
 
 class SReportTest : public QObject {
     Q_OBJECT
@@ -59,6 +101,15 @@ private slots:
     void bodyIsTheDetailOfItsGroup();
     void controls_data();
     void controls();
+    void noTwoTextsOverlap_data();
+    void noTwoTextsOverlap();
+    void noBoxHidesAText_data();
+    void noBoxHidesAText();
+    void eachFieldSitsInItsColumn_data();
+    void eachFieldSitsInItsColumn();
+    void columnsRunInTheListsOrder();
+    void bandsFitThePage_data();
+    void bandsFitThePage();
     void printsTheListOnAPrinter();
 
 private:
@@ -97,50 +148,156 @@ void SReportTest::controls_data()
 {
     QTest::addColumn<const ReportControl*>("member");
     QTest::addColumn<Section>("section");
-    QTest::addColumn<int>("position");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRectF>("box");
     QTest::addColumn<QString>("look");
     const SReport& r = report_;
     const QString frame = QStringLiteral("box, border %1, #000000 on #ffffff");
-    QTest::newRow("first header box") << static_cast<const ReportControl*>(r.RectangleShape16) << Section::PageHeader
-        << 0 << "RectangleShape16" << QRectF(8.18, 0.28, 0.94, 0.25) << frame.arg(2);
+    QTest::newRow("header box") << static_cast<const ReportControl*>(r.RectangleShape16) << Section::PageHeader
+        << "RectangleShape16" << frame.arg(2);
     QTest::newRow("date") << static_cast<const ReportControl*>(r.DateLabel1) << Section::PageHeader
-        << 13 << "DateLabel1" << QRectF(1.68, 0.04, 0.75, 0.19) << "date, Helvetica 18 bold";
+        << "DateLabel1" << "date, Helvetica 18 bold";
     QTest::newRow("title") << static_cast<const ReportControl*>(r.lblTitle) << Section::PageHeader
-        << 14 << "lblTitle" << QRectF(0.21, 0.0, 1.38, 0.24) << "label \"Vantrell Subscriptions\", Helvetica 20 bold";
+        << "lblTitle" << "label \"Vantrell Subscriptions\", Helvetica 20 bold";
     QTest::newRow("box below the header") << static_cast<const ReportControl*>(r.RectangleShape12) << Section::PageHeader
-        << 15 << "RectangleShape12" << QRectF(5.97, 0.53, 0.69, 0.22) << frame.arg(1);
-    QTest::newRow("last heading") << static_cast<const ReportControl*>(r.lblExpires) << Section::PageHeader
-        << 20 << "lblExpires" << QRectF(9.18, 0.3, 1.0, 0.2) << "label \"Expires\", Helvetica 16 bold";
-    QTest::newRow("first body box") << static_cast<const ReportControl*>(r.RectangleShape19) << Section::Body
-        << 0 << "RectangleShape19" << QRectF(9.1, 0.0, 1.12, 0.25) << frame.arg(1);
+        << "RectangleShape12" << frame.arg(1);
+    QTest::newRow("heading") << static_cast<const ReportControl*>(r.lblExpires) << Section::PageHeader
+        << "lblExpires" << "label \"Expires\", Helvetica 16 bold";
+    QTest::newRow("body box") << static_cast<const ReportControl*>(r.RectangleShape19) << Section::Body
+        << "RectangleShape19" << frame.arg(1);
     QTest::newRow("payment gateway") << static_cast<const ReportControl*>(r.fldPaymentGateway) << Section::Body
-        << 10 << "fldPaymentGateway" << QRectF(3.62, 0.02, 1.1, 0.21) << "field \"Payment Gateway\", Helvetica 12";
-    QTest::newRow("type, the lower field") << static_cast<const ReportControl*>(r.fldType) << Section::Body
-        << 12 << "fldType" << QRectF(1.46, 0.02, 1.0, 0.2) << "field \"Type\", Helvetica 12";
-    QTest::newRow("box between fields") << static_cast<const ReportControl*>(r.RectangleShape17) << Section::Body
-        << 15 << "RectangleShape17" << QRectF(8.18, 0.0, 0.94, 0.25) << frame.arg(1);
+        << "fldPaymentGateway" << "field \"Payment Gateway\", Helvetica 12";
+    QTest::newRow("type") << static_cast<const ReportControl*>(r.fldType) << Section::Body
+        << "fldType" << "field \"Type\", Helvetica 12";
     QTest::newRow("page number") << static_cast<const ReportControl*>(r.PageNumberLabel1) << Section::PageFooter
-        << 0 << "PageNumberLabel1" << QRectF(9.25, 0.22, 0.85, 0.19) << "page number, Helvetica 18 bold";
+        << "PageNumberLabel1" << "page number, Helvetica 18 bold";
     QTest::newRow("page caption") << static_cast<const ReportControl*>(r.lblPage) << Section::PageFooter
-        << 1 << "lblPage" << QRectF(8.72, 0.22, 0.48, 0.19) << "label \"Page #\", Helvetica 18 bold";
+        << "lblPage" << "label \"Page #\", Helvetica 18 bold";
 }
 
-// A control sits at its place in its section's drawing order and is the member of its name.
+// A member is the control of its name in its section, and shows what its name says.
 void SReportTest::controls()
 {
     QFETCH(const ReportControl*, member);
     QFETCH(Section, section);
-    QFETCH(int, position);
     QFETCH(QString, name);
-    QFETCH(QRectF, box);
     QFETCH(QString, look);
-    const ReportControl& control = *SectionOf(report_, section).Controls().at(position);
-    QCOMPARE(&control, member);
-    QCOMPARE(control.Name(), name);
-    QCOMPARE(control.Box(), box);
-    QCOMPARE(Describe(control), look);
+    const auto& controls = SectionOf(report_, section).Controls();
+    const auto named = std::find_if(controls.begin(), controls.end(),
+                                    [&](const auto& control) { return control->Name() == name; });
+    QVERIFY(named != controls.end());
+    QCOMPARE(named->get(), member);
+    QCOMPARE(Describe(*member), look);
+}
+
+void SReportTest::noTwoTextsOverlap_data()
+{
+    QTest::addColumn<Section>("section");
+    QTest::newRow("page header") << Section::PageHeader;
+    QTest::newRow("body") << Section::Body;
+    QTest::newRow("page footer") << Section::PageFooter;
+}
+
+// Texts that overlap would print over each other.
+void SReportTest::noTwoTextsOverlap()
+{
+    QFETCH(Section, section);
+    const QList<const TextControl*> texts = ControlsOf<TextControl>(SectionOf(report_, section));
+    for (qsizetype first = 0; first < texts.size(); ++first) {
+        for (qsizetype second = first + 1; second < texts.size(); ++second) {
+            QVERIFY2(!texts[first]->Box().intersects(texts[second]->Box()),
+                     qPrintable(texts[first]->Name() + " overlaps " + texts[second]->Name()));
+        }
+    }
+}
+
+void SReportTest::noBoxHidesAText_data()
+{
+    noTwoTextsOverlap_data();
+}
+
+// Boxes are filled: one drawn after a text that it covers would hide that text.
+void SReportTest::noBoxHidesAText()
+{
+    QFETCH(Section, section);
+    const auto& controls = SectionOf(report_, section).Controls();
+    for (size_t text = 0; text < controls.size(); ++text) {
+        if (!dynamic_cast<const TextControl*>(controls[text].get()))
+            continue;
+        for (size_t later = text + 1; later < controls.size(); ++later) {
+            const auto* box = dynamic_cast<const RectangleControl*>(controls[later].get());
+            QVERIFY2(!box || !box->Box().intersects(controls[text]->Box()),
+                     qPrintable(controls[later]->Name() + " hides " + controls[text]->Name()));
+        }
+    }
+}
+
+void SReportTest::eachFieldSitsInItsColumn_data()
+{
+    QTest::addColumn<const FieldControl*>("field");
+    for (const FieldControl* field : ControlsOf<FieldControl>(report_.DetailGroup()->Detail()))
+        QTest::newRow(qPrintable(field->DataField())) << field;
+}
+
+// A row's value lies inside its own cell, and under the boxed heading of the same name,
+// so that the columns line up down the page.
+void SReportTest::eachFieldSitsInItsColumn()
+{
+    QFETCH(const FieldControl*, field);
+    const QList<const RectangleControl*> cells = BoxesAround(report_.DetailGroup()->Detail(), field->Box());
+    QVERIFY2(cells.size() == 1, qPrintable(QStringLiteral("%1 boxes hold %2").arg(cells.size()).arg(Describe(field->Box()))));
+    const LabelControl* heading = HeadingOf(report_, field->DataField());
+    QVERIFY2(heading, "no heading of the field's name");
+    const QList<const RectangleControl*> headingBoxes = BoxesAround(*report_.PageHeader(), heading->Box());
+    QCOMPARE(headingBoxes.size(), 1);
+    const QRectF headingBox = headingBoxes.front()->Box();
+    QVERIFY2(field->Box().left() >= headingBox.left() && field->Box().right() <= headingBox.right(),
+             qPrintable(Describe(field->Box()) + " is not under " + Describe(headingBox)));
+}
+
+// The report's columns, left to right, are the list's nine.
+void SReportTest::columnsRunInTheListsOrder()
+{
+    const auto leftToRight = [](auto controls) {
+        std::sort(controls.begin(), controls.end(), [](const auto* a, const auto* b) { return a->Left() < b->Left(); });
+        return controls;
+    };
+    QStringList fields;
+    for (const FieldControl* field : leftToRight(ControlsOf<FieldControl>(report_.DetailGroup()->Detail())))
+        fields << field->DataField();
+    QCOMPARE(fields, SubscriptionTable::NineHeadings);
+    QStringList headings;
+    for (const LabelControl* label : leftToRight(ControlsOf<LabelControl>(*report_.PageHeader()))) {
+        if (label != report_.lblTitle)
+            headings << label->Caption();
+    }
+    QCOMPARE(headings, SubscriptionTable::NineHeadings);
+}
+
+void SReportTest::bandsFitThePage_data()
+{
+    QTest::addColumn<Section>("section");
+    QTest::addColumn<bool>("withinItsBand");
+    // The box below the header hangs into the first row's band by design.
+    QTest::newRow("page header") << Section::PageHeader << false;
+    QTest::newRow("body") << Section::Body << true;
+    QTest::newRow("page footer, with \"Page #\"") << Section::PageFooter << true;
+}
+
+// Every control lies across the page; the rows, and the footer at the page's bottom, stay
+// in their bands, so nothing runs off the page or into the next band.
+void SReportTest::bandsFitThePage()
+{
+    QFETCH(Section, section);
+    QFETCH(bool, withinItsBand);
+    const ReportSection& band = SectionOf(report_, section);
+    QVERIFY(band.Height() < Page.height());
+    for (const auto& control : band.Controls()) {
+        const QRectF& box = control->Box();
+        const QString where = control->Name() + " at " + Describe(box);
+        QVERIFY2(box.left() >= 0 && box.right() <= Page.width(), qPrintable(where));
+        if (withinItsBand)
+            QVERIFY2(box.top() >= 0 && box.bottom() <= band.Height(), qPrintable(where));
+    }
 }
 
 void SReportTest::printsTheListOnAPrinter()
@@ -152,14 +309,16 @@ void SReportTest::printsTheListOnAPrinter()
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Landscape);
-    TableDataset list = SubscriptionTable::Of(3);
+    const QDate today(2030, 6, 1);
 
-    QVERIFY(PrintedReport::Print(list, printer, QDate(2030, 6, 1)));
+    QVERIFY(PrintedReport::Print(SubscriptionTable::Of(3, today), printer));
 
     const QStringList lines = PopplerTools::Lines(pdf);
-    const QStringList expected{SubscriptionTable::Headings, SubscriptionTable::Line(1),
-                               SubscriptionTable::Line(2), SubscriptionTable::Line(3), QStringLiteral("Page # 1")};
-    QCOMPARE(lines.mid(1), expected);
+    const QStringList expected{
+        QStringLiteral("Vantrell Subscriptions ") + QLocale::system().toString(today, QLocale::ShortFormat),
+        SubscriptionTable::Headings, SubscriptionTable::Line(1), SubscriptionTable::Line(2),
+        SubscriptionTable::Line(3), QStringLiteral("Page # 1")};
+    QCOMPARE(lines, expected);
 }
 
 QTEST_MAIN(SReportTest)

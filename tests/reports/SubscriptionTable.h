@@ -1,9 +1,14 @@
 #pragma once
 
-#include "TableDataset.h"
+#include "ReportSnapshot.h"
+
+#include <memory>
 
 // Made-up subscriptions for the report, numbered from 1.
 namespace SubscriptionTable {
+
+inline const QStringList NineHeadings{"Name", "Type", "Platform", "Payment Gateway", "Cost",
+                                      "Billing Cycle", "Last Payment Date", "Auto Renews", "Expires"};
 
 inline QStringList Row(int number)
 {
@@ -24,17 +29,23 @@ inline QString Line(int number)
     return Row(number).join(QLatin1Char(' '));
 }
 
-inline TableDataset Of(int count)
+inline RecordPtr Record(const QStringList& fields)
 {
-    QList<QStringList> rows;
-    for (int number = 1; number <= count; ++number)
-        rows.append(Row(number));
-    return TableDataset({"Name", "Type", "Platform", "Payment Gateway", "Cost", "Billing Cycle",
-                         "Last Payment Date", "Auto Renews", "Expires"},
-                        rows);
+    auto record = std::make_shared<SubscriptionRecord>();
+    for (qsizetype key = 0; key < fields.size(); ++key)
+        record->setField(static_cast<std::size_t>(key), fields[key].toStdString());
+    return record;
 }
 
-inline const QString Headings = QStringLiteral(
-    "Name Type Platform Payment Gateway Cost Billing Cycle Last Payment Date Auto Renews Expires");
+// The list as the window would show it with the given rows, dated today.
+inline ReportSnapshot Of(int count, QDate today = QDate(2030, 6, 1))
+{
+    ReportSnapshot snapshot{NineHeadings, {}, QStringLiteral("$0.00"), QStringLiteral("$0.00"), today};
+    for (int number = 1; number <= count; ++number)
+        snapshot.rows.push_back(Record(Row(number)));
+    return snapshot;
+}
+
+inline const QString Headings = NineHeadings.join(QLatin1Char(' '));
 
 }  // namespace SubscriptionTable

@@ -2,7 +2,10 @@
 #include "EventPass.h"
 #include "FixedClock.h"
 #include "ScriptedPrompts.h"
+#include "WindowRecords.h"
 #include "windowMain.h"
+
+#include <QAction>
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +88,6 @@ void TestDataFileWindow::init()
 
 void TestDataFileWindow::cleanup()
 {
-    window->UpdatedData = false;  // no question when the window goes
     delete window;
     delete directory;
     QVERIFY2(prompts.openFileNames.isEmpty() && prompts.saveFileNames.isEmpty() && prompts.unsavedChoices.isEmpty(),
@@ -98,7 +100,7 @@ void TestDataFileWindow::loadShowsRollsAndTotals()
                                 "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
                                 "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2022\t03/09/2023\tNo\n");
     prompts.openFileNames.enqueue(path("subs.msd"));
-    window->popRecordsShowing->setCurrentIndex(2);
+    WindowRecords::ChooseView(*window, 2);
     window->btnLoad->click();
 
     ReportDataListBox& list = *window->listBox_subs;
@@ -107,14 +109,14 @@ void TestDataFileWindow::loadShowsRollsAndTotals()
     QCOMPARE(column(list, 6), (QStringList{"03/05/2024", "02/25/2024", "03/09/2023"}));
     QCOMPARE(window->txtStillDue->text(), QString("$20.00"));
     QCOMPARE(window->txtDueNext->text(), QString("$7.99"));
-    QVERIFY(window->UpdatedData);  // the dates moved
+    QVERIFY(window->Book().UpdatedData());  // the dates moved
     QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
     QVERIFY(!window->lblWorking->isVisible());
     QCOMPARE(prompts.fileTypes.constFirst().filter(), QString("RoVivezuvazore Data (*.msd)"));
     QVERIFY(prompts.messages.isEmpty());
     // The rows show the master list's own records.
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(list.Model().Record(row), window->SubsMasterData[static_cast<std::size_t>(row)]);
+        QCOMPARE(list.Model().Record(row), window->Book().SubsMasterData()[static_cast<std::size_t>(row)]);
 }
 
 void TestDataFileWindow::commandLineLoadsElementOne_data()
@@ -134,7 +136,7 @@ void TestDataFileWindow::commandLineLoadsElementOne()
     arguments.replaceInStrings("FILE", path("my subs.msd"));
     window->LoadFromArguments(arguments);
     QCOMPARE(window->listBox_subs->RowCount(), rows);
-    QVERIFY(!window->UpdatedData);  // nothing rolled
+    QVERIFY(!window->Book().UpdatedData());  // nothing rolled
     QVERIFY(prompts.messages.isEmpty());
 }
 
@@ -146,8 +148,7 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes";
     writeFile(path("in.msd"), original);
     window->LoadSubsFromCommandLine(path("in.msd"));
-    window->popRecordsShowing->setCurrentIndex(2);
-    window->popRecordsShowing_SelectionChanged(2);
+    WindowRecords::ChooseView(*window, 2);
     QCOMPARE(window->listBox_subs->RowCount(), 2);  // a narrowed view is shown ...
 
     prompts.saveFileNames.enqueue(path("out.msd"));
@@ -157,11 +158,11 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
                                 "Short\tBill\t\t\t\t\t\t\t\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
     QCOMPARE(readAll(path("out.msd")), expected);  // ... yet every record is saved
-    QVERIFY(!window->UpdatedData);
+    QVERIFY(!window->Book().UpdatedData());
 
     window->LoadSubsFromCommandLine(path("out.msd"));
     prompts.saveFileNames.enqueue(path("again.msd"));
-    QVERIFY(window->SaveData());
+    window->Actions().save->trigger();
     QCOMPARE(readAll(path("again.msd")), expected);
     QCOMPARE(QDir(directory->path()).entryList(QDir::Files), (QStringList{"again.msd", "in.msd", "out.msd"}));
 }
@@ -174,7 +175,7 @@ void TestDataFileWindow::wideFileWidensTheList()
     QCOMPARE(window->listBox_subs->model()->headerData(11, Qt::Horizontal).toString(), QString());
     QCOMPARE(window->listBox_subs->CellText(0, 11), QString("l"));
     prompts.saveFileNames.enqueue(path("out.msd"));
-    QVERIFY(window->SaveData());
+    window->Actions().save->trigger();
     QCOMPARE(readAll(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\t\t\t\t\t\t\t\t\t\t\t\n"));
     // A narrower file later does not take the columns away.
     writeFile(path("narrow.msd"), steadyFile);
@@ -195,15 +196,15 @@ void TestDataFileWindow::unreadableFileChangesNothing()
     QVERIFY(QDir(directory->path()).mkdir("folder"));
     writeFile(path("good.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("good.msd"));
-    const RecordList before = window->SubsMasterData;
+    const RecordList before = window->Book().SubsMasterData();
 
     prompts.openFileNames.enqueue(path(name));
-    window->LoadSubsFromFile();
+    window->Actions().load->trigger();
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: ") &&
                  prompts.messages.constFirst().size() > QString("Error reading file: ").size(),
              qPrintable(prompts.messages.constFirst()));
-    QCOMPARE(window->SubsMasterData, before);
+    QCOMPARE(window->Book().SubsMasterData(), before);
     QCOMPARE(window->listBox_subs->RowCount(), 2);
     QVERIFY(!window->lblWorking->isVisible());
 }
@@ -228,11 +229,12 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
     // A file size limit makes the disk "full" half way through the save.
     const QByteArray previous = "Previous\tcontents\n";
     writeFile(path("subs.msd"), previous);
+    RecordList records;
     for (int i = 0; i < 3000; ++i)
-        window->SubsMasterData.push_back(std::make_shared<SubscriptionRecord>(
-            SubscriptionRecord{"A rather long subscription name", "Streaming", "Browser", "Credit Card", "$9.99",
-                               "Monthly", "01/01/2024", "02/01/2024", "Yes"}));
-    window->UpdatedData = true;
+        records.push_back(WindowRecords::Record({"A rather long subscription name", "Streaming", "Browser",
+                                                 "Credit Card", "$9.99", "Monthly", "01/01/2024", "02/01/2024", "Yes"}));
+    WindowRecords::Adopt(*window, records);
+    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
 
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit original{};
@@ -241,15 +243,14 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
     limited.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &limited);
     prompts.saveFileNames.enqueue(path("subs.msd"));
-    const bool saved = window->SaveData();
+    window->btnSave->click();
     setrlimit(RLIMIT_FSIZE, &original);
 
-    QVERIFY(!saved);
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages.constFirst().startsWith("Could not save file: "), qPrintable(prompts.messages.constFirst()));
     QCOMPARE(readAll(path("subs.msd")), previous);
     QCOMPARE(QDir(directory->path()).entryList(QDir::Files), QStringList{"subs.msd"});
-    QVERIFY(window->UpdatedData);
+    QVERIFY(window->Book().UpdatedData());
     QVERIFY(!window->lblWorking->isVisible());
 #else
     QSKIP("uses a file size limit");
@@ -260,14 +261,14 @@ void TestDataFileWindow::cancelledDialogsChangeNothing()
 {
     writeFile(path("good.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("good.msd"));
-    window->UpdatedData = true;
+    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
     prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
     prompts.openFileNames.enqueue(QString());
-    window->LoadSubsFromFile();
+    window->Actions().load->trigger();
     prompts.saveFileNames.enqueue(QString());
-    QVERIFY(!window->SaveData());
-    QCOMPARE(window->listBox_subs->RowCount(), 2);
-    QVERIFY(window->UpdatedData);
+    window->btnSave->click();
+    QCOMPARE(window->listBox_subs->RowCount(), 3);
+    QVERIFY(window->Book().UpdatedData());
     QVERIFY(!window->lblWorking->isVisible());
     QVERIFY(prompts.messages.isEmpty());
 }
@@ -289,22 +290,20 @@ void TestDataFileWindow::unsavedChangesAreAskedAbout()
     QFETCH(bool, saveSucceeds);
     QFETCH(bool, loaded);
     writeFile(path("other.msd"), steadyFile);
-    window->SubsMasterData.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord{"Unsaved"}));
-    window->AddSubsRow(window->SubsMasterData.back());
-    window->UpdatedData = true;
+    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
 
     prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
     if (choice == int(Prompts::UnsavedChoice::Save))
         prompts.saveFileNames.enqueue(saveSucceeds ? path("saved.msd") : path("no such folder/saved.msd"));
     if (loaded)
         prompts.openFileNames.enqueue(path("other.msd"));
-    window->LoadSubsFromFile();
+    window->Actions().load->trigger();
 
     QCOMPARE(prompts.unsavedQuestions, 1);
     QCOMPARE(window->listBox_subs->RowCount(), loaded ? 2 : 1);
     if (choice == int(Prompts::UnsavedChoice::Save) && saveSucceeds)
         QCOMPARE(readAll(path("saved.msd")), QByteArray("Unsaved\t\t\t\t\t\t\t\t\n"));
-    QCOMPARE(window->UpdatedData, !loaded);
+    QCOMPARE(window->Book().UpdatedData(), !loaded);
 }
 
 void TestDataFileWindow::closingAsksAboutUnsavedChanges_data()
@@ -325,7 +324,8 @@ void TestDataFileWindow::closingAsksAboutUnsavedChanges()
     QFETCH(bool, closes);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->UpdatedData = changed;
+    if (changed)
+        WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
     if (choice >= 0)
         prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
     if (choice == int(Prompts::UnsavedChoice::Save))
@@ -350,7 +350,7 @@ void TestDataFileWindow::longFileLetsTheWindowRepaint()
 
     prompts.saveFileNames.enqueue(path("copy.msd"));
     const long beforeSave = EventPass::Count();
-    QVERIFY(window->SaveData());
+    window->Actions().save->trigger();
     QCOMPARE(EventPass::Count() - beforeSave, 2L);
 }
 
@@ -362,7 +362,7 @@ void TestDataFileWindow::viewsNarrowTheListOnly()
                                  "Later\tBill\t\t\t$4.00\tMonthly\t\t05/01/2024\tYes\n"
                                  "February\tBill\t\t\t$5.00\tMonthly\t\t02/01/2024\tYes\n");
     window->LoadSubsFromCommandLine(path("views.msd"));
-    const RecordList master = window->SubsMasterData;
+    const RecordList master = window->Book().SubsMasterData();
     const QString stillDue = window->txtStillDue->text(), dueNext = window->txtDueNext->text();
 
     struct View {
@@ -374,15 +374,15 @@ void TestDataFileWindow::viewsNarrowTheListOnly()
                           {2, {"Today"}},
                           {0, {"Past", "Today", "Next", "Later", "February"}}};
     for (const View& view : views) {
-        window->popRecordsShowing->setCurrentIndex(view.index);
-        window->popRecordsShowing_SelectionChanged(view.index);
+        WindowRecords::ChooseView(*window, view.index);
         if (&view == &views[0])
             continue;
         QCOMPARE(column(*window->listBox_subs, 0), view.names);
-        QCOMPARE(window->SubsMasterData, master);
+        QCOMPARE(window->popRecordsShowing->currentIndex(), view.index);
+        QCOMPARE(window->Book().SubsMasterData(), master);
         QCOMPARE(window->txtStillDue->text(), stillDue);
         QCOMPARE(window->txtDueNext->text(), dueNext);
-        QVERIFY(!window->UpdatedData);
+        QVERIFY(!window->Book().UpdatedData());
     }
 }
 
@@ -398,8 +398,9 @@ void TestDataFileWindow::unreadableRowsAreNamedOnce()
     QCOMPARE(window->listBox_subs->RowCount(), 6);
     QCOMPARE(prompts.messages.size(), 1);
     const QString message = prompts.messages.constFirst();
+    // Each once, though the first can neither be rolled nor counted.
     for (const char* name : {"Broken date", "Broken cost", "(no name)"})
-        QVERIFY2(message.contains(name), qPrintable(message));
+        QVERIFY2(message.count(name) == 1, qPrintable(message));
     // A row that simply has no date or cost is left out without a word.
     for (const char* name : {"Good", "garbage"})
         QVERIFY2(!message.contains(name), qPrintable(message));

@@ -3,6 +3,7 @@
 #include "FixedClock.h"
 #include "PdfPreviewControl.h"
 #include "ScriptedPrompts.h"
+#include "WindowRecords.h"
 #include "WorkbookDump.h"
 #include "windowMain.h"
 #include "window_PDFView.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPdfDocument>
 #include <QPrinter>
@@ -111,13 +113,9 @@ class TestExportButtons : public QObject {
 private slots:
     void init();
     void cleanup();
-    void fieldReadsTheShownCell_data();
-    void fieldReadsTheShownCell();
-    void cursorWalksEveryShownRow_data();
-    void cursorWalksEveryShownRow();
     void cancelledSaveDialogWritesNothing_data();
     void cancelledSaveDialogWritesNothing();
-    void excelHoldsTheShownRowsAndTheFieldsTotals();
+    void excelHoldsTheShownRowsAndTheBooksTotals();
     void failedExportChangesNothing_data();
     void failedExportChangesNothing();
     void reminderComesBeforeTheCancelledPrinterDialog();
@@ -152,7 +150,6 @@ void TestExportButtons::init()
 
 void TestExportButtons::cleanup()
 {
-    window->UpdatedData = false;  // no question when the window goes
     delete window;
     closePreviews();
     QDir::setCurrent(previousCurrent);
@@ -165,75 +162,13 @@ void TestExportButtons::loadAndShow(View view)
 {
     writeFile(path("subs.msd"), subscriptions);
     window->LoadSubsFromCommandLine(path("subs.msd"));
-    window->popRecordsShowing->setCurrentIndex(view);
-    window->popRecordsShowing_SelectionChanged(view);
+    WindowRecords::ChooseView(*window, view);
     window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
 }
 
 CustomButton* TestExportButtons::button(const QString& name) const
 {
     return name == "Excel" ? window->btnSaveToExcel : name == "PDF" ? window->btnPDF : window->btnPrint;
-}
-
-void TestExportButtons::fieldReadsTheShownCell_data()
-{
-    QTest::addColumn<qint64>("row");
-    QTest::addColumn<QVariant>("field");  // a name or an index
-    QTest::addColumn<QString>("text");
-    // Shown: Cloud Drive, Gym, Netflix.
-    QTest::newRow("Cost of row 2 by name") << qint64(2) << QVariant("Cost") << "$15.49";
-    QTest::newRow("Cost of row 2 by index") << qint64(2) << QVariant(4) << "$15.49";
-    QTest::newRow("Name of row 0") << qint64(0) << QVariant("Name") << "Cloud Drive";
-    QTest::newRow("Payment Gateway of row 1") << qint64(1) << QVariant("Payment Gateway") << "Debit Card";
-    QTest::newRow("Last Payment Date of row 0") << qint64(0) << QVariant("Last Payment Date") << "03/28/2023";
-    QTest::newRow("Auto Renews of row 1 by index") << qint64(1) << QVariant(7) << "03/12/2024";
-    QTest::newRow("Expires of row 0 by index") << qint64(0) << QVariant(8) << "Yes";
-    QTest::newRow("unknown name") << qint64(2) << QVariant("Price") << "";
-    QTest::newRow("empty name") << qint64(2) << QVariant("") << "";
-    QTest::newRow("index past the nine") << qint64(2) << QVariant(9) << "";
-    QTest::newRow("negative index") << qint64(2) << QVariant(-1) << "";
-}
-
-void TestExportButtons::fieldReadsTheShownCell()
-{
-    QFETCH(qint64, row);
-    QFETCH(QVariant, field);
-    QFETCH(QString, text);
-    loadAndShow(DueThisMonth);
-    ReportDataListBox& list = *window->listBox_subs;
-    list.mRow = row;
-    const bool byName = field.typeId() == QMetaType::QString;
-    const QVariant value = byName ? list.Field(field.toString()) : list.Field(field.toInt());
-    QCOMPARE(value.typeId(), int(QMetaType::QString));
-    QCOMPARE(value.toString(), text);
-    if (byName)
-        QCOMPARE(list.Type(field.toString()), 5);
-}
-
-void TestExportButtons::cursorWalksEveryShownRow_data()
-{
-    QTest::addColumn<bool>("loaded");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("three rows") << true << 3;
-    QTest::newRow("empty list") << false << 0;
-}
-
-void TestExportButtons::cursorWalksEveryShownRow()
-{
-    QFETCH(bool, loaded);
-    QFETCH(int, rows);
-    if (loaded)
-        loadAndShow(DueThisMonth);
-    ReportDataListBox& list = *window->listBox_subs;
-    QCOMPARE(list.RowCount(), rows);
-    list.mRow = 7;  // left over from an earlier report
-    list.Run();
-    for (int row = 0; row < rows; ++row) {
-        QCOMPARE(list.mRow, qint64(row));
-        QVERIFY(!list.Eof());
-        QVERIFY(!list.NextRecord());
-    }
-    QVERIFY(list.Eof());
 }
 
 void TestExportButtons::cancelledSaveDialogWritesNothing_data()
@@ -262,12 +197,15 @@ void TestExportButtons::cancelledSaveDialogWritesNothing()
     QVERIFY(prompts.messages.isEmpty());
 }
 
-void TestExportButtons::excelHoldsTheShownRowsAndTheFieldsTotals()
+void TestExportButtons::excelHoldsTheShownRowsAndTheBooksTotals()
 {
     loadAndShow(DueThisMonth);
-    window->txtStillDue->clear();
+    // The totals are the book's: typing into their fields changes nothing.
+    const QString stillDue = window->txtStillDue->text();
     QTest::keyClicks(window->txtStillDue, "about 50 dollars");
-    const RecordList master = window->SubsMasterData;
+    QCOMPARE(window->txtStillDue->text(), stillDue);
+    QCOMPARE(stillDue, QString("$48.48"));
+    const RecordList master = window->Book().SubsMasterData();
     const QStringList rows = shownRows(*window->listBox_subs);
     const QString dueNext = window->txtDueNext->text();
     QCOMPARE(rows.size(), 3);
@@ -287,7 +225,7 @@ void TestExportButtons::excelHoldsTheShownRowsAndTheFieldsTotals()
     const struct {
         int row;
         QString label, value;
-    } totals[] = {{5, "Still due this month:", "about 50 dollars"},
+    } totals[] = {{5, "Still due this month:", stillDue},
                   {6, "Due next month:", dueNext},
                   {8, "Current Date:", "03/10/2024"}};
     for (const auto& total : totals) {
@@ -297,8 +235,8 @@ void TestExportButtons::excelHoldsTheShownRowsAndTheFieldsTotals()
     QCOMPARE(sheet.CellCount(), 9 * 4 + 6);  // nothing of the hidden rows
 
     QCOMPARE(shownRows(list), rows);
-    QCOMPARE(window->SubsMasterData, master);
-    QVERIFY(!window->UpdatedData);
+    QCOMPARE(window->Book().SubsMasterData(), master);
+    QVERIFY(!window->Book().UpdatedData());
 }
 
 void TestExportButtons::failedExportChangesNothing_data()
@@ -308,6 +246,8 @@ void TestExportButtons::failedExportChangesNothing_data()
     QTest::addColumn<QString>("prefix");
     QTest::newRow("Excel into a missing folder") << "Excel" << "missing/out.xlsx" << "Could not export to Excel: ";
     QTest::newRow("Excel over a folder") << "Excel" << "folder" << "Could not export to Excel: ";
+    QTest::newRow("Excel over a read-only workbook") << "Excel" << "locked.xlsx" << "Could not export to Excel: ";
+    QTest::newRow("PDF over a read-only file") << "PDF" << "locked.pdf" << "Could not export to PDF: ";
     QTest::newRow("PDF into a missing folder") << "PDF" << "missing/out.pdf" << "Could not export to PDF: ";
     QTest::newRow("PDF over a folder") << "PDF" << "folder" << "Could not export to PDF: ";
 }
@@ -319,8 +259,13 @@ void TestExportButtons::failedExportChangesNothing()
     QFETCH(QString, prefix);
     loadAndShow(DueThisMonth);
     QVERIFY(QDir(directory->path()).mkdir("folder"));
-    window->UpdatedData = true;  // an unsaved change the export must keep
-    const RecordList master = window->SubsMasterData;
+    const QByteArray earlier = "an earlier export";
+    if (destination.startsWith("locked")) {
+        writeFile(path(destination), earlier);
+        QVERIFY(QFile::setPermissions(path(destination), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));  // a change the export must keep
+    const RecordList master = window->Book().SubsMasterData();
     const QStringList rows = shownRows(*window->listBox_subs);
     const QStringList filesBefore = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
 
@@ -329,10 +274,18 @@ void TestExportButtons::failedExportChangesNothing()
 
     QCOMPARE(prompts.messages.size(), 1);
     const QString message = prompts.messages.constFirst();
-    QVERIFY2(message.startsWith(prefix) && message.size() > prefix.size(), qPrintable(message));
+    // It names the file the user chose, never a file made on the way.
+    QVERIFY2(message.startsWith(prefix) && message.contains(QFileInfo(destination).fileName())
+                 && !message.contains(".part") && !message.contains("export-"),
+             qPrintable(message));
+    if (destination.startsWith("locked")) {
+        QFile locked(path(destination));
+        QVERIFY(locked.open(QIODevice::ReadOnly));
+        QCOMPARE(locked.readAll(), earlier);
+    }
     QCOMPARE(shownRows(*window->listBox_subs), rows);
-    QCOMPARE(window->SubsMasterData, master);
-    QVERIFY(window->UpdatedData);
+    QCOMPARE(window->Book().SubsMasterData(), master);
+    QVERIFY(window->Book().UpdatedData());
     QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
     QVERIFY(QDir(path("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(openPreviews().isEmpty());
@@ -430,7 +383,7 @@ void TestExportButtons::reportHoldsTheShownRows()
         shownNames.append(list.CellText(row, 0));
     QCOMPARE(shownNames, names);
     const QStringList rows = shownRows(list);
-    const RecordList master = window->SubsMasterData;
+    const RecordList master = window->Book().SubsMasterData();
 
     const QString pdf = path("report.pdf");
     if (button == "Print") {
@@ -445,8 +398,8 @@ void TestExportButtons::reportHoldsTheShownRows()
     const QString today = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
     QVERIFY2(PopplerTools::Text(pdf).contains(today), qPrintable(today));
     QCOMPARE(shownRows(list), rows);
-    QCOMPARE(window->SubsMasterData, master);
-    QVERIFY(!window->UpdatedData);
+    QCOMPARE(window->Book().SubsMasterData(), master);
+    QVERIFY(!window->Book().UpdatedData());
 }
 
 void TestExportButtons::pdfOpensOnePreviewWithItsInformation()

@@ -14,13 +14,12 @@ private slots:
     void cleanup();
     void headersAndSettings();
     void columnWidthsFollowTheRule();
-    void addSubsRow_data();
-    void addSubsRow();
+    void rowShowsItsRecordsFields_data();
+    void rowShowsItsRecordsFields();
     void sameRecordTwiceSharesIt();
     void stripesAndHeaderColours();
+    void headerSortReordersOnlyTheView_data();
     void headerSortReordersOnlyTheView();
-    void tabMovesInPlaceEditing_data();
-    void tabMovesInPlaceEditing();
 
 private:
     FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
@@ -79,7 +78,7 @@ void TestSubscriptionList::columnWidthsFollowTheRule()
     }
 }
 
-void TestSubscriptionList::addSubsRow_data()
+void TestSubscriptionList::rowShowsItsRecordsFields_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("keys");
@@ -90,7 +89,7 @@ void TestSubscriptionList::addSubsRow_data()
     QTest::newRow("nine keys in twelve columns") << 12 << 9 << 9;
 }
 
-void TestSubscriptionList::addSubsRow()
+void TestSubscriptionList::rowShowsItsRecordsFields()
 {
     QFETCH(int, columns);
     QFETCH(int, keys);
@@ -99,7 +98,7 @@ void TestSubscriptionList::addSubsRow()
     auto subscription = std::make_shared<SubscriptionRecord>();
     for (int key = 0; key < keys; ++key)
         subscription->setField(static_cast<std::size_t>(key), "v" + std::to_string(key));
-    window->AddSubsRow(subscription);
+    window->listBox_subs->Model().SetRows({subscription});
 
     ReportDataListBox* list = window->listBox_subs;
     QCOMPARE(list->RowCount(), 1);
@@ -114,8 +113,7 @@ void TestSubscriptionList::addSubsRow()
 void TestSubscriptionList::sameRecordTwiceSharesIt()
 {
     const RecordPtr subscription = WindowRecords::Record({"Netflix"});
-    window->AddSubsRow(subscription);
-    window->AddSubsRow(subscription);
+    window->listBox_subs->Model().SetRows({subscription, subscription});
     QCOMPARE(window->listBox_subs->Model().Record(0), window->listBox_subs->Model().Record(1));
     subscription->setField(0, "Hulu");
     QCOMPARE(window->listBox_subs->CellText(1, 0), QString("Hulu"));
@@ -123,8 +121,10 @@ void TestSubscriptionList::sameRecordTwiceSharesIt()
 
 void TestSubscriptionList::stripesAndHeaderColours()
 {
+    RecordList five;
     for (const char* name : {"a", "b", "c", "d", "e"})
-        window->AddSubsRow(WindowRecords::Record({name}));
+        five.push_back(WindowRecords::Record({name}));
+    window->listBox_subs->Model().SetRows(five);
     ReportDataListBox* list = window->listBox_subs;
     const QImage rows = list->viewport()->grab().toImage();
     const QColor stripe(244, 254, 244);
@@ -140,55 +140,36 @@ void TestSubscriptionList::stripesAndHeaderColours()
     QCOMPARE(header.pixelColor(list->horizontalHeader()->sectionSize(0) / 2, 2), QColor(224, 224, 224));
 }
 
+void TestSubscriptionList::headerSortReordersOnlyTheView_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("one click sorts up") << 1 << QStringList{"Amazon", "apple tv", "Hulu", "Netflix"};
+    QTest::newRow("a second click sorts down") << 2 << QStringList{"Netflix", "Hulu", "apple tv", "Amazon"};
+}
+
 void TestSubscriptionList::headerSortReordersOnlyTheView()
 {
-    for (const char* name : {"Netflix", "apple tv", "Hulu", "Amazon"}) {
-        window->SubsMasterData.push_back(WindowRecords::Record({name}));
-        window->AddSubsRow(window->SubsMasterData.back());
-    }
-    const RecordList master = window->SubsMasterData;
+    QFETCH(int, clicks);
+    QFETCH(QStringList, shown);
+    WindowRecords::Adopt(*window, {WindowRecords::Record({"Netflix"}), WindowRecords::Record({"apple tv"}),
+                                   WindowRecords::Record({"Hulu"}), WindowRecords::Record({"Amazon"})});
+    const RecordList master = window->Book().SubsMasterData();
     ReportDataListBox* list = window->listBox_subs;
     list->SelectRow(2);  // Hulu
-    QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(list->horizontalHeader()->sectionViewportPosition(0) + 10, 5));
-    QStringList shown;
+    for (int click = 0; click < clicks; ++click)
+        QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(list->horizontalHeader()->sectionViewportPosition(0) + 10, 5));
+    QStringList names;
     for (int row = 0; row < list->RowCount(); ++row)
-        shown.append(list->CellText(row, 0));
-    QCOMPARE(shown, (QStringList{"Amazon", "apple tv", "Hulu", "Netflix"}));
-    QCOMPARE(window->SubsMasterData, master);
+        names.append(list->CellText(row, 0));
+    QCOMPARE(names, shown);
+    QCOMPARE(window->Book().SubsMasterData(), master);
     QCOMPARE(list->CellText(list->SelectedRowIndex(), 0), QString("Hulu"));  // the selection follows its row
 
-    window->ShowAllSubs();
+    WindowRecords::ChooseView(*window, 0);
     QCOMPARE(list->CellText(0, 0), QString("Netflix"));
     QCOMPARE(list->horizontalHeader()->sortIndicatorSection(), -1);
-}
-
-void TestSubscriptionList::tabMovesInPlaceEditing_data()
-{
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("expectedColumn");
-    QTest::newRow("tab moves right") << 3 << int(Qt::Key_Tab) << int(Qt::NoModifier) << 4;
-    QTest::newRow("tab stops at the last column") << 8 << int(Qt::Key_Tab) << int(Qt::NoModifier) << 8;
-    QTest::newRow("shift tab moves left") << 3 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 2;
-    QTest::newRow("shift tab stops at the first column") << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 0;
-    QTest::newRow("other keys do nothing") << 3 << int(Qt::Key_A) << int(Qt::NoModifier) << 3;
-}
-
-void TestSubscriptionList::tabMovesInPlaceEditing()
-{
-    QFETCH(int, column);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(int, expectedColumn);
-    window->AddSubsRow(WindowRecords::Record({"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
-    ReportDataListBox* list = window->listBox_subs;
-    list->setCurrentIndex(list->model()->index(0, column));
-    // The cells are not editable, so the rule can only move the current cell.
-    const bool handled = window->listBox_subs_CellKeyDown(0, column, key, Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!handled);
-    QCOMPARE(list->currentIndex().column(), expectedColumn);
 }
 
 QTEST_MAIN(TestSubscriptionList)

@@ -14,6 +14,8 @@ private slots:
     void windowSettings();
     void controlsFollowTheirAnchors_data();
     void controlsFollowTheirAnchors();
+    void nothingOverlaps_data();
+    void nothingOverlaps();
     void cannotShrinkBelowMinimum();
     void buttons_data();
     void buttons();
@@ -72,48 +74,81 @@ void TestWindowMain::windowSettings()
 void TestWindowMain::controlsFollowTheirAnchors_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("design");
-    QTest::addColumn<QRect>("grown");  // after the window grew by 300 × 200
-
-    auto leftBottom = [](QRect r) { return r.translated(0, 200); };
-    auto rightBottom = [](QRect r) { return r.translated(300, 200); };
-    const QRect list(0, 0, 1064, 513);
-    QTest::newRow("list grows on all sides") << "listBox_subs" << list << QRect(0, 0, 1364, 713);
-    const QList<std::pair<const char*, QRect>> right{
-        {"lblWorking", {929, 517, 123, 63}}, {"lblStillDue", {671, 526, 126, 20}}, {"lblDueNext", {671, 559, 125, 20}},
-        {"txtStillDue", {817, 525, 102, 22}}, {"txtDueNext", {817, 559, 102, 22}}};
-    for (const auto& [name, rect] : right)
-        QTest::newRow(name) << name << rect << rightBottom(rect);
-    const QList<std::pair<const char*, QRect>> left{
-        {"btnLoad", {20, 517, 80, 32}},           {"btnSave", {20, 558, 80, 32}},
-        {"button_addSub", {112, 517, 124, 32}},   {"button_editSub", {112, 558, 124, 32}},
-        {"button_removeSub", {248, 518, 124, 32}}, {"btnSaveToExcel", {248, 558, 124, 32}},
-        {"btnPrint", {384, 517, 124, 32}},        {"btnPDF", {384, 558, 124, 32}},
-        {"btnAbout", {520, 558, 132, 32}},        {"popRecordsShowing", {520, 521, 132, 25}}};
-    for (const auto& [name, rect] : left)
-        QTest::newRow(name) << name << rect << leftBottom(rect);
+    QTest::addColumn<int>("anchors");
+    const int all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+    QTest::newRow("list grows on all sides") << "listBox_subs" << all;
+    for (const char* name : {"lblWorking", "lblStillDue", "lblDueNext", "txtStillDue", "txtDueNext"})
+        QTest::newRow(name) << name << int(Qt::RightEdge | Qt::BottomEdge);
+    for (const char* name : {"btnLoad", "btnSave", "button_addSub", "button_editSub", "button_removeSub",
+                             "btnSaveToExcel", "btnPrint", "btnPDF", "btnAbout", "popRecordsShowing"})
+        QTest::newRow(name) << name << int(Qt::LeftEdge | Qt::BottomEdge);
 }
 
 void TestWindowMain::controlsFollowTheirAnchors()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, design);
-    QFETCH(QRect, grown);
+    QFETCH(int, anchors);
     QWidget* widget = control(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), design);
-    window->resize(1364, 800);
-    QTRY_COMPARE(widget->geometry(), grown);
+    const QRect design = widget->geometry();
+    // Each edge keeps its distance to the window edge it is anchored to.
+    auto distances = [this](QRect r) {
+        return QList<int>{r.left(), r.top(), window->width() - r.right(), window->height() - r.bottom()};
+    };
+    const QList<int> before = distances(design);
+    for (const QSize size : {QSize(1364, 800), QSize(1064, 400)}) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QTRY_VERIFY(widget->geometry() != design);  // laid out again
+        const QList<int> after = distances(widget->geometry());
+        const bool left = anchors & Qt::LeftEdge, top = anchors & Qt::TopEdge, right = anchors & Qt::RightEdge,
+                   bottom = anchors & Qt::BottomEdge;
+        if (left)
+            QCOMPARE(after[0], before[0]);
+        if (top)
+            QCOMPARE(after[1], before[1]);
+        if (right)
+            QCOMPARE(after[2], before[2]);
+        if (bottom)
+            QCOMPARE(after[3], before[3]);
+        if (!(left && right))
+            QCOMPARE(widget->width(), design.width());
+        if (!(top && bottom))
+            QCOMPARE(widget->height(), design.height());
+    }
     window->resize(1064, 600);
     QTRY_COMPARE(widget->geometry(), design);
+}
+
+void TestWindowMain::nothingOverlaps_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(1064, 600);
+    QTest::newRow("smallest") << QSize(1064, 400);
+    QTest::newRow("large") << QSize(1600, 1000);
+}
+
+void TestWindowMain::nothingOverlaps()
+{
+    QFETCH(QSize, size);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    const QStringList names{"listBox_subs", "lblWorking", "lblStillDue", "lblDueNext", "txtStillDue",
+                            "txtDueNext", "btnLoad", "btnSave", "button_addSub", "button_editSub",
+                            "button_removeSub", "btnSaveToExcel", "btnPrint", "btnPDF", "btnAbout",
+                            "popRecordsShowing"};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QRect a = control(names[i])->geometry();
+        QVERIFY2(window->rect().contains(a), qPrintable(names[i] + " leaves the window"));
+        for (qsizetype j = i + 1; j < names.size(); ++j)
+            QVERIFY2(!a.intersects(control(names[j])->geometry()), qPrintable(names[i] + " overlaps " + names[j]));
+    }
 }
 
 void TestWindowMain::cannotShrinkBelowMinimum()
 {
     window->resize(600, 300);
     QCOMPARE(window->size(), QSize(1064, 400));
-    QCOMPARE(window->btnLoad->geometry(), QRect(20, 317, 80, 32));
-    QCOMPARE(window->listBox_subs->geometry(), QRect(0, 0, 1064, 313));
 }
 
 void TestWindowMain::buttons_data()
@@ -179,15 +214,19 @@ void TestWindowMain::startState()
     QCOMPARE(window->txtStillDue->text(), QString("$0.00"));
     QCOMPARE(window->txtDueNext->text(), QString("$0.00"));
     QCOMPARE(window->txtStillDue->alignment(), Qt::AlignCenter);
-    QVERIFY(!window->txtStillDue->isReadOnly());
+    // The totals are read, not typed: still reachable with Tab and by a screen reader.
+    for (QLineEdit* total : {window->txtStillDue, window->txtDueNext}) {
+        QVERIFY(total->isReadOnly());
+        QVERIFY(total->focusPolicy() & Qt::TabFocus);
+    }
     QCOMPARE(window->popRecordsShowing->count(), 3);
     QCOMPARE(window->popRecordsShowing->itemText(0), QString("Show All"));
     QCOMPARE(window->popRecordsShowing->itemText(1), QString("Due Next Month"));
     QCOMPARE(window->popRecordsShowing->itemText(2), QString("Due This Month"));
     QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
     QCOMPARE(window->listBox_subs->RowCount(), 0);
-    QVERIFY(window->SubsMasterData.empty());
-    QVERIFY(!window->UpdatedData);
+    QVERIFY(window->Book().SubsMasterData().empty());
+    QVERIFY(!window->Book().UpdatedData());
     QCOMPARE(window->lblStillDue->buddy(), window->txtStillDue);
 }
 

@@ -2,6 +2,9 @@
 
 #include "windowMain.h"
 
+#include <QAction>
+#include <QActionGroup>
+
 namespace WindowRecords {
 
 RecordPtr Record(std::initializer_list<std::string_view> fields)
@@ -19,12 +22,19 @@ QStringList Fields(const SubscriptionRecord& record)
     return texts;
 }
 
-void Add(windowMain& window, std::initializer_list<RecordPtr> records)
+void Adopt(windowMain& window, RecordList records)
 {
-    for (const RecordPtr& record : records) {
-        window.SubsMasterData.push_back(record);
-        window.AddSubsRow(record);
-    }
+    window.Book().Adopt(std::move(records));
+}
+
+void ChooseView(windowMain& window, int index)
+{
+    window.Actions().views->actions().at(index)->trigger();
+}
+
+void AddUnsaved(windowMain& window, const RecordPtr& record)
+{
+    window.Book().Add(record);
 }
 
 }  // namespace WindowRecords

@@ -9,12 +9,17 @@
 
 class windowMain;
 
-// Records for window tests, and their fields as texts a comparison can print.
+// Records for window tests, their fields as texts a comparison can print, and the steps a
+// user takes that the tests share.
 namespace WindowRecords {
 
 RecordPtr Record(std::initializer_list<std::string_view> fields);
 QStringList Fields(const SubscriptionRecord& record);
-// Puts each record in the master list and shows it as a row, as a load would.
-void Add(windowMain& window, std::initializer_list<RecordPtr> records);
+// Makes these records the window's whole list, as loading a file holding them would.
+void Adopt(windowMain& window, RecordList records);
+// Picks a view in the pop-up: 0 "Show All", 1 "Due Next Month", 2 "Due This Month".
+void ChooseView(windowMain& window, int index);
+// Adds a record the way the add dialog would, which leaves an unsaved change.
+void AddUnsaved(windowMain& window, const RecordPtr& record);
 
 }  // namespace WindowRecords

@@ -12,6 +12,4 @@ public:
     virtual bool Eof() const = 0;
     virtual bool NextRecord() = 0;
     virtual QVariant Field(const QString& name) const = 0;
-    virtual QVariant Field(int index) const = 0;
-    virtual int Type(const QString& name) const = 0;
 };

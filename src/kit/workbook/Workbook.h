@@ -12,7 +12,8 @@ struct lxw_workbook;
 // An .xlsx workbook built in memory and written to its destination by Close().
 // Rows stream to temporary files as they are written, so memory stays flat however
 // many rows a sheet gets; in exchange each sheet must be filled row by row, in order.
-// Every failure throws std::runtime_error with the reason.
+// Every failure throws std::runtime_error with the reason; the messages never name the file,
+// which the caller knows and may be only a temporary one.
 class Workbook {
 public:
     // `destination` is a UTF-8 path; nothing is created there before Close().
@@ -26,14 +27,14 @@ public:
     Worksheet& AddWorksheet();
     // A new format: no border, not bold. Formats that end up alike share one style.
     CellFormat AddFormat() const;
-    // Writes the file. An unwritable destination is only found here. The workbook and
+    // Writes the file. An unwritable destination is only found here, and its message is the
+    // system's reason, e.g. "No space left on device". The workbook and
     // its sheets cannot be used afterwards, whether or not writing succeeded.
     void Close();
 
 private:
     void RequireOpen() const;
 
-    std::string destination_;
     lxw_workbook* workbook_;
     FormatCache formats_;
     std::deque<Worksheet> worksheets_;

@@ -22,12 +22,11 @@ public:
         ++row_;
         return false;
     }
-    QVariant Field(const QString& name) const override { return Field(int(columns_.indexOf(name))); }
-    QVariant Field(int index) const override
+    QVariant Field(const QString& name) const override
     {
-        return index >= 0 && index < columns_.size() ? rows_.at(row_).value(index) : QString();
+        const qsizetype index = columns_.indexOf(name);
+        return index >= 0 ? rows_.at(row_).value(index) : QString();
     }
-    int Type(const QString&) const override { return 5; }
 
     qsizetype CurrentRow() const { return row_; }
 

@@ -161,6 +161,8 @@ private slots:
                                  sheet.CellText(column, row, workbook.AddFormat(), text.toStdString()));
     }
 
+    // The caller names the file, which may be a temporary one the user never chose; the
+    // message is the system's reason, not the library's code.
     void reportsAnUnwritableDestinationOnClose()
     {
         const QString destination = PathOf("missing/book.xlsx");
@@ -170,10 +172,9 @@ private slots:
             workbook.Close();
             QFAIL("Close succeeded");
         } catch (const std::runtime_error& error) {
-            const QString message = error.what();
-            QVERIFY2(message.contains(destination), error.what());
-            QVERIFY2(message.contains(lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)), error.what());
+            QCOMPARE(QString(error.what()), QStringLiteral("No such file or directory"));
         }
+        QVERIFY(!QFile::exists(destination));
     }
 
     void writesNothingUnlessClosed()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Where each field of a subscription sits in its record, the same in the data file, the
+// list's columns and the dialogs.
+namespace Field {
+
+constexpr std::size_t Name = 0;
+constexpr std::size_t Type = 1;
+constexpr std::size_t Platform = 2;
+constexpr std::size_t PaymentGateway = 3;
+constexpr std::size_t Cost = 4;
+constexpr std::size_t BillingCycle = 5;
+constexpr std::size_t LastPaymentDate = 6;
+constexpr std::size_t AutoRenews = 7;  // the next renewal date
+constexpr std::size_t Expires = 8;
+constexpr std::size_t Count = 9;  // a record from the dialogs holds exactly these
+
+}  // namespace Field
+
+// The words stored in the data file that the ledger computes with. Files written by hand
+// may differ in case, so compare them ignoring ASCII case.
+namespace DataWord {
+
+// Billing Cycle
+constexpr std::string_view Monthly = "Monthly";
+constexpr std::string_view Annually = "Annually";
+// Expires
+constexpr std::string_view Yes = "Yes";
+constexpr std::string_view No = "No";
+// A pop-up left on its first item: no choice made
+constexpr std::string_view Choose = "-Choose-";
+
+}  // namespace DataWord

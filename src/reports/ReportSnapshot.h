@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RecordList.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// What the exports print: the list as the window shows it at the moment of the export.
+// A cell is the record's field for a column with a heading, so a row holds
+// headings.size() cells whatever its record holds.
+struct ReportSnapshot {
+    QStringList headings;  // as shown: the nine, or more (empty) for a wider file
+    RecordList rows;       // as shown, in view and sort order
+    QString stillDue;      // the totals as shown, e.g. "$12.34"
+    QString dueNext;
+    QDate today;           // the date the export carries
+
+    QString Cell(const RecordPtr& row, qsizetype column) const
+    {
+        if (!row || column < 0 || column >= headings.size())
+            return {};
+        return QString::fromUtf8(row->field(static_cast<std::size_t>(column)));
+    }
+};
