@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "FixedClock.h"
 #include "SafeWrite.h"
 #include "SubscriptionBook.h"
@@ -8,19 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList names(const SubscriptionBook& book)
 {
@@ -73,7 +61,7 @@ void TestSubscriptionBook::init()
 
 void TestSubscriptionBook::loadRollTotalChangeAndSave()
 {
-    writeFile(path("subs.msd"), threeRows);
+    TestFiles::Write(path("subs.msd"), threeRows);
     SubscriptionBook book(clock);
     QSignalSpy modified(&book, &SubscriptionBook::modifiedChanged);
     const SubscriptionBook::LoadOutcome loaded = book.Load(path("subs.msd"));
@@ -101,7 +89,7 @@ void TestSubscriptionBook::loadRollTotalChangeAndSave()
     QVERIFY(book.UpdatedData());
 
     book.Save(path("out.msd"));
-    QCOMPARE(readAll(path("out.msd")),
+    QCOMPARE(TestFiles::Contents(path("out.msd")),
              QByteArray("Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t03/05/2024\t04/05/2024\tNo\n"
                         "Bill\tBill\t\tBank Account\t$25.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
                         "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2023\t03/09/2024\tNo\n"));
@@ -115,7 +103,7 @@ void TestSubscriptionBook::loadAnnouncesEveryRecordOnce()
     for (int i = 0; i < 20000; ++i)
         lines += "Sub " + QByteArray::number(i) + "\tBill\n";
     lines += "Wide\ta\tb\tc\td\te\tf\tg\th\ti\tj\n";
-    writeFile(path("long.msd"), lines);
+    TestFiles::Write(path("long.msd"), lines);
     SubscriptionBook book(clock);
     book.Adopt({std::make_shared<SubscriptionRecord>(SubscriptionRecord{"Earlier"})});
 
@@ -147,7 +135,7 @@ void TestSubscriptionBook::loadAnnouncesEveryRecordOnce()
 
 void TestSubscriptionBook::unopenableFileChangesNothing()
 {
-    writeFile(path("good.msd"), threeRows);
+    TestFiles::Write(path("good.msd"), threeRows);
     SubscriptionBook book(clock);
     book.Load(path("good.msd"));
     book.Save(path("good.msd"));
@@ -225,7 +213,7 @@ void TestSubscriptionBook::unreadableRowIsNamedOnce()
 
 void TestSubscriptionBook::failedSaveKeepsTheFlagAndTheFile()
 {
-    writeFile(path("locked.msd"), "Previous\n");
+    TestFiles::Write(path("locked.msd"), "Previous\n");
     QVERIFY(QFile::setPermissions(path("locked.msd"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     SubscriptionBook book(clock);
     book.Add(std::make_shared<SubscriptionRecord>(SubscriptionRecord{"Unsaved"}));
@@ -237,7 +225,7 @@ void TestSubscriptionBook::failedSaveKeepsTheFlagAndTheFile()
     }
     QVERIFY(book.UpdatedData());
     QVERIFY(book.FilePath().isEmpty());
-    QCOMPARE(readAll(path("locked.msd")), QByteArray("Previous\n"));
+    QCOMPARE(TestFiles::Contents(path("locked.msd")), QByteArray("Previous\n"));
 }
 
 void TestSubscriptionBook::longFileReportsProgress()
@@ -245,7 +233,7 @@ void TestSubscriptionBook::longFileReportsProgress()
     QByteArray lines;
     for (int i = 0; i < 2500; ++i)
         lines += "Sub " + QByteArray::number(i) + "\tBill\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n";
-    writeFile(path("long.msd"), lines);
+    TestFiles::Write(path("long.msd"), lines);
     SubscriptionBook book(clock);
     int passes = 0;
     book.SetProgress([&passes] { ++passes; });
@@ -255,7 +243,7 @@ void TestSubscriptionBook::longFileReportsProgress()
     passes = 0;
     book.Save(path("copy.msd"));
     QCOMPARE(passes, 2);
-    QCOMPARE(readAll(path("copy.msd")), lines);
+    QCOMPARE(TestFiles::Contents(path("copy.msd")), lines);
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptionBook)

@@ -1,3 +1,4 @@
+#include "../support/RecordTexts.h"
 #include "DateControl.h"
 #include "ModalDriver.h"
 #include "windowAddSub.h"
@@ -11,16 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList texts(const SubscriptionRecord& record)
-{
-    QStringList result;
-    for (std::size_t key = 0; key < record.size(); ++key) {
-        const std::string_view text = record.field(key);
-        result.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-    return result;
-}
 
 // What a message can call a control by.
 QString describe(const QWidget* control)
@@ -283,7 +274,7 @@ void TestAddDialog::returnsWhatWasEntered()
     });
     const std::optional<SubscriptionRecord> added = dialog.Run();
     QVERIFY(added);
-    QCOMPARE(texts(*added), expected);
+    QCOMPARE(RecordTexts(*added), expected);
     QVERIFY(messages.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "../support/RecordTexts.h"
 #include "DateControl.h"
 #include "ModalDriver.h"
 #include "windowEditSub.h"
@@ -16,16 +17,6 @@ SubscriptionRecord recordOf(const QStringList& fields)
     for (qsizetype key = 0; key < fields.size(); ++key)
         record.setField(static_cast<std::size_t>(key), fields.at(key).toStdString());
     return record;
-}
-
-QStringList texts(const SubscriptionRecord& record)
-{
-    QStringList result;
-    for (std::size_t key = 0; key < record.size(); ++key) {
-        const std::string_view text = record.field(key);
-        result.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-    return result;
 }
 
 enum class Change { Nothing, Name, Type, Cost, BillingCycleAndExpires, PastedPlatform };
@@ -166,8 +157,8 @@ void TestEditDialog::returnsTheEditedTexts()
     });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
     QVERIFY(edited);
-    QCOMPARE(texts(*edited), expected);
-    QCOMPARE(texts(storedRecord), stored);  // the window, not the dialog, writes them back
+    QCOMPARE(RecordTexts(*edited), expected);
+    QCOMPARE(RecordTexts(storedRecord), stored);  // the window, not the dialog, writes them back
     QVERIFY(messages.isEmpty());
 }
 
@@ -252,7 +243,7 @@ void TestEditDialog::unreadableDateIsKeptUnlessChanged()
     });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
     QVERIFY(edited);
-    QCOMPARE(texts(*edited),
+    QCOMPARE(RecordTexts(*edited),
              (QStringList{"Odd", "Bill", "", "", "free", "Monthly", expectedPurchase, expectedRenewal, "Yes"}));
     if (!shownPurchase.isNull())
         QCOMPARE(shown, shownPurchase);

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "ExcelExport.h"
 #include "ReportSnapshot.h"
 #include "../support/SmallDisk.h"
@@ -49,19 +50,6 @@ ReportSnapshot Snapshot(int rows, const QStringList& headings, int keys = -1)
         snapshot.rows.push_back(RecordOf(fields));
     }
     return snapshot;
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
 }
 
 // A failure names the file the user chose and the system's reason, never a working file
@@ -209,7 +197,7 @@ private slots:
     void replacesAnExistingFile()
     {
         const QString destination = PathOf("list.xlsx");
-        WriteFile(destination, "an older export");
+        TestFiles::Write(destination, "an older export");
         QVERIFY(QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner));
         const QFile::Permissions ownerOnly = QFile::permissions(destination);
 
@@ -225,7 +213,7 @@ private slots:
     {
         QVERIFY(QDir(folder_->path()).mkdir("exports"));
         const QString target = PathOf("exports/list.xlsx");
-        WriteFile(target, "an older export");
+        TestFiles::Write(target, "an older export");
         std::filesystem::create_symlink("exports/list.xlsx", PathOf("list.xlsx").toStdString());
 
         ExcelExport::Write(PathOf("list.xlsx"), Snapshot(1, NineHeadings));
@@ -262,7 +250,7 @@ private slots:
         QFETCH(QString, reason);
         const QByteArray olderExport = "an older export";
         if (atDestination == AtDestination::File || atDestination == AtDestination::ReadOnlyFile)
-            WriteFile(PathOf(destination), olderExport);
+            TestFiles::Write(PathOf(destination), olderExport);
         if (atDestination == AtDestination::ReadOnlyFile)
             QVERIFY(QFile::setPermissions(PathOf(destination), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (atDestination == AtDestination::Folder)
@@ -280,7 +268,7 @@ private slots:
 
         QCOMPARE(FolderEntries(), entriesBefore);
         if (atDestination == AtDestination::File || atDestination == AtDestination::ReadOnlyFile)
-            QCOMPARE(Contents(PathOf(destination)), olderExport);
+            QCOMPARE(TestFiles::Contents(PathOf(destination)), olderExport);
     }
 
     void namesTheReasonOfAFullDisk()
@@ -290,7 +278,7 @@ private slots:
             QSKIP(qPrintable("no small disk to fill: " + disk.Problem()));
         const QString destination = disk.FilePath("list.xlsx");
         const QByteArray olderExport = "an older export";
-        WriteFile(destination, olderExport);
+        TestFiles::Write(destination, olderExport);
         disk.Fill();
 
         try {
@@ -300,7 +288,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(destination) + ": No space left on device");
         }
 
-        QCOMPARE(Contents(destination), olderExport);
+        QCOMPARE(TestFiles::Contents(destination), olderExport);
         QCOMPARE(disk.Entries(), QStringList{"list.xlsx"});
     }
 };

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "PdfExport.h"
 #include "PopplerTools.h"
 #include "../support/SmallDisk.h"
@@ -16,19 +17,6 @@
 namespace {
 
 const QDate Today(2031, 12, 24);
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
 
 QStringList Entries(const QString& folder)
 {
@@ -108,7 +96,7 @@ void PdfExportTest::writesTheReport()
     QFETCH(bool, replacesAFile);
     const QString pdf = Path(QStringLiteral("Ra Divizevivaved.pdf"));
     if (replacesAFile)
-        WriteFile(pdf, "an older export");
+        TestFiles::Write(pdf, "an older export");
 
     PdfExport::Write(pdf, SubscriptionTable::Of(rows, Today));
 
@@ -183,8 +171,8 @@ void PdfExportTest::failedExportLeavesFilesAsTheyWere()
     QFETCH(QString, destination);
     QFETCH(QString, reason);
     const QByteArray older = "%PDF-1.4 an older export";
-    WriteFile(Path(QStringLiteral("older.pdf")), older);
-    WriteFile(Path(QStringLiteral("read-only.pdf")), older);
+    TestFiles::Write(Path(QStringLiteral("older.pdf")), older);
+    TestFiles::Write(Path(QStringLiteral("read-only.pdf")), older);
     QVERIFY(QFile::setPermissions(Path(QStringLiteral("read-only.pdf")), QFile::ReadOwner | QFile::ReadGroup));
     const QStringList before = Entries(folder_->path());
 
@@ -195,8 +183,8 @@ void PdfExportTest::failedExportLeavesFilesAsTheyWere()
         QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(Path(destination)) + ": " + reason);
     }
     QCOMPARE(Entries(folder_->path()), before);
-    QCOMPARE(Contents(Path(QStringLiteral("older.pdf"))), older);
-    QCOMPARE(Contents(Path(QStringLiteral("read-only.pdf"))), older);
+    QCOMPARE(TestFiles::Contents(Path(QStringLiteral("older.pdf"))), older);
+    QCOMPARE(TestFiles::Contents(Path(QStringLiteral("read-only.pdf"))), older);
 }
 
 void PdfExportTest::namesTheReasonOfAFullDisk_data()
@@ -217,7 +205,7 @@ void PdfExportTest::namesTheReasonOfAFullDisk()
         QSKIP(qPrintable("no small disk to fill: " + disk.Problem()));
     const QString destination = temporaryFolderFull ? Path(QStringLiteral("older.pdf")) : disk.FilePath(QStringLiteral("older.pdf"));
     const QByteArray older = "%PDF-1.4 an older export";
-    WriteFile(destination, older);
+    TestFiles::Write(destination, older);
     if (temporaryFolderFull)
         qputenv("TMPDIR", QFile::encodeName(disk.Path()));
     const auto restoreTemporaryFolder = qScopeGuard([this] { qputenv("TMPDIR", QFile::encodeName(temporary_.path())); });
@@ -230,7 +218,7 @@ void PdfExportTest::namesTheReasonOfAFullDisk()
         QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(destination) + ": " + reason);
     }
 
-    QCOMPARE(Contents(destination), older);
+    QCOMPARE(TestFiles::Contents(destination), older);
     QCOMPARE(disk.Entries(), temporaryFolderFull ? QStringList() : QStringList{QStringLiteral("older.pdf")});
     QCOMPARE(Entries(folder_->path()), temporaryFolderFull ? QStringList{QStringLiteral("older.pdf")} : QStringList());
 }

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "CustomButton.h"
 #include "EventPass.h"
 #include "FixedClock.h"
@@ -18,19 +19,6 @@
 #endif
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList column(const ReportDataListBox& list, int column)
 {
@@ -96,7 +84,7 @@ void TestDataFileWindow::cleanup()
 
 void TestDataFileWindow::loadShowsRollsAndTotals()
 {
-    writeFile(path("subs.msd"), "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
+    TestFiles::Write(path("subs.msd"), "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
                                 "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
                                 "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2022\t03/09/2023\tNo\n");
     prompts.openFileNames.enqueue(path("subs.msd"));
@@ -132,7 +120,7 @@ void TestDataFileWindow::commandLineLoadsElementOne()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, rows);
-    writeFile(path("my subs.msd"), steadyFile);
+    TestFiles::Write(path("my subs.msd"), steadyFile);
     arguments.replaceInStrings("FILE", path("my subs.msd"));
     window->LoadFromArguments(arguments);
     QCOMPARE(window->listBox_subs->RowCount(), rows);
@@ -146,7 +134,7 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
     const QByteArray original = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\r\n"
                                 "Short\tBill\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes";
-    writeFile(path("in.msd"), original);
+    TestFiles::Write(path("in.msd"), original);
     window->LoadSubsFromCommandLine(path("in.msd"));
     WindowRecords::ChooseView(*window, 2);
     QCOMPARE(window->listBox_subs->RowCount(), 2);  // a narrowed view is shown ...
@@ -157,28 +145,28 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
     const QByteArray expected = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n"
                                 "Short\tBill\t\t\t\t\t\t\t\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
-    QCOMPARE(readAll(path("out.msd")), expected);  // ... yet every record is saved
+    QCOMPARE(TestFiles::Contents(path("out.msd")), expected);  // ... yet every record is saved
     QVERIFY(!window->Book().UpdatedData());
 
     window->LoadSubsFromCommandLine(path("out.msd"));
     prompts.saveFileNames.enqueue(path("again.msd"));
     window->Actions().save->trigger();
-    QCOMPARE(readAll(path("again.msd")), expected);
+    QCOMPARE(TestFiles::Contents(path("again.msd")), expected);
     QCOMPARE(QDir(directory->path()).entryList(QDir::Files), (QStringList{"again.msd", "in.msd", "out.msd"}));
 }
 
 void TestDataFileWindow::wideFileWidensTheList()
 {
-    writeFile(path("wide.msd"), "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n");
+    TestFiles::Write(path("wide.msd"), "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n");
     window->LoadSubsFromCommandLine(path("wide.msd"));
     QCOMPARE(window->listBox_subs->ColumnCount(), 12);
     QCOMPARE(window->listBox_subs->model()->headerData(11, Qt::Horizontal).toString(), QString());
     QCOMPARE(window->listBox_subs->CellText(0, 11), QString("l"));
     prompts.saveFileNames.enqueue(path("out.msd"));
     window->Actions().save->trigger();
-    QCOMPARE(readAll(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\t\t\t\t\t\t\t\t\t\t\t\n"));
+    QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\t\t\t\t\t\t\t\t\t\t\t\n"));
     // A narrower file later does not take the columns away.
-    writeFile(path("narrow.msd"), steadyFile);
+    TestFiles::Write(path("narrow.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("narrow.msd"));
     QCOMPARE(window->listBox_subs->ColumnCount(), 12);
 }
@@ -194,7 +182,7 @@ void TestDataFileWindow::unreadableFileChangesNothing()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(directory->path()).mkdir("folder"));
-    writeFile(path("good.msd"), steadyFile);
+    TestFiles::Write(path("good.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("good.msd"));
     const RecordList before = window->Book().SubsMasterData();
 
@@ -228,7 +216,7 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
 #ifdef Q_OS_LINUX
     // A file size limit makes the disk "full" half way through the save.
     const QByteArray previous = "Previous\tcontents\n";
-    writeFile(path("subs.msd"), previous);
+    TestFiles::Write(path("subs.msd"), previous);
     RecordList records;
     for (int i = 0; i < 3000; ++i)
         records.push_back(WindowRecords::Record({"A rather long subscription name", "Streaming", "Browser",
@@ -248,7 +236,7 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
 
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages.constFirst().startsWith("Could not save file: "), qPrintable(prompts.messages.constFirst()));
-    QCOMPARE(readAll(path("subs.msd")), previous);
+    QCOMPARE(TestFiles::Contents(path("subs.msd")), previous);
     QCOMPARE(QDir(directory->path()).entryList(QDir::Files), QStringList{"subs.msd"});
     QVERIFY(window->Book().UpdatedData());
     QVERIFY(!window->lblWorking->isVisible());
@@ -259,7 +247,7 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
 
 void TestDataFileWindow::cancelledDialogsChangeNothing()
 {
-    writeFile(path("good.msd"), steadyFile);
+    TestFiles::Write(path("good.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("good.msd"));
     WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
     prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
@@ -289,7 +277,7 @@ void TestDataFileWindow::unsavedChangesAreAskedAbout()
     QFETCH(int, choice);
     QFETCH(bool, saveSucceeds);
     QFETCH(bool, loaded);
-    writeFile(path("other.msd"), steadyFile);
+    TestFiles::Write(path("other.msd"), steadyFile);
     WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
 
     prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
@@ -302,7 +290,7 @@ void TestDataFileWindow::unsavedChangesAreAskedAbout()
     QCOMPARE(prompts.unsavedQuestions, 1);
     QCOMPARE(window->listBox_subs->RowCount(), loaded ? 2 : 1);
     if (choice == int(Prompts::UnsavedChoice::Save) && saveSucceeds)
-        QCOMPARE(readAll(path("saved.msd")), QByteArray("Unsaved\t\t\t\t\t\t\t\t\n"));
+        QCOMPARE(TestFiles::Contents(path("saved.msd")), QByteArray("Unsaved\t\t\t\t\t\t\t\t\n"));
     QCOMPARE(window->Book().UpdatedData(), !loaded);
 }
 
@@ -341,7 +329,7 @@ void TestDataFileWindow::longFileLetsTheWindowRepaint()
     QByteArray lines;
     for (int i = 0; i < 2500; ++i)
         lines += "Sub " + QByteArray::number(i) + "\tBill\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n";
-    writeFile(path("long.msd"), lines);
+    TestFiles::Write(path("long.msd"), lines);
     const long before = EventPass::Count();
     window->LoadSubsFromCommandLine(path("long.msd"));
     QCOMPARE(EventPass::Count() - before, 2L);
@@ -356,7 +344,7 @@ void TestDataFileWindow::longFileLetsTheWindowRepaint()
 
 void TestDataFileWindow::viewsNarrowTheListOnly()
 {
-    writeFile(path("views.msd"), "Past\tBill\t\t\t$1.00\tMonthly\t\t03/09/2024\tYes\n"
+    TestFiles::Write(path("views.msd"), "Past\tBill\t\t\t$1.00\tMonthly\t\t03/09/2024\tYes\n"
                                  "Today\tBill\t\t\t$2.00\tMonthly\t\t03/10/2024\tYes\n"
                                  "Next\tBill\t\t\t$3.00\tMonthly\t\t04/30/2024\tYes\n"
                                  "Later\tBill\t\t\t$4.00\tMonthly\t\t05/01/2024\tYes\n"
@@ -388,7 +376,7 @@ void TestDataFileWindow::viewsNarrowTheListOnly()
 
 void TestDataFileWindow::unreadableRowsAreNamedOnce()
 {
-    writeFile(path("bad.msd"), "Good\tBill\t\t\t$5.00\tMonthly\t02/15/2024\t03/15/2024\tNo\n"
+    TestFiles::Write(path("bad.msd"), "Good\tBill\t\t\t$5.00\tMonthly\t02/15/2024\t03/15/2024\tNo\n"
                                "Broken date\tBill\t\t\t$5.00\tAnnually\t\t2024-03-15\tNo\n"
                                "Broken cost\tBill\t\t\tfree\tMonthly\t\t03/20/2024\tYes\n"
                                "\tBill\t\t\t$1.00\tMonthly\t\tsoon\tYes\n"

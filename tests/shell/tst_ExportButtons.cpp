@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "../kit/report/PopplerTools.h"
 #include "CustomButton.h"
 #include "FixedClock.h"
@@ -37,13 +38,6 @@ const QStringList subscriptionNames{"Netflix", "Water", "Gym", "Phone", "Cloud D
 const QString reminder = "Ensure that your printer's orientation is set to landscape mode.";
 
 enum View { ShowAll = 0, DueNextMonth = 1, DueThisMonth = 2 };
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Enough rows for more than one report page.
 QByteArray longList(int rows)
@@ -160,7 +154,7 @@ void TestExportButtons::cleanup()
 // Loads the file, picks the view and sorts by name, so the rows differ from the file's order.
 void TestExportButtons::loadAndShow(View view)
 {
-    writeFile(path("subs.msd"), subscriptions);
+    TestFiles::Write(path("subs.msd"), subscriptions);
     window->LoadSubsFromCommandLine(path("subs.msd"));
     WindowRecords::ChooseView(*window, view);
     window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
@@ -261,7 +255,7 @@ void TestExportButtons::failedExportChangesNothing()
     QVERIFY(QDir(directory->path()).mkdir("folder"));
     const QByteArray earlier = "an earlier export";
     if (destination.startsWith("locked")) {
-        writeFile(path(destination), earlier);
+        TestFiles::Write(path(destination), earlier);
         QVERIFY(QFile::setPermissions(path(destination), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }
     WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));  // a change the export must keep
@@ -340,7 +334,7 @@ void TestExportButtons::printerSettingsFile()
     if (settings == "/")
         QVERIFY(QDir(directory->path()).mkdir("PrinterSetup.txt"));
     else if (!settings.isNull())
-        writeFile(path("PrinterSetup.txt"), settings);
+        TestFiles::Write(path("PrinterSetup.txt"), settings);
     loadAndShow(ShowAll);
     QStringList messagesAtDialog;
     int paperAtDialog = -1;
@@ -417,7 +411,7 @@ void TestExportButtons::pdfOpensOnePreviewWithItsInformation()
     QCOMPARE(info.value("Author"), QString("Ra Divizevivaved"));
 
     // A longer list, exported while the preview is still open, goes into the same window.
-    writeFile(path("long.msd"), longList(40));
+    TestFiles::Write(path("long.msd"), longList(40));
     window->LoadSubsFromCommandLine(path("long.msd"));
     prompts.saveFileNames.enqueue(path("second.pdf"));
     window->btnPDF->click();

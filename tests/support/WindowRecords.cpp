@@ -1,5 +1,7 @@
 #include "WindowRecords.h"
 
+#include "RecordTexts.h"
+
 #include "windowMain.h"
 
 #include <QAction>
@@ -7,19 +9,15 @@
 
 namespace WindowRecords {
 
+QStringList Fields(const SubscriptionRecord& record)
+{
+    return RecordTexts(record);
+}
+
+
 RecordPtr Record(std::initializer_list<std::string_view> fields)
 {
     return std::make_shared<SubscriptionRecord>(fields);
-}
-
-QStringList Fields(const SubscriptionRecord& record)
-{
-    QStringList texts;
-    for (std::size_t key = 0; key < record.size(); ++key) {
-        const std::string_view text = record.field(key);
-        texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-    return texts;
 }
 
 void Adopt(windowMain& window, RecordList records)
