@@ -2,6 +2,7 @@
 
 #include "DataFileReader.h"
 #include "DataFileWriter.h"
+#include "Fields.h"
 #include "RollForward.h"
 #include "SafeWrite.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t NamedFields = 9;
+constexpr std::size_t NamedFields = Field::Count;
 
 std::size_t widestOf(RecordList::const_iterator first, RecordList::const_iterator last)
 {
@@ -40,6 +41,8 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
     }
     outcome.opened = true;
     RecordList().swap(records_);  // gives the memory back before the new file comes in
+    columns_ = NamedFields;       // a file is never padded with another file's empty fields
+    unreadable_.clear();
     setFilePath(QString());
     emit reset();
 
@@ -89,7 +92,8 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
 SubscriptionBook::Names SubscriptionBook::Adopt(RecordList records)
 {
     records_ = std::move(records);
-    columns_ = std::max(columns_, widestOf(records_.cbegin(), records_.cend()));
+    columns_ = std::max(NamedFields, widestOf(records_.cbegin(), records_.cend()));
+    unreadable_.clear();
     setFilePath(QString());
     emit reset();
     if (!records_.empty())
@@ -123,11 +127,20 @@ SubscriptionBook::Names SubscriptionBook::Add(RecordPtr record)
 
 SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const SubscriptionRecord& value)
 {
-    for (std::size_t key = 0; key < value.size(); ++key)
+    // An edit that changes nothing leaves nothing to save.
+    bool changed = false;
+    for (std::size_t key = 0; key < value.size(); ++key) {
+        // A missing key is written as an empty field, so it equals an empty text.
+        if (record->field(key) == value.field(key))
+            continue;
         record->setField(key, value.field(key));
-    emit recordChanged(record);
-    setUpdatedData(true);
-    return CalculateBalances();
+        changed = true;
+    }
+    if (changed) {
+        emit recordChanged(record);
+        setUpdatedData(true);
+    }
+    return UpdateAll();
 }
 
 std::optional<SubscriptionBook::Names> SubscriptionBook::Remove(const RecordPtr& record)
@@ -137,9 +150,10 @@ std::optional<SubscriptionBook::Names> SubscriptionBook::Remove(const RecordPtr&
         return std::nullopt;
     const RecordPtr removed = *entry;  // keeps it alive for the signal
     records_.erase(entry);
+    unreadable_.erase(removed.get());
     emit recordRemoved(removed);
     setUpdatedData(true);
-    return CalculateBalances();
+    return UpdateAll();
 }
 
 SubscriptionBook::Names SubscriptionBook::UpdateAll()
@@ -148,19 +162,26 @@ SubscriptionBook::Names SubscriptionBook::UpdateAll()
     if (rolled.changed)
         setUpdatedData(true);
     emit recordsChanged();
-    // A row the roll-forward could not read is unreadable for the totals as well.
-    Names names = rolled.skipped;
-    for (std::string& name : CalculateBalances())
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(std::move(name));
-    return names;
-}
-
-SubscriptionBook::Names SubscriptionBook::CalculateBalances()
-{
     totals_ = Balances::Calculate(records_, clock_.now());
     emit totalsChanged();
-    return totals_.skipped;
+    return newlyUnreadable(rolled.skipped, totals_.skipped);
+}
+
+SubscriptionBook::Names SubscriptionBook::newlyUnreadable(const RecordList& notRolled, const RecordList& notCounted)
+{
+    std::unordered_set<const SubscriptionRecord*> now;
+    for (const RecordList* rows : {&notRolled, &notCounted})
+        for (const RecordPtr& row : *rows)
+            now.insert(row.get());
+    Names names;
+    if (!now.empty()) {
+        // In list order, each once, though a row may be neither rolled nor counted.
+        for (const RecordPtr& record : records_)
+            if (now.count(record.get()) && !unreadable_.count(record.get()))
+                names.emplace_back(record->field(Field::Name));
+    }
+    unreadable_ = std::move(now);
+    return names;
 }
 
 void SubscriptionBook::setUpdatedData(bool updated)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The document: every subscription in file order, whether they differ from the file, which
@@ -51,18 +52,19 @@ public:
     // Writes every record; throws SafeWrite::Failure, leaving the flag as it was.
     void Save(const QString& path);
 
-    // Appends a record, then rolls and totals everything.
+    // Every change ends by rolling the dates of the self-renewing records up to today and
+    // computing the totals. What a change returns are the rows whose dates or cost it made
+    // unreadable: after a load all of them, after other changes only those not named before.
+
+    // Appends a record.
     Names Add(RecordPtr record);
-    // Writes the value's fields into the record, keeping any keys beyond them.
+    // Writes the value's fields into the record, keeping any keys beyond them. The book is
+    // changed only when some field really is.
     Names Replace(const RecordPtr& record, const SubscriptionRecord& value);
     // Nothing when the record is not in the list.
     std::optional<Names> Remove(const RecordPtr& record);
-
-    // Rolls the dates of every self-renewing record up to today and recomputes the totals.
-    // Names the rows whose dates or cost could not be read.
+    // Brings the dates and totals up to "now", as after every change.
     Names UpdateAll();
-    // Recomputes the totals; names the rows left out of them.
-    Names CalculateBalances();
 
 signals:
     // The whole list was replaced; the records so far are those of SubsMasterData().
@@ -79,6 +81,7 @@ signals:
 
 private:
     void setUpdatedData(bool updated);
+    Names newlyUnreadable(const RecordList& notRolled, const RecordList& notCounted);
     void setFilePath(const QString& path);
 
     const Clock& clock_;
@@ -87,5 +90,7 @@ private:
     QString filePath_;
     std::size_t columns_;
     Balances totals_;
+    // The rows already named as unreadable.
+    std::unordered_set<const SubscriptionRecord*> unreadable_;
     std::function<void()> progress_;
 };

@@ -192,6 +192,16 @@ std::string SubscriptionDialog::DateText(const DateControl* control)
     return Helpers::FormatDate({date.year(), date.month(), date.day()});
 }
 
+std::optional<std::string> SubscriptionDialog::CostText()
+{
+    auto cost = Helpers::FormatCost(input_cost->text().toStdString());
+    if (!cost) {
+        ShowMessage(tr("Enter the cost as an amount, for example 9.99 or 1,249.99."));
+        input_cost->setFocus();
+    }
+    return cost;
+}
+
 void SubscriptionDialog::ShowMessage(const QString& text) const
 {
     if (showMessage_)

@@ -64,6 +64,9 @@ protected:
     static QString Trimmed(const QComboBox* input);
     // The control's date as the record stores it, "MM/dd/yyyy".
     static std::string DateText(const DateControl* control);
+    // The typed cost as the record stores it, "$1249.99"; nothing, once the user has been
+    // told, when it is not an amount.
+    std::optional<std::string> CostText();
 
     void ShowMessage(const QString& text) const;
     // Ends the dialog with this record as Run()'s answer.

@@ -2,7 +2,6 @@
 
 #include "DateControl.h"
 #include "Fields.h"
-#include "Helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,12 +32,15 @@ void windowAddSub::btn_add_Pressed()
         ShowMessage(tr("Please enter subscription service name."));
         return;
     }
+    const auto cost = CostText();
+    if (!cost)
+        return;
     SubscriptionRecord record;
     record.setField(Field::Name, name.toStdString());
     record.setField(Field::Type, Trimmed(input_type).toStdString());
     record.setField(Field::Platform, Trimmed(input_platform).toStdString());
     record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
-    record.setField(Field::Cost, Helpers::FormatCost(input_cost->text().toStdString()));
+    record.setField(Field::Cost, *cost);
     record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
     record.setField(Field::LastPaymentDate, DateText(input_purchaseDate));
     record.setField(Field::AutoRenews, DateText(input_autoRenews));

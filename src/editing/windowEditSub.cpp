@@ -1,7 +1,6 @@
 #include "windowEditSub.h"
 
 #include "DateControl.h"
-#include "Helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -85,17 +84,18 @@ void windowEditSub::btn_Edit_Pressed()
         ShowMessage(tr("Please enter service name."));
         return;
     }
-    // A cost left as it was keeps its text, whatever form it was stored in.
+    // A cost left as it was keeps its text, whatever form it was stored in: the user did
+    // not touch it, so it is neither refused nor rewritten.
     const QString& storedCost = stored_[Field::Cost];
-    const std::string cost = input_cost->text() == storedCost
-                                 ? storedCost.toStdString()
-                                 : Helpers::FormatCost(input_cost->text().toStdString());
+    const auto cost = input_cost->text() == storedCost ? std::optional(storedCost.toStdString()) : CostText();
+    if (!cost)
+        return;
     SubscriptionRecord record;
     record.setField(Field::Name, name.toStdString());
     record.setField(Field::Type, Trimmed(input_type).toStdString());
     record.setField(Field::Platform, Trimmed(input_platform).toStdString());
     record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
-    record.setField(Field::Cost, cost);
+    record.setField(Field::Cost, *cost);
     record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
     record.setField(Field::LastPaymentDate,
                     dateText(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_).toStdString());

@@ -24,8 +24,3 @@ bool CalendarDate::isValid() const
 {
     return year >= 1 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month);
 }
-
-CalendarDate CalendarDate::addYears(int years) const
-{
-    return clampedToMonth(year + years, month, day);
-}

@@ -15,7 +15,6 @@ struct CalendarDate {
     static CalendarDate clampedToMonth(int year, int month, int day);
 
     bool isValid() const;
-    CalendarDate addYears(int years) const;  // 29 February becomes 28 February in a common year
 
     auto operator<=>(const CalendarDate&) const = default;
 };

@@ -25,45 +25,95 @@ std::string_view Trimmed(std::string_view text)
 
 namespace {
 
-// Parses a number at the start of text; `used` tells how many characters it took.
-std::optional<double> parseNumber(std::string_view text, std::size_t& used)
+bool isDigit(char c)
 {
-    std::size_t start = 0;
-    if (!text.empty() && text.front() == '+')
-        start = 1;  // from_chars takes a minus sign but not a plus sign
-    double value = 0;
-    const char* first = text.data() + start;
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc() || !std::isfinite(value))
-        return std::nullopt;
-    if (start == 1 && *first == '-')
-        return std::nullopt;
-    used = static_cast<std::size_t>(end - text.data());
-    return value;
+    return c >= '0' && c <= '9';
 }
 
-// The number at the start of the text (after white space); nothing when the text does not
-// start with a finite number.
-std::optional<double> leadingNumber(std::string_view text)
+// The length of a currency sign at the start of a UTF-8 text, 0 when there is none.
+std::size_t currencySignLength(std::string_view text)
 {
-    std::size_t used = 0;
-    return parseNumber(Trimmed(text), used);
+    if (text.empty())
+        return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (text.front() == '$')
+        return 1;
+    // U+00A2 cent to U+00A5 yen: ¢ £ ¤ ¥
+    if (text.size() >= 2 && byte(0) == 0xC2 && byte(1) >= 0xA2 && byte(1) <= 0xA5)
+        return 2;
+    // U+20A0 to U+20CF, the currency symbols block (€, ₹, ₽ ...)
+    if (text.size() >= 3 && byte(0) == 0xE2
+        && ((byte(1) == 0x82 && byte(2) >= 0xA0) || (byte(1) == 0x83 && byte(2) <= 0x8F)))
+        return 3;
+    return 0;
+}
+
+// The text after its currency sign and the blanks around both.
+std::string_view withoutCurrencySign(std::string_view text)
+{
+    text = Trimmed(text);
+    text.remove_prefix(currencySignLength(text));
+    return Trimmed(text);
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - at;
 }
 
 }  // namespace
 
-std::optional<double> WholeNumber(std::string_view text)
+std::optional<double> ReadAmount(std::string_view text)
 {
-    const std::string_view trimmed = Trimmed(text);
-    std::size_t used = 0;
-    const auto value = parseNumber(trimmed, used);
-    if (!value || used != trimmed.size())
+    text = withoutCurrencySign(text);
+    // The amount without its plus sign and grouping commas, for from_chars.
+    std::string number;
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        if (text[at] == '-')
+            number += '-';
+        ++at;
+    }
+    const std::size_t leading = digitsFrom(text, at);
+    number.append(text.substr(at, leading));
+    at += leading;
+    std::size_t wholeDigits = leading;
+    if (at < text.size() && text[at] == ',') {
+        // "0,50" is a decimal comma, not grouping: reading it as 50 would be far off.
+        if (leading == 0 || leading > 3 || text[at - leading] == '0')
+            return std::nullopt;
+        while (at < text.size() && text[at] == ',') {
+            if (digitsFrom(text, at + 1) != 3)
+                return std::nullopt;
+            number.append(text.substr(at + 1, 3));
+            at += 4;
+            wholeDigits += 3;
+        }
+    }
+    std::size_t decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        decimals = digitsFrom(text, at + 1);
+        number.append(text.substr(at, decimals + 1));
+        at += decimals + 1;
+    }
+    if (at != text.size() || wholeDigits + decimals == 0)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    if (error != std::errc() || end != number.data() + number.size() || !(std::fabs(value) <= LargestAmount))
         return std::nullopt;
     return value;
 }
 
 std::string FormatAmount(double amount)
 {
+    // The totals stay finite; this only keeps "inf" or "nan" off the screen and out of files.
+    if (!std::isfinite(amount))
+        amount = 0;
     char buffer[400];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, 2);
     std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0.00");
@@ -72,14 +122,12 @@ std::string FormatAmount(double amount)
     return text;
 }
 
-std::string FormatCost(std::string_view text)
+std::optional<std::string> FormatCost(std::string_view text)
 {
-    std::string_view amount = Trimmed(text);
-    if (!amount.empty() && amount.front() == '$')
-        amount.remove_prefix(1);
-    std::string cost(1, '$');
-    cost += FormatAmount(leadingNumber(amount).value_or(0.0));
-    return cost;
+    const auto amount = withoutCurrencySign(text).empty() ? std::optional<double>(0.0) : ReadAmount(text);
+    if (!amount)
+        return std::nullopt;
+    return "$" + FormatAmount(*amount);
 }
 
 std::string FormatDate(const CalendarDate& date)

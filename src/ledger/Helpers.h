@@ -9,16 +9,24 @@
 // The text forms of the record's cost and date fields.
 namespace Helpers {
 
-// "  $12.5 " -> "$12.50"; text that does not start with a number counts as 0.
-std::string FormatCost(std::string_view text);
+// No cost is larger than this in size; a bigger one is a typing or file error.
+inline constexpr double LargestAmount = 1e12;
+
+// An amount as written in a cost, the one reading everywhere (totals, dialogs, sorting):
+// blanks around; an optional currency sign ($, ¢ £ ¤ ¥ or one of U+20A0 to U+20CF) and
+// blanks after it; an optional + or -; digits, plain or grouped in threes by commas
+// ("1,249"); an optional "." and decimals. Nothing for any other text (exponents, "inf",
+// hex, "12,34") or for an amount beyond LargestAmount in size.
+std::optional<double> ReadAmount(std::string_view text);
+
+// A cost typed by the user in the form the record stores, "$1249.99": blank, or a currency
+// sign alone, is "$0.00"; nothing when the text is not an amount.
+std::optional<std::string> FormatCost(std::string_view text);
 
 // The "MM/dd/yyyy" form of a date.
 std::string FormatDate(const CalendarDate& date);
 
-// The whole text as a decimal number, white space around it allowed.
-std::optional<double> WholeNumber(std::string_view text);
-
-// Two decimals, no grouping, "." as separator whatever the locale.
+// Two decimals, no grouping, "." as separator whatever the locale; never "inf" or "nan".
 std::string FormatAmount(double amount);
 
 std::string_view Trimmed(std::string_view text);

@@ -9,20 +9,20 @@ namespace ListViews {
 
 namespace {
 
-struct MonthDayYear {
-    std::optional<int> month, day, year;
-};
-
-// The renewal text's three parts; nothing when it has another number of parts.
-std::optional<MonthDayYear> renewalParts(const SubscriptionRecord& record)
+// The renewal date as the totals read it, so a row the totals call unreadable (a year
+// outside 1 to 9999, a day the month lacks) is in no view. Only "M/D/Y": a fourth part
+// leaves the row out.
+std::optional<CalendarDate> renewal(const SubscriptionRecord& record)
 {
-    if (!record.hasKey(Field::AutoRenews))
+    const std::string_view text = record.field(Field::AutoRenews);
+    if (DateText::Split(text).count != 3)
         return std::nullopt;
-    const DateText::Parts parts = DateText::Split(record.field(Field::AutoRenews));
-    if (parts.count != 3)
-        return std::nullopt;
-    return MonthDayYear{DateText::WholeNumber(parts.part[0]), DateText::WholeNumber(parts.part[1]),
-                        DateText::WholeNumber(parts.part[2])};
+    return DateText::Read(text, false);
+}
+
+int monthIndex(const CalendarDate& date)
+{
+    return date.year * 12 + date.month - 1;  // years 1 to 9999: no overflow
 }
 
 }  // namespace
@@ -31,9 +31,8 @@ RecordList RemainingThisMonth(const RecordList& records, CalendarDate today)
 {
     RecordList shown;
     for (const RecordPtr& record : records) {
-        const auto parts = renewalParts(*record);
-        if (parts && parts->month && parts->day && parts->year && *parts->year == today.year
-            && *parts->month == today.month && *parts->day >= today.day)
+        const auto date = renewal(*record);
+        if (date && date->year == today.year && date->month == today.month && date->day >= today.day)
             shown.push_back(record);
     }
     return shown;
@@ -41,14 +40,11 @@ RecordList RemainingThisMonth(const RecordList& records, CalendarDate today)
 
 RecordList AroundNextMonth(const RecordList& records, CalendarDate today)
 {
-    const int current = today.year * 12 + today.month - 1;
+    const int current = monthIndex(today);
     RecordList shown;
     for (const RecordPtr& record : records) {
-        const auto parts = renewalParts(*record);
-        if (!parts || !parts->month || !parts->year)
-            continue;
-        const int renewal = *parts->year * 12 + *parts->month - 1;
-        if (*parts->month >= 1 && *parts->month <= 12 && renewal >= current - 1 && renewal <= current + 1)
+        const auto date = renewal(*record);
+        if (date && monthIndex(*date) >= current - 1 && monthIndex(*date) <= current + 1)
             shown.push_back(record);
     }
     return shown;

@@ -4,6 +4,7 @@
 #include "Fields.h"
 #include "Helpers.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace RollForward {
@@ -15,56 +16,91 @@ std::invalid_argument unreadable(std::string_view text)
     return std::invalid_argument("The date \"" + std::string(text) + "\" cannot be read.");
 }
 
+// A stored date with the day its text names: "02/30/2025" is 28 February, yet its day is
+// the 30th, and that is the day to keep in longer months.
+struct StoredDate {
+    CalendarDate date;
+    int day = 1;
+};
+
+std::optional<StoredDate> readStored(std::string_view text)
+{
+    const DateText::Parts parts = DateText::Split(text);
+    if (parts.count != 3)
+        return std::nullopt;
+    const auto date = DateText::Read(text, true);
+    if (!date)
+        return std::nullopt;
+    return StoredDate{*date, *DateText::WholeNumber(parts.part[1])};
+}
+
+StoredDate readRenewal(std::string_view text)
+{
+    if (DateText::Split(text).count != 3)
+        throw std::invalid_argument("Date must be MM/DD/YYYY");
+    const auto renewal = readStored(text);
+    if (!renewal)
+        throw unreadable(text);
+    return *renewal;
+}
+
+// The renewal's own day, unless a short month cut it to the month's last day: then the
+// last payment still remembers the day the subscription was taken on.
+int dayToRoll(const StoredDate& renewal, std::string_view lastPaymentText)
+{
+    const CalendarDate& date = renewal.date;
+    if (date.day != CalendarDate::daysInMonth(date.year, date.month))
+        return renewal.day;
+    const auto lastPayment = readStored(lastPaymentText);
+    return lastPayment && lastPayment->day > renewal.day ? lastPayment->day : renewal.day;
+}
+
+// `day` in the month (0 and 13 step into the neighbouring year), capped at the month's last
+// day. A year outside 1 to 9999 makes the renewal unreadable rather than a text no reader takes.
+CalendarDate onDay(int year, int month, int day, std::string_view renewal)
+{
+    if (month < 1) {
+        month += 12;
+        --year;
+    } else if (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    if (year < 1 || year > 9999)
+        throw unreadable(renewal);
+    return CalendarDate::clampedToMonth(year, month, day);
+}
+
 }  // namespace
 
-RolledDates UpdateMonthly(std::string_view renewal, CalendarDate today)
+RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
 {
-    // Only the month and the day count here; the stored year plays no part.
-    const DateText::Parts parts = DateText::Split(renewal);
-    if (parts.count < 2)
-        throw unreadable(renewal);
-    const auto month = DateText::WholeNumber(parts.part[0]);
-    const auto day = DateText::WholeNumber(parts.part[1]);
-    if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
-        throw unreadable(renewal);
-
-    int targetMonth = today.month, targetYear = today.year;
-    if (!(*month <= today.month && today.day <= *day)) {
-        ++targetMonth;
-        if (targetMonth > 12) {
-            targetMonth = 1;
-            ++targetYear;
-        }
+    const StoredDate stored = readRenewal(renewal);
+    const int day = dayToRoll(stored, lastPayment);
+    // A renewal ahead stays: it may be the user's own date, the end of a free trial.
+    CalendarDate next = stored.date;
+    if (next < today) {
+        next = onDay(today.year, today.month, day, renewal);
+        if (next < today)
+            next = onDay(today.year, today.month + 1, day, renewal);
     }
-    const int previousMonth = targetMonth == 1 ? 12 : targetMonth - 1;
-    const int previousYear = targetMonth == 1 ? targetYear - 1 : targetYear;
-    return {Helpers::FormatDate(CalendarDate::clampedToMonth(targetYear, targetMonth, *day)),
-            Helpers::FormatDate(CalendarDate::clampedToMonth(previousYear, previousMonth, *day))};
+    const CalendarDate before = onDay(next.year, next.month - 1, day, renewal);
+    return {Helpers::FormatDate(next), Helpers::FormatDate(before)};
 }
 
-CalendarDate AdjustPastDate(std::string_view dateText, CalendarDate today)
+RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
 {
-    if (DateText::Split(dateText).count != 3)
-        throw std::invalid_argument("Date must be MM/DD/YYYY");
-    const auto date = DateText::Read(dateText, true);
-    if (!date)
-        throw unreadable(dateText);
-    if (*date < today) {
-        const CalendarDate later = date->addYears(1);
-        if (!later.isValid())
-            throw unreadable(dateText);
-        return later;
+    const StoredDate stored = readRenewal(renewal);
+    const int day = dayToRoll(stored, lastPayment);
+    // However many years behind, one pass reaches the first anniversary from today on.
+    CalendarDate next = stored.date;
+    if (next < today) {
+        next = onDay(today.year, next.month, day, renewal);
+        if (next < today)
+            next = onDay(today.year + 1, next.month, day, renewal);
     }
-    return *date;
-}
-
-RolledDates UpdateAnnually(std::string_view renewal, CalendarDate today)
-{
-    const CalendarDate date = AdjustPastDate(renewal, today);
-    const CalendarDate yearBefore = date.addYears(-1);
-    if (!yearBefore.isValid())
-        throw unreadable(renewal);
-    return {Helpers::FormatDate(date), Helpers::FormatDate(yearBefore)};
+    const CalendarDate before = onDay(next.year - 1, next.month, day, renewal);
+    return {Helpers::FormatDate(next), Helpers::FormatDate(before)};
 }
 
 Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
@@ -80,15 +116,16 @@ Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
             continue;
         try {
             const std::string_view renewal = record->field(Field::AutoRenews);
-            const RolledDates rolled = monthly ? UpdateMonthly(renewal, today) : UpdateAnnually(renewal, today);
-            if (record->field(Field::AutoRenews) != rolled.renewal
-                || record->field(Field::LastPaymentDate) != rolled.lastPayment) {
+            const std::string_view lastPayment = record->field(Field::LastPaymentDate);
+            const RolledDates rolled = monthly ? UpdateMonthly(renewal, lastPayment, today)
+                                               : UpdateAnnually(renewal, lastPayment, today);
+            if (renewal != rolled.renewal || lastPayment != rolled.lastPayment) {
                 record->setField(Field::AutoRenews, rolled.renewal);
                 record->setField(Field::LastPaymentDate, rolled.lastPayment);
                 outcome.changed = true;
             }
         } catch (const std::invalid_argument&) {
-            outcome.skipped.emplace_back(record->field(Field::Name));
+            outcome.skipped.push_back(record);
         }
     }
     return outcome;

@@ -15,15 +15,19 @@ struct RolledDates {
     std::string lastPayment;  // one cycle before it, for "Last Payment Date"
 };
 
-// Both throw std::invalid_argument when the renewal text cannot be read.
-RolledDates UpdateMonthly(std::string_view renewal, CalendarDate today);
-RolledDates UpdateAnnually(std::string_view renewal, CalendarDate today);
-// The date the text names, one year later when it lies before today.
-CalendarDate AdjustPastDate(std::string_view dateText, CalendarDate today);
+// A renewal before today moves to the first date on its day that is today or later: this
+// month's or the next for UpdateMonthly, the first anniversary for UpdateAnnually. A
+// renewal today or later stays. The stored last payment only lends its day when a short month cut the
+// renewal down to the month's last day (01/31 -> 02/28 keeps rolling on the 31st); an
+// unreadable one lends nothing.
+// Both throw std::invalid_argument when the renewal text cannot be read or a date would
+// leave the years 1 to 9999.
+RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
+RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 
 struct Outcome {
     bool changed = false;                // some text is different now
-    std::vector<std::string> skipped;    // names of rows whose dates could not be read
+    RecordList skipped;                  // rows whose dates could not be read
 };
 
 // Rolls every record in place and pads each to `columns` keys.

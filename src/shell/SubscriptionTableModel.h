@@ -17,7 +17,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Reorders the rows only; the records and the master list stay as they are.
+    // Reorders the rows only; the records and the master list stay as they are. Cost sorts
+    // by amount, the two date columns by date, the rest by text ignoring ASCII case. Cells
+    // that do not read (empty ones too) come last either way, in row order ascending and
+    // reversed descending; a descending sort reverses the ascending one, equal keys included.
     void sort(int column, Qt::SortOrder order) override;
 
     const RecordPtr& Record(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
@@ -33,6 +36,8 @@ public:
     void Clear();
     // Adds columns with empty headers up to `count`; never removes any.
     void WidenTo(int count);
+    // Keeps the first `count` columns, or widens to them.
+    void SetColumnCount(int count);
     // Tells the views that the records' texts may have changed.
     void RecordsChanged();
     void RecordChanged(const RecordPtr& record);

@@ -194,6 +194,7 @@ void windowMain::followBook()
     SubscriptionTableModel& model = listBox_subs->Model();
     connect(&book_, &SubscriptionBook::reset, this, [this, &model] {
         model.Clear();
+        model.SetColumnCount(static_cast<int>(book_.ColumnCount()));
         listBox_subs->ClearSortIndicator();
         selectView(0);  // the list shows every record again
     });
@@ -269,7 +270,7 @@ void windowMain::loadFile(const QString& path)
     setWorking(false);
     if (!loaded.error.isEmpty())
         prompts_.Message(tr("Error reading file: ") + loaded.error);
-    reportUnreadable(loaded.unreadable, tr("their dates were not moved forward and they are left out of the totals"));
+    reportUnreadable(loaded.unreadable);
 }
 
 bool windowMain::SaveData()
@@ -300,7 +301,7 @@ void windowMain::NewWindowAddSub()
     const SubscriptionBook::Names unreadable =
         added ? book_.Add(std::make_shared<SubscriptionRecord>(*added)) : book_.UpdateAll();
     setWorking(false);
-    reportUnreadable(unreadable, tr("their dates were not moved forward and they are left out of the totals"));
+    reportUnreadable(unreadable);
 }
 
 void windowMain::EditSelectedSub()
@@ -313,14 +314,14 @@ void windowMain::EditSelectedSub()
     windowEditSub dialog(*record, toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
     if (!edited) {
-        reportUnreadable(book_.CalculateBalances(), tr("they are left out of the totals"));
+        reportUnreadable(book_.UpdateAll());
         return;
     }
     const SubscriptionBook::Names unreadable = book_.Replace(record, *edited);
     RefreshList();
     const RecordList& all = book_.SubsMasterData();
     listBox_subs->SelectRow(static_cast<int>(std::find(all.begin(), all.end(), record) - all.begin()));
-    reportUnreadable(unreadable, tr("they are left out of the totals"));
+    reportUnreadable(unreadable);
 }
 
 void windowMain::RemoveSub()
@@ -334,7 +335,7 @@ void windowMain::RemoveSub()
     // The next row takes the selection, so Delete can go on down the list.
     listBox_subs->SelectRow(std::min(row, listBox_subs->RowCount() - 1));
     if (unreadable)
-        reportUnreadable(*unreadable, tr("they are left out of the totals"));
+        reportUnreadable(*unreadable);
 }
 
 void windowMain::showRows(RecordList rows)
@@ -376,13 +377,14 @@ void windowMain::showTotals()
     txtDueNext->setText(moneyText(book_.Totals().dueNext));
 }
 
-void windowMain::reportUnreadable(const SubscriptionBook::Names& names, const QString& what)
+void windowMain::reportUnreadable(const SubscriptionBook::Names& names)
 {
     if (names.empty())
         return;
-    prompts_.Message(tr("The date or cost of these subscriptions cannot be read, so %1: %2.\n\n"
+    prompts_.Message(tr("The date or cost of these subscriptions cannot be read, so they are left out of the "
+                        "totals and their dates are not moved forward: %1.\n\n"
                         "Correct them with \"Edit Subscription\".")
-                         .arg(what, namesList(names)));
+                         .arg(namesList(names)));
 }
 
 ReportSnapshot windowMain::snapshot() const

@@ -76,7 +76,7 @@ private:
     void showRows(RecordList rows);
     void selectView(int index);
     void showTotals();
-    void reportUnreadable(const SubscriptionBook::Names& names, const QString& what);
+    void reportUnreadable(const SubscriptionBook::Names& names);
     ReportSnapshot snapshot() const;
 
     const Clock& clock_;

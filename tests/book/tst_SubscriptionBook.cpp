@@ -26,7 +26,7 @@ QStringList texts(const SubscriptionBook::Names& names)
     return list;
 }
 
-// On 10 March 2024, Hulu rolls to April, Bill is due this month and Office rolls a year.
+// On 10 March 2024, Hulu rolls to April, Bill is due this month and Office rolls two years.
 const QByteArray threeRows = "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
                              "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
                              "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2022\t03/09/2023\tNo\n";
@@ -70,7 +70,7 @@ void TestSubscriptionBook::loadRollTotalChangeAndSave()
     QVERIFY(loaded.unreadable.empty());
     QCOMPARE(names(book), (QStringList{"Hulu", "Bill", "Office"}));
     QCOMPARE(book.SubsMasterData()[0]->field(7), std::string_view("04/05/2024"));
-    QCOMPARE(book.SubsMasterData()[2]->field(7), std::string_view("03/09/2024"));
+    QCOMPARE(book.SubsMasterData()[2]->field(7), std::string_view("03/09/2025"));  // yesterday's is past
     QCOMPARE(book.Totals().stillDue, 20.00);
     QCOMPARE(book.Totals().dueNext, 7.99);
     QVERIFY(book.UpdatedData());  // the dates moved
@@ -92,7 +92,7 @@ void TestSubscriptionBook::loadRollTotalChangeAndSave()
     QCOMPARE(TestFiles::Contents(path("out.msd")),
              QByteArray("Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t03/05/2024\t04/05/2024\tNo\n"
                         "Bill\tBill\t\tBank Account\t$25.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
-                        "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2023\t03/09/2024\tNo\n"));
+                        "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2024\t03/09/2025\tNo\n"));
     QCOMPARE(book.FilePath(), path("out.msd"));
     QVERIFY(!book.UpdatedData());
 }

@@ -40,6 +40,8 @@ private slots:
     void returnsWhatWasEntered();
     void blankNameKeepsTheDialogOpen_data();
     void blankNameKeepsTheDialogOpen();
+    void costNotAnAmountKeepsTheDialogOpen_data();
+    void costNotAnAmountKeepsTheDialogOpen();
     void cancelReturnsNothing_data();
     void cancelReturnsNothing();
     void separatorsBecomeSpaces();
@@ -230,6 +232,12 @@ void TestAddDialog::returnsWhatWasEntered_data()
     QTest::newRow("annual bill on 29 February")
         << "Domain" << "15" << 2 << "" << 2 << 2 << QDate(2024, 2, 29) << QDate(2025, 2, 28) << Confirm::Click
         << QStringList{"Domain", "Bill", "", "", "$15.00", "Annually", "02/29/2024", "02/28/2025", "Yes"};
+    QTest::newRow("grouped cost written without grouping")
+        << "Laptop" << "$1,249.99" << 3 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
+        << QStringList{"Laptop", "Shopping", "", "", "$1249.99", "-Choose-", today, today, "-Choose-"};
+    QTest::newRow("cost sign alone")
+        << "Trial" << "$" << 0 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
+        << QStringList{"Trial", "-Choose-", "", "", "$0.00", "-Choose-", today, today, "-Choose-"};
 }
 
 void TestAddDialog::returnsWhatWasEntered()
@@ -306,6 +314,54 @@ void TestAddDialog::blankNameKeepsTheDialogOpen()
     QCOMPARE(messagesWhileOpen, QStringList{"Please enter subscription service name."});
     QVERIFY(added);
     QCOMPARE(added->field(0), std::string_view("Named at last"));
+    QCOMPARE(added->field(4), std::string_view("$5.00"));
+    QCOMPARE(messages.size(), 1);
+}
+
+void TestAddDialog::costNotAnAmountKeepsTheDialogOpen_data()
+{
+    const QString costMessage = "Enter the cost as an amount, for example 9.99 or 1,249.99.";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters after the number") << "Gym" << "12abc" << costMessage;
+    QTest::newRow("beyond a trillion") << "Gym" << "$10,000,000,000,000" << costMessage;
+    QTest::newRow("a cent beyond a trillion") << "Gym" << "1000000000000.01" << costMessage;
+    QTest::newRow("decimal comma") << "Gym" << "12,34" << costMessage;
+    QTest::newRow("name is checked first") << " " << "12abc" << "Please enter subscription service name.";
+}
+
+void TestAddDialog::costNotAnAmountKeepsTheDialogOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cost);
+    QFETCH(QString, message);
+    bool stillOpen = false;
+    QStringList messagesWhileOpen;
+    QString nameWhileOpen, costWhileOpen;
+    windowAddSub dialog(today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
+        QTest::keyClicks(dialog.input_name, name);
+        dialog.input_cost->selectAll();
+        QTest::keyClicks(dialog.input_cost, cost);
+        dialog.input_type->setCurrentIndex(2);
+        QTest::mouseClick(dialog.btn_add, Qt::LeftButton);
+        stillOpen = dialog.isVisible();
+        messagesWhileOpen = messages;
+        nameWhileOpen = dialog.input_name->text();
+        costWhileOpen = dialog.input_cost->text();
+        // Correcting both now adds it, with the other entries as they were.
+        dialog.input_name->setText("Gym");
+        dialog.input_cost->setText("$5");
+        QTest::keyClick(dialog.input_name, Qt::Key_Return);
+    });
+    const std::optional<SubscriptionRecord> added = dialog.Run();
+    QVERIFY(stillOpen);
+    QCOMPARE(messagesWhileOpen, QStringList{message});
+    QCOMPARE(nameWhileOpen, name);
+    QCOMPARE(costWhileOpen, cost);
+    QVERIFY(added);
+    QCOMPARE(added->field(1), std::string_view("Bill"));
     QCOMPARE(added->field(4), std::string_view("$5.00"));
     QCOMPARE(messages.size(), 1);
 }

@@ -38,6 +38,8 @@ private slots:
     void cancelReturnsNothing_data();
     void cancelReturnsNothing();
     void blankNameIsRefused();
+    void costIsReadOrRefused_data();
+    void costIsReadOrRefused();
     void unreadableDateIsKeptUnlessChanged_data();
     void unreadableDateIsKeptUnlessChanged();
 
@@ -194,6 +196,7 @@ void TestEditDialog::blankNameIsRefused()
         dialog.input_name->selectAll();
         QTest::keyClick(dialog.input_name, Qt::Key_Delete);
         QTest::keyClicks(dialog.input_name, "  ");
+        QTest::keyClicks(dialog.input_cost, "12abc");  // the name is checked first
         QTest::mouseClick(dialog.btn_Edit, Qt::LeftButton);
         stillOpen = dialog.isVisible();
         messagesWhileOpen = messages;
@@ -203,6 +206,65 @@ void TestEditDialog::blankNameIsRefused()
     QVERIFY(stillOpen);
     QCOMPARE(messagesWhileOpen, QStringList{"Please enter service name."});
     QCOMPARE(messages.size(), 1);
+}
+
+void TestEditDialog::costIsReadOrRefused_data()
+{
+    QTest::addColumn<QString>("storedCost");
+    QTest::addColumn<QString>("typedCost");  // null: left as it was
+    QTest::addColumn<QString>("expected");   // null: refused
+    QTest::newRow("untouched words") << "free" << QString() << "free";
+    QTest::newRow("untouched grouped") << "1,249.99" << QString() << "1,249.99";
+    QTest::newRow("untouched beyond a trillion") << "$1e400" << QString() << "$1e400";
+    QTest::newRow("grouped written without grouping") << "free" << "$1,249.99" << "$1249.99";
+    QTest::newRow("emptied") << "$9.99" << "" << "$0.00";
+    QTest::newRow("sign alone") << "$9.99" << "$" << "$0.00";
+    QTest::newRow("letters after the number") << "$9.99" << "12abc" << QString();
+    QTest::newRow("beyond a trillion") << "$9.99" << "10000000000000" << QString();
+    QTest::newRow("words changed") << "free" << "free!" << QString();
+}
+
+void TestEditDialog::costIsReadOrRefused()
+{
+    QFETCH(QString, storedCost);
+    QFETCH(QString, typedCost);
+    QFETCH(QString, expected);
+    const QStringList stored{"Gym", "Bill", "", "", storedCost, "Monthly", "01/01/2025", "02/01/2025", "Yes"};
+    bool stillOpen = false;
+    QStringList messagesWhileOpen;
+    QString nameWhileOpen, costWhileOpen;
+    windowEditSub dialog(recordOf(stored), today, record);
+    ModalDriver::WhenModalOpens([&](QDialog&) {
+        dialog.input_name->end(false);
+        QTest::keyClicks(dialog.input_name, " Club");
+        if (!typedCost.isNull()) {
+            dialog.input_cost->selectAll();
+            QTest::keyClick(dialog.input_cost, Qt::Key_Delete);
+            QTest::keyClicks(dialog.input_cost, typedCost);
+        }
+        QTest::mouseClick(dialog.btn_Edit, Qt::LeftButton);
+        stillOpen = dialog.isVisible();
+        messagesWhileOpen = messages;
+        nameWhileOpen = dialog.input_name->text();
+        costWhileOpen = dialog.input_cost->text();
+        if (stillOpen)
+            QTest::keyClick(dialog.input_name, Qt::Key_Escape);
+    });
+    const std::optional<SubscriptionRecord> edited = dialog.Run();
+    if (expected.isNull()) {
+        QVERIFY(!edited);
+        QVERIFY(stillOpen);
+        QCOMPARE(messagesWhileOpen, QStringList{"Enter the cost as an amount, for example 9.99 or 1,249.99."});
+        QCOMPARE(nameWhileOpen, QString("Gym Club"));
+        QCOMPARE(costWhileOpen, typedCost);
+    } else {
+        QVERIFY(edited);
+        QStringList expectedTexts = stored;
+        expectedTexts[0] = "Gym Club";
+        expectedTexts[4] = expected;
+        QCOMPARE(RecordTexts(*edited), expectedTexts);
+        QVERIFY(messages.isEmpty());
+    }
 }
 
 void TestEditDialog::unreadableDateIsKeptUnlessChanged_data()

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ inline RecordPtr subscription(std::string_view name, std::string_view cost, std:
 inline QString text(std::string_view field)
 {
     return QString::fromUtf8(field.data(), qsizetype(field.size()));
+}
+
+inline QStringList names(const RecordList& records)
+{
+    QStringList list;
+    for (const RecordPtr& record : records)
+        list.append(text(record->field(0)));
+    return list;
 }
 
 }  // namespace LedgerFixtures

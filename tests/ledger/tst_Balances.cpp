@@ -28,6 +28,8 @@ private slots:
     void costReadAsWritten();
     void unreadableRowSkippedAndNamed_data();
     void unreadableRowSkippedAndNamed();
+    void costsBeyondTheLargestStayOut_data();
+    void costsBeyondTheLargestStayOut();
     void centsAddUp();
     void emptyList();
 };
@@ -97,6 +99,11 @@ void TestBalances::costReadAsWritten_data()
     QTest::newRow("rupee sign") << "₹3.00" << 3.0;
     QTest::newRow("blanks around") << " $9.99 " << 9.99;
     QTest::newRow("zero") << "$0" << 0.0;
+    QTest::newRow("grouped") << "$1,249.99" << 1249.99;
+    QTest::newRow("grouped without sign") << "1,249.99" << 1249.99;
+    QTest::newRow("grouped twice, euro sign") << "€1,234,567.50" << 1234567.5;
+    QTest::newRow("negative") << "$-5.00" << -5.0;
+    QTest::newRow("largest") << "$1,000,000,000,000" << 1e12;
 }
 
 void TestBalances::costReadAsWritten()
@@ -124,6 +131,11 @@ void TestBalances::unreadableRowSkippedAndNamed_data()
     QTest::newRow("empty cost") << "03/20/2024" << "" << false;
     QTest::newRow("letters after the number") << "03/20/2024" << "$12abc" << true;
     QTest::newRow("sign beside the yen is no currency") << "03/20/2024" << "¦12.50" << true;
+    QTest::newRow("decimal comma") << "03/20/2024" << "$12,34" << true;
+    QTest::newRow("groups not in threes") << "03/20/2024" << "1,2,3" << true;
+    QTest::newRow("exponent") << "03/20/2024" << "$1e3" << true;
+    QTest::newRow("a cent beyond the largest") << "03/20/2024" << "$1,000,000,000,000.01" << true;
+    QTest::newRow("year 10000") << "03/20/10000" << "$10.00" << true;
 }
 
 void TestBalances::unreadableRowSkippedAndNamed()
@@ -139,7 +151,29 @@ void TestBalances::unreadableRowSkippedAndNamed()
     const Balances totals = Balances::Calculate(rows, TenthOfMarchAfternoon);
     QCOMPARE(totals.stillDue, 3.0);
     QCOMPARE(totals.dueNext, 3.0);
-    QCOMPARE(totals.skipped, named ? std::vector<std::string>{"Broken"} : std::vector<std::string>{});
+    QCOMPARE(names(totals.skipped), named ? QStringList{"Broken"} : QStringList{});
+}
+
+void TestBalances::costsBeyondTheLargestStayOut_data()
+{
+    QTest::addColumn<QString>("cost");
+    QTest::newRow("10^308 in digits") << "$1" + QString(308, '0');  // two of them overflow a double
+    QTest::newRow("beyond any double") << "$" + QString(400, '9');
+    QTest::newRow("10^308 as exponent") << "1e308";
+}
+
+void TestBalances::costsBeyondTheLargestStayOut()
+{
+    QFETCH(QString, cost);
+    const RecordList rows{
+        countedInBoth("First huge", cost.toStdString()),
+        countedInBoth("Ordinary", "$2.50"),
+        countedInBoth("Second huge", cost.toStdString()),
+    };
+    const Balances totals = Balances::Calculate(rows, TenthOfMarchAfternoon);
+    QCOMPARE(totals.stillDue, 2.5);
+    QCOMPARE(totals.dueNext, 2.5);
+    QCOMPARE(names(totals.skipped), (QStringList{"First huge", "Second huge"}));
 }
 
 void TestBalances::centsAddUp()

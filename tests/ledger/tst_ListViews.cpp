@@ -45,6 +45,10 @@ void TestListViews::remainingThisMonth_data()
     QTest::newRow("dashes") << TenthOfMarch << "2024-03-10" << false;
     QTest::newRow("four parts") << TenthOfMarch << "03/20/2024/1" << false;
     QTest::newRow("day not a number") << TenthOfMarch << "03/xx/2024" << false;
+    QTest::newRow("padded parts") << TenthOfMarch << " 3 / 15 / 2024 " << true;
+    QTest::newRow("words after the year") << TenthOfMarch << "3/15/2024 extra" << false;
+    QTest::newRow("day the month lacks") << TenthOfMarch << "03/32/2024" << false;
+    QTest::newRow("year beyond 9999, same month") << QDate(9999, 3, 10) << "03/20/10000" << false;
 }
 
 void TestListViews::remainingThisMonth()
@@ -66,6 +70,10 @@ void TestListViews::aroundNextMonth_data()
     QTest::newRow("two months ahead") << TenthOfMarch << "05/01/2024" << false;
     QTest::newRow("current month last year") << TenthOfMarch << "03/15/2023" << false;
     QTest::newRow("dashes") << TenthOfMarch << "2024-03-10" << false;
+    QTest::newRow("padded parts") << TenthOfMarch << " 4 / 30 / 2024 " << true;
+    QTest::newRow("day not a number") << TenthOfMarch << "03/xx/2024" << false;
+    // The year's months in an int would wrap around to March 2025.
+    QTest::newRow("huge year") << QDate(2025, 3, 10) << "07/01/357915966" << false;
 
     const QDate january15(2025, 1, 15);
     QTest::newRow("January: December before") << january15 << "12/31/2024" << true;
@@ -84,6 +92,8 @@ void TestListViews::aroundNextMonth_data()
     QTest::newRow("December: October") << december5 << "10/31/2024" << false;
     QTest::newRow("December: February after") << december5 << "02/01/2025" << false;
     QTest::newRow("December: month 13") << december5 << "13/01/2024" << false;
+    QTest::newRow("December 9999: January after") << QDate(9999, 12, 5) << "01/15/10000" << false;
+    QTest::newRow("January 1: December before") << QDate(1, 1, 5) << "12/15/0" << false;
 }
 
 void TestListViews::aroundNextMonth()

@@ -23,8 +23,6 @@ private slots:
     void updateMonthly();
     void updateAnnually_data();
     void updateAnnually();
-    void adjustPastDate_data();
-    void adjustPastDate();
     void unreadableTextThrows_data();
     void unreadableTextThrows();
 
@@ -34,7 +32,7 @@ private slots:
     void updateAllSkipsUnreadableRowsAndRollsTheRest();
     void updateAllPadsToColumnCount();
     void updateAllOnEmptyList();
-    void oldAnnualDateMovesOneYearPerPass();
+    void monthEndSurvivesAYearOfPasses();
 };
 
 namespace {
@@ -43,8 +41,29 @@ void addRuleColumns()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("lastPayment");
     QTest::addColumn<QString>("expectedRenewal");
     QTest::addColumn<QString>("expectedLastPayment");
+}
+
+using Rule = RollForward::RolledDates (*)(std::string_view, std::string_view, CalendarDate);
+
+// Checks one rule's row, then that its result is already rolled: a second pass the same
+// day must give the same texts back.
+void checkRule(Rule rule)
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, renewal);
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, expectedRenewal);
+    QFETCH(QString, expectedLastPayment);
+    const auto rolled = rule(renewal.toStdString(), lastPayment.toStdString(), day(today));
+    QCOMPARE(QString::fromStdString(rolled.renewal), expectedRenewal);
+    QCOMPARE(QString::fromStdString(rolled.lastPayment), expectedLastPayment);
+
+    const auto again = rule(rolled.renewal, rolled.lastPayment, day(today));
+    QCOMPARE(QString::fromStdString(again.renewal), expectedRenewal);
+    QCOMPARE(QString::fromStdString(again.lastPayment), expectedLastPayment);
 }
 
 }  // namespace
@@ -71,132 +90,143 @@ void TestRollForward::februaryLength()
 void TestRollForward::updateMonthly_data()
 {
     addRuleColumns();
-    QTest::newRow("day ahead stays") << TenthOfMarch << "03/20/2024" << "03/20/2024" << "02/20/2024";
-    QTest::newRow("due today stays") << TenthOfMarch << "03/10/2024" << "03/10/2024" << "02/10/2024";
-    QTest::newRow("day passed moves on") << TenthOfMarch << "03/05/2024" << "04/05/2024" << "03/05/2024";
-    QTest::newRow("earlier month") << TenthOfMarch << "01/20/2024" << "03/20/2024" << "02/20/2024";
-    QTest::newRow("later month of last year") << TenthOfMarch << "12/15/2023" << "04/15/2024" << "03/15/2024";
-    QTest::newRow("later month of this year") << TenthOfMarch << "05/20/2024" << "04/20/2024" << "03/20/2024";
-    QTest::newRow("stored year ignored") << TenthOfMarch << "03/20/1999" << "03/20/2024" << "02/20/2024";
-    QTest::newRow("one-digit parts") << TenthOfMarch << "3/9/2023" << "04/09/2024" << "03/09/2024";
+    const QString none;
 
+    // A renewal today or later is kept, however far ahead: it may be the user's own date.
+    QTest::newRow("day ahead stays") << TenthOfMarch << "03/20/2024" << none << "03/20/2024" << "02/20/2024";
+    QTest::newRow("due today stays") << TenthOfMarch << "03/10/2024" << none << "03/10/2024" << "02/10/2024";
+    QTest::newRow("next month stays") << TenthOfMarch << "04/25/2024" << none << "04/25/2024" << "03/25/2024";
+    QTest::newRow("three months ahead stays") << TenthOfMarch << "06/10/2024" << none << "06/10/2024" << "05/10/2024";
+    QTest::newRow("next year's January stays") << QDate(2026, 12, 13) << "01/15/2027" << none << "01/15/2027" << "12/15/2026";
+    QTest::newRow("9999 stays") << QDate(9999, 12, 10) << "12/15/9999" << none << "12/15/9999" << "11/15/9999";
+
+    // A past renewal moves to the first date on its day from today on.
+    QTest::newRow("day passed moves on") << TenthOfMarch << "03/05/2024" << none << "04/05/2024" << "03/05/2024";
+    QTest::newRow("earlier month") << TenthOfMarch << "01/20/2024" << none << "03/20/2024" << "02/20/2024";
+    QTest::newRow("December of last year") << TenthOfMarch << "12/15/2023" << none << "03/15/2024" << "02/15/2024";
+    QTest::newRow("years old") << TenthOfMarch << "03/20/1999" << none << "03/20/2024" << "02/20/2024";
+    QTest::newRow("one-digit parts") << TenthOfMarch << "3/9/2023" << none << "04/09/2024" << "03/09/2024";
+    QTest::newRow("blanks around parts") << TenthOfMarch << " 3 / 9 / 2023 " << none << "04/09/2024" << "03/09/2024";
+
+    // The year turn, both ways.
     const QDate midDecember(2024, 12, 15);
-    QTest::newRow("December into January") << midDecember << "12/05/2024" << "01/05/2025" << "12/05/2024";
-    QTest::newRow("November into December") << midDecember << "11/20/2024" << "12/20/2024" << "11/20/2024";
-    QTest::newRow("late December keeps its year") << midDecember << "11/30/2024" << "12/30/2024" << "11/30/2024";
+    QTest::newRow("December into January") << midDecember << "12/05/2024" << none << "01/05/2025" << "12/05/2024";
+    QTest::newRow("November into December") << midDecember << "11/20/2024" << none << "12/20/2024" << "11/20/2024";
+    QTest::newRow("late December keeps its year") << midDecember << "11/30/2024" << none << "12/30/2024" << "11/30/2024";
+    QTest::newRow("December into this January") << QDate(2027, 1, 5) << "12/18/2026" << none << "01/18/2027" << "12/18/2026";
+    QTest::newRow("December passed into February") << QDate(2027, 2, 15) << "12/20/2026" << none << "02/20/2027" << "01/20/2027";
+    QTest::newRow("December, January passed too") << QDate(2027, 1, 20) << "12/18/2026" << none << "02/18/2027" << "01/18/2027";
 
     // A day the month lacks falls on the month's last day.
-    QTest::newRow("31st into leap February") << QDate(2024, 2, 15) << "01/31/2024" << "02/29/2024" << "01/31/2024";
-    QTest::newRow("30th into common February") << QDate(2023, 2, 15) << "01/30/2023" << "02/28/2023" << "01/30/2023";
-    QTest::newRow("29th into next common February") << QDate(2025, 1, 30) << "12/29/2024" << "02/28/2025" << "01/29/2025";
-    QTest::newRow("31st after February") << TenthOfMarch << "01/31/2024" << "03/31/2024" << "02/29/2024";
-    QTest::newRow("31st into April") << QDate(2024, 4, 10) << "03/31/2024" << "04/30/2024" << "03/31/2024";
-    QTest::newRow("31st of December, November before") << QDate(2024, 12, 31) << "12/31/2024" << "12/31/2024" << "11/30/2024";
+    QTest::newRow("31st into leap February") << QDate(2024, 2, 15) << "01/31/2024" << none << "02/29/2024" << "01/31/2024";
+    QTest::newRow("30th into common February") << QDate(2023, 2, 15) << "01/30/2023" << none << "02/28/2023" << "01/30/2023";
+    QTest::newRow("29th into next common February") << QDate(2025, 1, 30) << "12/29/2024" << none << "02/28/2025" << "01/29/2025";
+    QTest::newRow("31st after February") << TenthOfMarch << "01/31/2024" << none << "03/31/2024" << "02/29/2024";
+    QTest::newRow("31st into April") << QDate(2024, 4, 10) << "03/31/2024" << none << "04/30/2024" << "03/31/2024";
+    QTest::newRow("31st of December, November before") << QDate(2024, 12, 31) << "12/31/2024" << none << "12/31/2024" << "11/30/2024";
+    QTest::newRow("31st over the year turn") << QDate(2025, 1, 10) << "12/31/2024" << "11/30/2024" << "01/31/2025" << "12/31/2024";
+
+    // ...and the day comes back in longer months, kept by the last payment.
+    QTest::newRow("31st back after February") << QDate(2025, 3, 10) << "02/28/2025" << "01/31/2025" << "03/31/2025" << "02/28/2025";
+    QTest::newRow("31st through April") << QDate(2025, 4, 10) << "03/31/2025" << "02/28/2025" << "04/30/2025" << "03/31/2025";
+    QTest::newRow("31st back after April") << QDate(2025, 5, 10) << "04/30/2025" << "03/31/2025" << "05/31/2025" << "04/30/2025";
+    QTest::newRow("30th back after February") << QDate(2025, 3, 10) << "02/28/2025" << "01/30/2025" << "03/30/2025" << "02/28/2025";
+    QTest::newRow("31st back after leap February") << TenthOfMarch << "02/29/2024" << "01/31/2024" << "03/31/2024" << "02/29/2024";
+    QTest::newRow("cut renewal ahead keeps its day") << QDate(2025, 2, 10) << "02/28/2025" << "01/31/2025" << "02/28/2025" << "01/31/2025";
+    QTest::newRow("written day the month lacks") << QDate(2025, 3, 5) << "02/30/2025" << none << "03/30/2025" << "02/28/2025";
+    QTest::newRow("true 28th stays the 28th") << QDate(2025, 3, 10) << "02/28/2025" << "01/28/2025" << "03/28/2025" << "02/28/2025";
+    QTest::newRow("true 30th stays the 30th") << QDate(2025, 5, 10) << "04/30/2025" << "03/30/2025" << "05/30/2025" << "04/30/2025";
+    QTest::newRow("28th of leap February is no month end") << TenthOfMarch << "02/28/2024" << "01/31/2024" << "03/28/2024" << "02/28/2024";
+    QTest::newRow("mid-month renewal ignores last payment") << QDate(2025, 3, 10) << "02/27/2025" << "01/31/2025" << "03/27/2025" << "02/27/2025";
+    QTest::newRow("earlier last payment day") << QDate(2025, 5, 10) << "04/30/2025" << "03/15/2025" << "05/30/2025" << "04/30/2025";
+    QTest::newRow("unreadable last payment") << QDate(2025, 3, 10) << "02/28/2025" << "01/xx/2025" << "03/28/2025" << "02/28/2025";
+    QTest::newRow("last payment without year") << QDate(2025, 3, 10) << "02/28/2025" << "01/31" << "03/28/2025" << "02/28/2025";
 }
 
 void TestRollForward::updateMonthly()
 {
-    QFETCH(QDate, today);
-    QFETCH(QString, renewal);
-    QFETCH(QString, expectedRenewal);
-    QFETCH(QString, expectedLastPayment);
-    const auto rolled = RollForward::UpdateMonthly(renewal.toStdString(), day(today));
-    QCOMPARE(QString::fromStdString(rolled.renewal), expectedRenewal);
-    QCOMPARE(QString::fromStdString(rolled.lastPayment), expectedLastPayment);
+    checkRule(&RollForward::UpdateMonthly);
 }
 
 void TestRollForward::updateAnnually_data()
 {
     addRuleColumns();
-    QTest::newRow("tomorrow unchanged") << TenthOfMarch << "03/11/2024" << "03/11/2024" << "03/11/2023";
-    QTest::newRow("today unchanged") << TenthOfMarch << "03/10/2024" << "03/10/2024" << "03/10/2023";
-    QTest::newRow("last year moves a year") << TenthOfMarch << "03/09/2023" << "03/09/2024" << "03/09/2023";
-    QTest::newRow("yesterday moves a year") << TenthOfMarch << "03/09/2024" << "03/09/2025" << "03/09/2024";
-    QTest::newRow("two years old moves only one") << TenthOfMarch << "01/05/2022" << "01/05/2023" << "01/05/2022";
-    QTest::newRow("one-digit parts") << TenthOfMarch << "3/9/2023" << "03/09/2024" << "03/09/2023";
-    QTest::newRow("blanks around parts") << TenthOfMarch << " 3 / 9 / 2023 " << "03/09/2024" << "03/09/2023";
+    const QString none;
 
-    QTest::newRow("late December keeps its year") << QDate(2024, 12, 15) << "12/30/2024" << "12/30/2024" << "12/30/2023";
-    QTest::newRow("late December rolled") << QDate(2025, 12, 29) << "12/29/2024" << "12/29/2025" << "12/29/2024";
+    QTest::newRow("tomorrow unchanged") << TenthOfMarch << "03/11/2024" << none << "03/11/2024" << "03/11/2023";
+    QTest::newRow("today unchanged") << TenthOfMarch << "03/10/2024" << none << "03/10/2024" << "03/10/2023";
+    QTest::newRow("years ahead unchanged") << TenthOfMarch << "01/05/2027" << none << "01/05/2027" << "01/05/2026";
+    QTest::newRow("last year, still ahead this year") << TenthOfMarch << "03/15/2023" << none << "03/15/2024" << "03/15/2023";
+    QTest::newRow("last year, passed this year too") << TenthOfMarch << "03/09/2023" << none << "03/09/2025" << "03/09/2024";
+    QTest::newRow("yesterday moves a year") << TenthOfMarch << "03/09/2024" << none << "03/09/2025" << "03/09/2024";
+    QTest::newRow("two years old catches up") << TenthOfMarch << "01/05/2022" << none << "01/05/2025" << "01/05/2024";
+    QTest::newRow("four years old, later this year") << TenthOfMarch << "07/04/2020" << none << "07/04/2024" << "07/04/2023";
+    QTest::newRow("one-digit parts") << TenthOfMarch << "3/9/2023" << none << "03/09/2025" << "03/09/2024";
+    QTest::newRow("blanks around parts") << TenthOfMarch << " 3 / 9 / 2023 " << none << "03/09/2025" << "03/09/2024";
 
-    // 29 February in a common year falls on 28 February.
-    QTest::newRow("leap day rolled into common year") << QDate(2025, 3, 10) << "02/29/2024" << "02/28/2025" << "02/28/2024";
-    QTest::newRow("leap day ahead, common year before") << QDate(2024, 2, 1) << "02/29/2024" << "02/29/2024" << "02/28/2023";
-    QTest::newRow("2000 has a leap day") << QDate(2000, 2, 1) << "02/29/2000" << "02/29/2000" << "02/28/1999";
-    QTest::newRow("2100 has none") << QDate(2100, 2, 1) << "02/29/2100" << "02/28/2100" << "02/28/2099";
+    QTest::newRow("late December keeps its year") << QDate(2024, 12, 15) << "12/30/2024" << none << "12/30/2024" << "12/30/2023";
+    QTest::newRow("late December rolled") << QDate(2025, 12, 29) << "12/29/2024" << none << "12/29/2025" << "12/29/2024";
+    QTest::newRow("December passed in January") << QDate(2025, 1, 5) << "12/31/2024" << none << "12/31/2025" << "12/31/2024";
+    QTest::newRow("January passed in December") << QDate(2025, 12, 20) << "01/15/2025" << none << "01/15/2026" << "01/15/2025";
+
+    // 29 February falls on the 28th in common years and returns in leap years.
+    QTest::newRow("leap day into common year") << QDate(2025, 1, 10) << "02/29/2024" << none << "02/28/2025" << "02/29/2024";
+    QTest::newRow("leap day, two years on") << QDate(2025, 3, 10) << "02/29/2024" << none << "02/28/2026" << "02/28/2025";
+    QTest::newRow("leap day, next leap year") << QDate(2028, 1, 10) << "02/29/2024" << none << "02/29/2028" << "02/28/2027";
+    QTest::newRow("leap day ahead, common year before") << QDate(2024, 2, 1) << "02/29/2024" << none << "02/29/2024" << "02/28/2023";
+    QTest::newRow("2000 has a leap day") << QDate(2000, 2, 1) << "02/29/2000" << none << "02/29/2000" << "02/28/1999";
+    QTest::newRow("2100 has none") << QDate(2100, 2, 1) << "02/29/2100" << none << "02/28/2100" << "02/28/2099";
+    QTest::newRow("cut leap day, common year") << QDate(2026, 1, 10) << "02/28/2025" << "02/29/2024" << "02/28/2026" << "02/28/2025";
+    QTest::newRow("cut leap day, leap year") << QDate(2027, 12, 1) << "02/28/2025" << "02/29/2024" << "02/29/2028" << "02/28/2027";
+    QTest::newRow("true 28 February stays the 28th") << QDate(2027, 12, 1) << "02/28/2025" << "02/28/2024" << "02/28/2028" << "02/28/2027";
 }
 
 void TestRollForward::updateAnnually()
 {
-    QFETCH(QDate, today);
-    QFETCH(QString, renewal);
-    QFETCH(QString, expectedRenewal);
-    QFETCH(QString, expectedLastPayment);
-    const auto rolled = RollForward::UpdateAnnually(renewal.toStdString(), day(today));
-    QCOMPARE(QString::fromStdString(rolled.renewal), expectedRenewal);
-    QCOMPARE(QString::fromStdString(rolled.lastPayment), expectedLastPayment);
-}
-
-void TestRollForward::adjustPastDate_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("dateText");
-    QTest::addColumn<QDate>("expected");
-    QTest::newRow("today") << TenthOfMarch << "03/10/2024" << QDate(2024, 3, 10);
-    QTest::newRow("future") << TenthOfMarch << "07/04/2026" << QDate(2026, 7, 4);
-    QTest::newRow("yesterday") << TenthOfMarch << "03/09/2024" << QDate(2025, 3, 9);
-    QTest::newRow("still past after one year") << TenthOfMarch << "01/05/2022" << QDate(2023, 1, 5);
-    QTest::newRow("one-digit parts") << TenthOfMarch << "3/9/2023" << QDate(2024, 3, 9);
-    QTest::newRow("leap day") << QDate(2025, 1, 1) << "02/29/2024" << QDate(2025, 2, 28);
-}
-
-void TestRollForward::adjustPastDate()
-{
-    QFETCH(QDate, today);
-    QFETCH(QString, dateText);
-    QFETCH(QDate, expected);
-    QCOMPARE(toQDate(RollForward::AdjustPastDate(dateText.toStdString(), day(today))), expected);
+    checkRule(&RollForward::UpdateAnnually);
 }
 
 void TestRollForward::unreadableTextThrows_data()
 {
     QTest::addColumn<QString>("rule");
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");  // empty: any message
 
     const QString wrongForm = "Date must be MM/DD/YYYY";
-    QTest::newRow("annual, dashes") << "annually" << "2024-03-09" << wrongForm;
-    QTest::newRow("annual, four parts") << "annually" << "03/09/2024/1" << wrongForm;
-    QTest::newRow("annual, no year") << "annually" << "03/09" << wrongForm;
-    QTest::newRow("annual, empty") << "annually" << "" << wrongForm;
-    QTest::newRow("adjust, dashes") << "adjust" << "2024-03-09" << wrongForm;
-    QTest::newRow("annual, letters") << "annually" << "03/xx/2024" << "";
-    QTest::newRow("annual, month 13") << "annually" << "13/09/2024" << "";
-    QTest::newRow("annual, year 0") << "annually" << "03/09/0" << "";
-    QTest::newRow("annual, day 0") << "annually" << "03/00/2024" << "";
-
-    QTest::newRow("monthly, letters") << "monthly" << "abc" << "";
-    QTest::newRow("monthly, dashes") << "monthly" << "2024-03-09" << "";
-    QTest::newRow("monthly, empty") << "monthly" << "" << "";
-    QTest::newRow("monthly, month 13") << "monthly" << "13/09/2024" << "";
-    QTest::newRow("monthly, day 0") << "monthly" << "03/0/2024" << "";
-    QTest::newRow("monthly, day 32") << "monthly" << "03/32/2024" << "";
-    QTest::newRow("monthly, month not a number") << "monthly" << "x/09/2024" << "";
+    for (const char* rule : {"monthly", "annually"}) {
+        auto row = [rule](const char* what) -> QTestData& { return QTest::addRow("%s, %s", rule, what); };
+        row("dashes") << rule << TenthOfMarch << "2024-03-09" << wrongForm;
+        row("four parts") << rule << TenthOfMarch << "03/09/2024/1" << wrongForm;
+        row("no year") << rule << TenthOfMarch << "03/09" << wrongForm;
+        row("empty") << rule << TenthOfMarch << "" << wrongForm;
+        row("letters") << rule << TenthOfMarch << "03/xx/2024" << "";
+        row("month not a number") << rule << TenthOfMarch << "x/09/2024" << "";
+        row("month 13") << rule << TenthOfMarch << "13/09/2024" << "";
+        row("day 0") << rule << TenthOfMarch << "03/00/2024" << "";
+        row("day 32") << rule << TenthOfMarch << "03/32/2024" << "";
+        row("year 0") << rule << TenthOfMarch << "03/09/0" << "";
+        row("year 10000") << rule << TenthOfMarch << "03/09/10000" << "";
+    }
+    // Dates the roll would carry out of the years 1 to 9999.
+    QTest::newRow("monthly, past 9999") << "monthly" << QDate(9999, 12, 20) << "12/15/9999" << "";
+    QTest::newRow("monthly, last payment before year 1") << "monthly" << QDate(1, 1, 1) << "01/15/0001" << "";
+    QTest::newRow("annually, past 9999") << "annually" << QDate(9999, 6, 1) << "03/01/9998" << "";
+    QTest::newRow("annually, last payment before year 1") << "annually" << QDate(1, 1, 1) << "05/01/0001" << "";
 }
 
 void TestRollForward::unreadableTextThrows()
 {
     QFETCH(QString, rule);
+    QFETCH(QDate, today);
     QFETCH(QString, text);
     QFETCH(QString, message);
     const std::string renewal = text.toStdString();
     try {
         if (rule == "monthly")
-            RollForward::UpdateMonthly(renewal, day(TenthOfMarch));
-        else if (rule == "annually")
-            RollForward::UpdateAnnually(renewal, day(TenthOfMarch));
+            RollForward::UpdateMonthly(renewal, "", day(today));
         else
-            RollForward::AdjustPastDate(renewal, day(TenthOfMarch));
+            RollForward::UpdateAnnually(renewal, "", day(today));
         QFAIL("no std::invalid_argument thrown");
     } catch (const std::invalid_argument& error) {
         if (!message.isEmpty())
@@ -215,9 +245,15 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows_data()
     QTest::addColumn<bool>("changed");
 
     QTest::newRow("monthly rolled") << "Monthly" << "No" << "02/05/2024" << "03/05/2024" << "03/05/2024" << "04/05/2024" << true;
-    QTest::newRow("annual rolled") << "Annually" << "No" << "03/09/2022" << "03/09/2023" << "03/09/2023" << "03/09/2024" << true;
+    QTest::newRow("annual rolled") << "Annually" << "No" << "03/09/2022" << "03/09/2023" << "03/09/2024" << "03/09/2025" << true;
+    QTest::newRow("annual four years behind") << "Annually" << "No" << "01/05/2019" << "01/05/2020" << "01/05/2024" << "01/05/2025" << true;
+    QTest::newRow("monthly of last December") << "Monthly" << "No" << "11/15/2023" << "12/15/2023" << "02/15/2024" << "03/15/2024" << true;
+    QTest::newRow("monthly on the 31st after February") << "Monthly" << "No" << "01/31/2024" << "02/29/2024" << "02/29/2024" << "03/31/2024" << true;
     QTest::newRow("monthly already current") << "Monthly" << "No" << "02/20/2024" << "03/20/2024" << "02/20/2024" << "03/20/2024" << false;
+    QTest::newRow("monthly months ahead") << "Monthly" << "No" << "04/20/2024" << "05/20/2024" << "04/20/2024" << "05/20/2024" << false;
     QTest::newRow("annual already current") << "Annually" << "No" << "03/11/2023" << "03/11/2024" << "03/11/2023" << "03/11/2024" << false;
+    QTest::newRow("words in other case") << "mONTHLY" << "nO" << "02/05/2024" << "03/05/2024" << "03/05/2024" << "04/05/2024" << true;
+    QTest::newRow("annual in capitals") << "ANNUALLY" << "NO" << "03/15/2022" << "03/15/2023" << "03/15/2023" << "03/15/2024" << true;
     QTest::newRow("renewal current, last payment stale") << "Monthly" << "No" << "01/20/2024" << "03/20/2024" << "02/20/2024" << "03/20/2024" << true;
     QTest::newRow("renewal rewritten in full form") << "Monthly" << "No" << "02/20/2024" << "3/20/2024" << "02/20/2024" << "03/20/2024" << true;
     QTest::newRow("expiring left alone") << "Monthly" << "Yes" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
@@ -246,6 +282,11 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows()
     const SubscriptionRecord expected = *subscription("Netflix", "$9.99", c, expectedLastPayment.toStdString(),
                                                       expectedRenewal.toStdString(), e);
     QCOMPARE(text(records.front()->joined()), text(expected.joined()));
+
+    const auto again = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
+    QVERIFY(!again.changed);
+    QVERIFY(again.skipped.empty());
+    QCOMPARE(text(records.front()->joined()), text(expected.joined()));
 }
 
 void TestRollForward::updateAllWritesIntoSharedRecords()
@@ -263,7 +304,7 @@ void TestRollForward::updateAllWritesIntoSharedRecords()
         QCOMPARE(master[i].get(), before[i].get());
     QCOMPARE(text(shownRows[1]->field(7)), QString("04/05/2024"));
     QCOMPARE(text(shownRows[1]->field(6)), QString("03/05/2024"));
-    QCOMPARE(text(before[1]->field(7)), QString("03/09/2024"));
+    QCOMPARE(text(before[1]->field(7)), QString("03/09/2025"));
 }
 
 void TestRollForward::updateAllSkipsUnreadableRowsAndRollsTheRest()
@@ -271,22 +312,28 @@ void TestRollForward::updateAllSkipsUnreadableRowsAndRollsTheRest()
     RecordList records{subscription("Good monthly", "$5.00", "Monthly", "02/05/2024", "03/05/2024", "No"),
                        subscription("Broken annual", "$9.00", "Annually", "03/09/2023", "2024-03-09", "No"),
                        subscription("Good annual", "$50.00", "Annually", "03/09/2022", "03/09/2023", "No"),
-                       subscription("Broken monthly", "$7.00", "Monthly", "", "abc", "No")};
+                       subscription("Broken monthly", "$7.00", "Monthly", "", "abc", "No"),
+                       subscription("Bad last payment", "$3.00", "Monthly", "junk", "02/05/2024", "No")};
     const std::string brokenAnnual = records[1]->joined(), brokenMonthly = records[3]->joined();
 
     const auto outcome = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
 
-    QCOMPARE(outcome.skipped, (std::vector<std::string>{"Broken annual", "Broken monthly"}));
+    QCOMPARE(outcome.skipped, (RecordList{records[1], records[3]}));
     QVERIFY(outcome.changed);
     QCOMPARE(text(records[0]->field(7)), QString("04/05/2024"));
-    QCOMPARE(text(records[2]->field(7)), QString("03/09/2024"));
+    QCOMPARE(text(records[2]->field(7)), QString("03/09/2025"));
     QCOMPARE(records[1]->joined(), brokenAnnual);
     QCOMPARE(records[3]->joined(), brokenMonthly);
+    QCOMPARE(text(records[4]->field(6)), QString("03/05/2024"));
+    QCOMPARE(text(records[4]->field(7)), QString("04/05/2024"));
 
-    RecordList onlyBroken{subscription("Broken", "$1.00", "Monthly", "", "abc", "No")};
-    const auto nothingRolled = RollForward::UpdateAll(onlyBroken, NineColumns, day(TenthOfMarch));
+    RecordList onlyBroken{subscription("Broken", "$1.00", "Monthly", "", "abc", "No"),
+                          subscription("Beyond 9999", "$1.00", "Monthly", "11/15/9999", "12/15/9999", "No")};
+    const std::string beyond = onlyBroken[1]->joined();
+    const auto nothingRolled = RollForward::UpdateAll(onlyBroken, NineColumns, CalendarDate{9999, 12, 20});
     QVERIFY(!nothingRolled.changed);
-    QCOMPARE(nothingRolled.skipped.size(), std::size_t(1));
+    QCOMPARE(nothingRolled.skipped, onlyBroken);
+    QCOMPARE(onlyBroken[1]->joined(), beyond);
 }
 
 void TestRollForward::updateAllPadsToColumnCount()
@@ -318,17 +365,22 @@ void TestRollForward::updateAllOnEmptyList()
     QVERIFY(records.empty());
 }
 
-void TestRollForward::oldAnnualDateMovesOneYearPerPass()
+void TestRollForward::monthEndSurvivesAYearOfPasses()
 {
-    RecordList records{subscription("Domain", "$12.00", "Annually", "01/05/2021", "01/05/2022", "No")};
-    const QStringList expectedRenewals{"01/05/2023", "01/05/2024", "01/05/2025", "01/05/2025"};
-    const QList<bool> expectedChanged{true, true, true, false};
-    for (qsizetype pass = 0; pass < expectedRenewals.size(); ++pass) {
-        const auto outcome = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
-        QCOMPARE(outcome.changed, expectedChanged[pass]);
-        QCOMPARE(text(records.front()->field(7)), expectedRenewals[pass]);
+    // Opened on the 1st of every month: a subscription taken on the 31st stays on each
+    // month's last day instead of settling on the 28th after February.
+    RecordList records{subscription("Gym", "$30.00", "Monthly", "12/31/2024", "01/31/2025", "No")};
+    QDate today(2025, 2, 1);
+    for (int pass = 0; pass < 13; ++pass, today = today.addMonths(1)) {
+        const QDate lastOfMonth(today.year(), today.month(), today.daysInMonth());
+        const QDate lastOfMonthBefore = today.addMonths(-1);
+        const auto outcome = RollForward::UpdateAll(records, NineColumns, day(today));
+        QVERIFY(outcome.changed);
+        QCOMPARE(text(records.front()->field(7)), lastOfMonth.toString("MM/dd/yyyy"));
+        QCOMPARE(text(records.front()->field(6)),
+                 QDate(lastOfMonthBefore.year(), lastOfMonthBefore.month(), lastOfMonthBefore.daysInMonth())
+                     .toString("MM/dd/yyyy"));
     }
-    QCOMPARE(text(records.front()->field(6)), QString("01/05/2024"));
 }
 
 QTEST_APPLESS_MAIN(TestRollForward)

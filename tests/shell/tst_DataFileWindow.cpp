@@ -44,7 +44,7 @@ private slots:
     void commandLineLoadsElementOne_data();
     void commandLineLoadsElementOne();
     void saveWritesEveryRecordAndReloadsIdentically();
-    void wideFileWidensTheList();
+    void listTakesEachFilesWidth();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void readErrorKeepsWhatWasRead();
@@ -93,8 +93,8 @@ void TestDataFileWindow::loadShowsRollsAndTotals()
 
     ReportDataListBox& list = *window->listBox_subs;
     QCOMPARE(column(list, 0), (QStringList{"Hulu", "Bill", "Office"}));
-    QCOMPARE(column(list, 7), (QStringList{"04/05/2024", "03/25/2024", "03/09/2024"}));
-    QCOMPARE(column(list, 6), (QStringList{"03/05/2024", "02/25/2024", "03/09/2023"}));
+    QCOMPARE(column(list, 7), (QStringList{"04/05/2024", "03/25/2024", "03/09/2025"}));
+    QCOMPARE(column(list, 6), (QStringList{"03/05/2024", "02/25/2024", "03/09/2024"}));
     QCOMPARE(window->txtStillDue->text(), QString("$20.00"));
     QCOMPARE(window->txtDueNext->text(), QString("$7.99"));
     QVERIFY(window->Book().UpdatedData());  // the dates moved
@@ -155,7 +155,7 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
     QCOMPARE(QDir(directory->path()).entryList(QDir::Files), (QStringList{"again.msd", "in.msd", "out.msd"}));
 }
 
-void TestDataFileWindow::wideFileWidensTheList()
+void TestDataFileWindow::listTakesEachFilesWidth()
 {
     TestFiles::Write(path("wide.msd"), "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n");
     window->LoadSubsFromCommandLine(path("wide.msd"));
@@ -165,10 +165,14 @@ void TestDataFileWindow::wideFileWidensTheList()
     prompts.saveFileNames.enqueue(path("out.msd"));
     window->Actions().save->trigger();
     QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\t\t\t\t\t\t\t\t\t\t\t\n"));
-    // A narrower file later does not take the columns away.
+    // A narrower file later brings the list back to its nine columns, and is saved so.
     TestFiles::Write(path("narrow.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("narrow.msd"));
-    QCOMPARE(window->listBox_subs->ColumnCount(), 12);
+    QCOMPARE(window->listBox_subs->ColumnCount(), 9);
+    QCOMPARE(window->listBox_subs->model()->headerData(8, Qt::Horizontal).toString(), QString("Expires"));
+    prompts.saveFileNames.enqueue(path("narrow out.msd"));
+    window->Actions().save->trigger();
+    QCOMPARE(TestFiles::Contents(path("narrow out.msd")), steadyFile);
 }
 
 void TestDataFileWindow::unreadableFileChangesNothing_data()

@@ -31,6 +31,9 @@ private slots:
     void editSelectsTheEditedRow_data();
     void editSelectsTheEditedRow();
     void cancelledEditChangesNothing();
+    void editThatChangesNothingAsksNothingOnClose();
+    void groupedCostIsAddedAndCounted();
+    void costThatIsNoAmountKeepsTheDialogOpen();
     void removeNeedsASelection();
     void duplicatesGoOneAtATime();
     void removalUnderANarrowedView();
@@ -194,6 +197,56 @@ void TestEditingFlows::cancelledEditChangesNothing()
     QVERIFY(!window->Book().UpdatedData());
     QCOMPARE(window->txtDueNext->text(), QString("$5.00"));
     QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestEditingFlows::editThatChangesNothingAsksNothingOnClose()
+{
+    WindowRecords::Adopt(*window, {Record({"Kept", "Bill", "", "", "$5.00", "Monthly", "02/03/2024", "04/03/2024", "Yes"})});
+    window->listBox_subs->SelectRow(0);
+    ModalDriver::WhenModalOpens([](QDialog& opened) {
+        auto& dialog = static_cast<windowEditSub&>(opened);
+        QTest::keyClick(dialog.input_name, Qt::Key_Return);  // "Edit" with nothing changed
+    });
+    window->button_editSub->click();
+    QVERIFY(!window->Book().UpdatedData());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->close());
+    QCOMPARE(prompts.unsavedQuestions, 0);
+}
+
+void TestEditingFlows::groupedCostIsAddedAndCounted()
+{
+    ModalDriver::WhenModalOpens([](QDialog& opened) {
+        auto& dialog = static_cast<windowAddSub&>(opened);
+        QTest::keyClicks(dialog.input_name, "Laptop");
+        dialog.input_cost->selectAll();
+        QTest::keyClicks(dialog.input_cost, "$1,249.99");
+        dialog.input_autoRenews->SetDay(20);
+        QTest::keyClick(dialog.input_name, Qt::Key_Return);
+    });
+    window->button_addSub->click();
+    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(1));
+    QCOMPARE(window->Book().SubsMasterData().back()->field(4), std::string_view("$1249.99"));
+    QCOMPARE(window->txtStillDue->text(), QString("$1249.99"));
+}
+
+void TestEditingFlows::costThatIsNoAmountKeepsTheDialogOpen()
+{
+    bool stillOpen = false;
+    ModalDriver::WhenModalOpens([&](QDialog& opened) {
+        auto& dialog = static_cast<windowAddSub&>(opened);
+        QTest::keyClicks(dialog.input_name, "Gym");
+        dialog.input_cost->selectAll();
+        QTest::keyClicks(dialog.input_cost, "twelve");
+        QTest::keyClick(dialog.input_name, Qt::Key_Return);
+        stillOpen = dialog.isVisible() && dialog.input_cost->text() == "twelve";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    window->button_addSub->click();
+    QVERIFY(stillOpen);
+    QCOMPARE(prompts.messages, QStringList{"Enter the cost as an amount, for example 9.99 or 1,249.99."});
+    QVERIFY(window->Book().SubsMasterData().empty());
 }
 
 void TestEditingFlows::removeNeedsASelection()

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <algorithm>
+
 // The list of subscriptions: rows over shared records, its look and its header sorting.
 class TestSubscriptionList : public QObject {
     Q_OBJECT
@@ -20,8 +22,12 @@ private slots:
     void stripesAndHeaderColours();
     void headerSortReordersOnlyTheView_data();
     void headerSortReordersOnlyTheView();
+    void headerSortOrdersByValue_data();
+    void headerSortOrdersByValue();
 
 private:
+    void clickHeader(int column, int clicks);
+
     FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
     ScriptedPrompts prompts;
     windowMain* window = nullptr;
@@ -157,9 +163,7 @@ void TestSubscriptionList::headerSortReordersOnlyTheView()
     const RecordList master = window->Book().SubsMasterData();
     ReportDataListBox* list = window->listBox_subs;
     list->SelectRow(2);  // Hulu
-    for (int click = 0; click < clicks; ++click)
-        QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(list->horizontalHeader()->sectionViewportPosition(0) + 10, 5));
+    clickHeader(0, clicks);
     QStringList names;
     for (int row = 0; row < list->RowCount(); ++row)
         names.append(list->CellText(row, 0));
@@ -170,6 +174,88 @@ void TestSubscriptionList::headerSortReordersOnlyTheView()
     WindowRecords::ChooseView(*window, 0);
     QCOMPARE(list->CellText(0, 0), QString("Netflix"));
     QCOMPARE(list->horizontalHeader()->sortIndicatorSection(), -1);
+}
+
+void TestSubscriptionList::clickHeader(int column, int clicks)
+{
+    QHeaderView* header = window->listBox_subs->horizontalHeader();
+    for (int click = 0; click < clicks; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(column) + 10, 5));
+}
+
+// Each record is named by a letter in file order, "a", "b", ...; `cells` are their texts in
+// the sorted column and `shown` the names after one click (ascending) or two (descending).
+void TestSubscriptionList::headerSortOrdersByValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList costs{"$1,249.99", "$10.00", "free", "$129.99", "", "$13.00"};
+    QTest::newRow("cost up by amount, unreadable and empty last") << 4 << 1 << costs << "b f d a c e";
+    QTest::newRow("cost down by amount, unreadable and empty still last") << 4 << 2 << costs << "a d f b e c";
+
+    const QStringList equalCosts{"$5.00", "5", "x", "$2.50", "$5", "y", "5.0"};
+    QTest::newRow("equal amounts keep file order up") << 4 << 1 << equalCosts << "d a b e g c f";
+    QTest::newRow("equal amounts come reversed down") << 4 << 2 << equalCosts << "g e b a d f c";
+
+    // Enough equal keys that a sort which is not stable shows it.
+    QStringList alternating;
+    QStringList odd, even;
+    for (int row = 0; row < 24; ++row) {
+        alternating.append(row % 2 ? "$1.00" : "$2.00");
+        (row % 2 ? odd : even).append(QString(QChar('a' + row)));
+    }
+    QTest::newRow("many equal amounts up") << 4 << 1 << alternating << (odd + even).join(' ');
+    QStringList reversed = odd + even;
+    std::reverse(reversed.begin(), reversed.end());
+    QTest::newRow("many equal amounts down") << 4 << 2 << alternating << reversed.join(' ');
+
+    const QStringList renewals{"01/05/2027", "12/18/2026", "soon", "03/01/2026", ""};
+    QTest::newRow("renewals up across a year turn") << 7 << 1 << renewals << "d b a c e";
+    QTest::newRow("renewals down across a year turn") << 7 << 2 << renewals << "a b d e c";
+
+    // 30 February and the year 10000 are not dates; "1/5/2027" is the same day as "01/05/2027".
+    const QStringList payments{"1/5/2027", "02/30/2026", "12/18/2026", "01/01/10000", "01/05/2027", "11/30/2026"};
+    QTest::newRow("payments up by date") << 6 << 1 << payments << "f c a e b d";
+    QTest::newRow("payments down by date") << 6 << 2 << payments << "e a c f d b";
+
+    const QStringList types{"b", "A", "a", "B", "c", "Ab"};
+    QTest::newRow("text up ignoring case, equal texts in file order") << 1 << 1 << types << "b c f a d e";
+    QTest::newRow("text down, the exact reverse") << 1 << 2 << types << "e d a f c b";
+}
+
+void TestSubscriptionList::headerSortOrdersByValue()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, shown);
+    RecordList records;
+    for (int row = 0; row < cells.size(); ++row) {
+        auto record = std::make_shared<SubscriptionRecord>();
+        for (std::size_t key = 0; key < 9; ++key)
+            record->setField(key, "");
+        record->setField(0, std::string(1, static_cast<char>('a' + row)));
+        record->setField(static_cast<std::size_t>(column), cells.at(row).toStdString());
+        records.push_back(record);
+    }
+    WindowRecords::Adopt(*window, records);
+    const RecordList master = window->Book().SubsMasterData();
+    QCOMPARE(master, records);
+    ReportDataListBox* list = window->listBox_subs;
+    list->SelectRow(0);
+
+    clickHeader(column, clicks);
+    QStringList names;
+    for (int row = 0; row < list->RowCount(); ++row)
+        names.append(list->CellText(row, 0));
+    QCOMPARE(names.join(' '), shown);
+    QCOMPARE(window->Book().SubsMasterData(), master);
+    for (int row = 0; row < cells.size(); ++row)  // the records keep their texts
+        QCOMPARE(WindowRecords::Fields(*records[static_cast<std::size_t>(row)]).value(column), cells.at(row));
+    QCOMPARE(list->SelectedRecord(), records.front());  // the selection follows its row
 }
 
 QTEST_MAIN(TestSubscriptionList)
