@@ -10,7 +10,9 @@ FILE ?=
 DEBIAN_PACKAGES = build-essential cmake pkg-config \
 	qt6-base-dev qt6-pdf-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev \
 	libxlsxwriter-dev libqpdf-dev libbenchmark-dev \
-	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core dpkg-dev file
+	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core dpkg-dev file \
+	python3-markdown lintian man-db xdg-utils shared-mime-info libfile-mimeinfo-perl desktop-file-utils \
+	appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -128,18 +128,32 @@ SubscriptionBook::Names SubscriptionBook::Add(RecordPtr record)
 SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const SubscriptionRecord& value)
 {
     // An edit that changes nothing leaves nothing to save.
-    bool changed = false;
-    for (std::size_t key = 0; key < value.size(); ++key) {
-        // A missing key is written as an empty field, so it equals an empty text.
-        if (record->field(key) == value.field(key))
-            continue;
-        record->setField(key, value.field(key));
-        changed = true;
-    }
-    if (changed) {
+    if (WouldChange(*record, value)) {
+        for (std::size_t key = 0; key < value.size(); ++key)
+            if (record->field(key) != value.field(key))
+                record->setField(key, value.field(key));
         emit recordChanged(record);
         setUpdatedData(true);
     }
+    return UpdateAll();
+}
+
+bool SubscriptionBook::WouldChange(const SubscriptionRecord& record, const SubscriptionRecord& value)
+{
+    // A missing key is written as an empty field, so it equals an empty text.
+    for (std::size_t key = 0; key < value.size(); ++key)
+        if (record.field(key) != value.field(key))
+            return true;
+    return false;
+}
+
+SubscriptionBook::Names SubscriptionBook::Insert(std::size_t position, RecordPtr record)
+{
+    position = std::min(position, records_.size());
+    records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(position), record);
+    columns_ = std::max(columns_, record->size());
+    emit recordInserted(record, static_cast<qsizetype>(position));
+    setUpdatedData(true);
     return UpdateAll();
 }
 

@@ -61,8 +61,12 @@ public:
     // Writes the value's fields into the record, keeping any keys beyond them. The book is
     // changed only when some field really is.
     Names Replace(const RecordPtr& record, const SubscriptionRecord& value);
+    // Puts a record back at a place in the list, as undoing its removal does.
+    Names Insert(std::size_t position, RecordPtr record);
     // Nothing when the record is not in the list.
     std::optional<Names> Remove(const RecordPtr& record);
+    // Whether writing the value into the record would change any of its fields.
+    static bool WouldChange(const SubscriptionRecord& record, const SubscriptionRecord& value);
     // Brings the dates and totals up to "now", as after every change.
     Names UpdateAll();
 
@@ -74,6 +78,7 @@ signals:
     // The texts of any record may have changed (the roll-forward ran).
     void recordsChanged();
     void recordChanged(const RecordPtr& record);
+    void recordInserted(const RecordPtr& record, qsizetype position);
     void recordRemoved(const RecordPtr& record);
     void totalsChanged();
     void modifiedChanged(bool modified);

@@ -2,6 +2,7 @@
 
 #include "AnchorLayout.h"
 #include "CentreOnMainScreen.h"
+#include "CloseKeys.h"
 #include "DesignFont.h"
 #include "DonationPicture.h"
 #include "FittedFont.h"
@@ -15,20 +16,55 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr QSize DesignSize(234, 398);
 constexpr Qt::Edges LeftTop = Qt::LeftEdge | Qt::TopEdge;
 
-QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QColor colour, QWidget* parent)
+// The window's background is the theme's, so its texts take the theme's colours too.
+QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
+}
+
+double Luminance(const QColor& colour)
+{
+    auto channel = [](float value) {
+        return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The theme's link colour, moved towards its text colour as far as it takes to read on the
+// window: dark themes often choose a link colour for text fields, not for windows.
+QColor ReadableLinkColour(const QPalette& palette)
+{
+    constexpr double Readable = 4.5;
+    const QColor link = palette.color(QPalette::Link);
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    for (int step = 0; step <= 10; ++step) {
+        const float share = step / 10.0f;
+        const QColor mixed = QColor::fromRgbF(link.redF() + (text.redF() - link.redF()) * share,
+                                              link.greenF() + (text.greenF() - link.greenF()) * share,
+                                              link.blueF() + (text.blueF() - link.blueF()) * share);
+        if (Contrast(mixed, window) >= Readable)
+            return mixed;
+    }
+    return text;
 }
 
 QFont UnderlinedFont()
@@ -62,14 +98,15 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     setFixedSize(DesignSize);
     // An open About window must not keep the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    CloseWithKeys(this, {QKeySequence(Qt::Key_Escape)});
 
     lblProgramName = MakeLabel(QStringLiteral("lblProgramName"), ProgramIdentity::ProgramName(), DesignFont(20),
-                               Qt::black, this);
+                               this);
     lblVersionNumber = MakeLabel(QStringLiteral("lblVersionNumber"), ProgramIdentity::ShortVersion(), DesignFont(16),
-                                 Qt::black, this);
+                                 this);
     lblCopywrite = MakeLabel(QStringLiteral("lblCopywrite"),
                              QStringLiteral("© 2024–2026 Quelbrin\nVantrell Software.\nAll rights reserved."),
-                             DesignFont(12), Qt::black, this);
+                             DesignFont(12), this);
     lblCopywrite->setWordWrap(true);
     lblCopywrite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -77,7 +114,8 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(btnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
 
     lblLink = MakeLabel(QStringLiteral("lblLink"), QString::fromUtf8(MakerContact::WebsiteUrl), UnderlinedFont(),
-                        QColor(0, 0, 255), this);
+                        this);
+    ShowLinkColour();
     lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->setAccessibleName(QStringLiteral("Open the maker's web site"));
     lblLink->installEventFilter(this);
@@ -123,6 +161,20 @@ bool winAbout::eventFilter(QObject* watched, QEvent* event)
     }
     // The press goes on to the label all the same.
     return QWidget::eventFilter(watched, event);
+}
+
+void winAbout::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && false)
+        ShowLinkColour();
+}
+
+void winAbout::ShowLinkColour()
+{
+    QPalette linkPalette = lblLink->palette();
+    linkPalette.setColor(QPalette::WindowText, ReadableLinkColour(palette()));
+    lblLink->setPalette(linkPalette);
 }
 
 void winAbout::btnLicense_Pressed()

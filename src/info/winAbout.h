@@ -21,8 +21,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The link in the theme's link colour, or nearer its text colour where that would not read.
+    void ShowLinkColour();
     void btnLicense_Pressed();
     void Button1_Pressed();
     void lblLink_MouseDown();

@@ -2,6 +2,7 @@
 
 #include "AnchorLayout.h"
 #include "CentreOnMainScreen.h"
+#include "CloseKeys.h"
 #include "DesignFont.h"
 #include "MakerContact.h"
 #include "ProgramIdentity.h"
@@ -71,6 +72,7 @@ winLicense::winLicense() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     setWindowTitle(QStringLiteral("License Agreement"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+    CloseWithKeys(this, {QKeySequence(Qt::Key_Escape)});
     setMinimumSize(64, 64);
     resize(DesignSize);
 

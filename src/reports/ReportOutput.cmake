@@ -12,6 +12,6 @@ add_library(vantrell_report_output STATIC
 target_include_directories(vantrell_report_output PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vantrell_report_output
     PUBLIC vantrell_kit_report vantrell_kit_pdf vantrell_ledger Qt6::PrintSupport Qt6::Widgets
-    PRIVATE vantrell_book qpdf::libqpdf)
+    PRIVATE vantrell_book vantrell_kit_widgets qpdf::libqpdf)
 # Declares that we use none of qpdf's deprecated PointerHolder, which silences its warning.
 target_compile_definitions(vantrell_report_output PRIVATE POINTERHOLDER_TRANSITION=4)

@@ -1,5 +1,6 @@
 #include "window_PDFView.h"
 
+#include "CloseKeys.h"
 #include "PdfPreviewControl.h"
 
 #include <QPointer>
@@ -19,6 +20,7 @@ window_PDFView::window_PDFView() : pdfPreviewControl1_(new PdfPreviewControl(thi
 {
     // Closing ends this window, so that the next Instance() starts a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseWithKeys(this, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     setWindowTitle(QStringLiteral("Vantrell Subscriptions - PDF View"));
     resize(800, 600);
     setMinimumSize(64, 64);

@@ -1,5 +1,12 @@
 #include "FileType.h"
 
+#include <QCoreApplication>
+
+QString FileType::filters() const
+{
+    return filter() + QStringLiteral(";;") + QCoreApplication::translate("FileType", "All files (*)");
+}
+
 namespace FileTypeGroup1 {
 const FileType& Text()
 {

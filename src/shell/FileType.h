@@ -9,6 +9,9 @@ struct FileType {
 
     // "Name (*.ext)", the form a file dialog's filter takes.
     QString filter() const { return name + QStringLiteral(" (*") + extension + QLatin1Char(')'); }
+    // What a file dialog offers: this type, and every file besides, so that a file saved
+    // under another extension can still be found.
+    QString filters() const;
 };
 
 namespace FileTypeGroup1 {

@@ -3,13 +3,15 @@
 #include <QStyledItemDelegate>
 
 // Draws the list's cells: every other row, from the first, on a pale green stripe, then
-// selection and text as usual.
+// selection and text as usual. The stripe is fixed whatever the theme, so its text is too;
+// a selected row shows the palette's highlight and highlighted text over it.
 class ListCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     static QColor StripeColor() { return {244, 254, 244}; }
+    static QColor StripeTextColor() { return Qt::black; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -31,7 +31,9 @@ void ListHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     option.sortIndicator = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex
         ? (sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown)
         : QStyleOptionHeader::None;
-    option.palette.setColor(QPalette::ButtonText, Qt::black);
+    // The fill is fixed, so the caption and the sort arrow are too, dark on light.
+    option.palette.setColor(QPalette::ButtonText, CaptionColor());
+    option.palette.setColor(QPalette::WindowText, CaptionColor());
     style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
     if (option.sortIndicator != QStyleOptionHeader::None) {
         option.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &option, this);

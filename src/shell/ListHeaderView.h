@@ -9,6 +9,7 @@ public:
     explicit ListHeaderView(QWidget* parent = nullptr);
 
     static QColor FillColor() { return {224, 224, 224}; }
+    static QColor CaptionColor() { return Qt::black; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

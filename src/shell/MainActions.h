@@ -2,23 +2,38 @@
 
 class QAction;
 class QActionGroup;
+class QMenu;
+class QMenuBar;
+class QWidget;
 
-// Every command of the main window. The buttons, the view pop-up and any menu or shortcut
-// trigger these, so each command is carried out in one place.
+// Every command of the main window, with its text and shortcut. The buttons, the view
+// pop-up, the menus, the list's context menu and the shortcuts all trigger these, so each
+// command is carried out in one place.
 struct MainActions {
+    // Makes the actions, owned by and active in `window`.
+    static MainActions Create(QWidget* window);
+    // The menu bar over them; `openRecent` is the File menu's list of recent files.
+    QMenuBar* CreateMenuBar(QWidget* parent, QMenu* openRecent) const;
+
     QAction* load = nullptr;
     QAction* save = nullptr;
+    QAction* exportToExcel = nullptr;
+    QAction* exportToPdf = nullptr;
+    QAction* print = nullptr;
+    QAction* quit = nullptr;
+
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
     QAction* add = nullptr;
     QAction* edit = nullptr;
     QAction* remove = nullptr;
-    QAction* exportToExcel = nullptr;
-    QAction* print = nullptr;
-    QAction* exportToPdf = nullptr;
-    QAction* about = nullptr;
 
     // The views, one checked at a time, in the order of the pop-up's items.
     QActionGroup* views = nullptr;
     QAction* showAll = nullptr;
     QAction* dueNextMonth = nullptr;
     QAction* dueThisMonth = nullptr;
+
+    QAction* userGuide = nullptr;
+    QAction* about = nullptr;
 };

@@ -1,37 +1,62 @@
 #include "QtPrompts.h"
 
-#include <QApplication>
+#include "VantrellSubscriptions.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
+
+namespace {
+
+const QString LastFolderKey = QStringLiteral("lastFolder");
+
+QString lastFolder()
+{
+    return QSettings().value(LastFolderKey).toString();
+}
+
+QString remembered(const QString& chosen)
+{
+    if (!chosen.isEmpty())
+        QSettings().setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+}  // namespace
 
 QString QtPrompts::OpenFileName(const FileType& type)
 {
-    return QFileDialog::getOpenFileName(parent_, QString(), QString(), type.filter());
+    return remembered(QFileDialog::getOpenFileName(parent_, QString(), lastFolder(), type.filters()));
 }
 
 QString QtPrompts::SaveFileName(const FileType& type, const QString& proposedName)
 {
-    QFileDialog dialog(parent_, QString(), QString(), type.filter());
+    QFileDialog dialog(parent_, QString(), lastFolder(), type.filters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(type.extension.mid(1));
+    // A bare name goes in the last folder used; a whole path is where that file is.
     if (!proposedName.isEmpty())
-        dialog.selectFile(proposedName);
+        dialog.selectFile(QFileInfo(proposedName).isAbsolute() || lastFolder().isEmpty()
+                              ? proposedName
+                              : QDir(lastFolder()).filePath(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return remembered(dialog.selectedFiles().constFirst());
 }
 
 void QtPrompts::Message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, VantrellSubscriptions::ProductName(), text, QMessageBox::Ok, parent_);
     box.exec();
 }
 
 Prompts::UnsavedChoice QtPrompts::AskUnsavedChanges()
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Warning, VantrellSubscriptions::ProductName(),
                     QObject::tr("The subscriptions have changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setInformativeText(QObject::tr("Do you want to save them first?"));

@@ -7,8 +7,30 @@ namespace ReadCommandLine {
 
 extern QStringList args;
 
-// Fills `args` from the process's command line, each element without its outer quotes.
+// What a command line asks for: either the window, with `args` to open it with, or a text
+// printed and the program ended with `exitCode`.
+struct Outcome {
+    bool openWindow = true;
+    int exitCode = 0;
+    QString standardOutput;
+    QString standardError;
+    QStringList args;  // the program, then the positional arguments; the first is the data file
+};
+
+// Decides without printing or exiting, so that every case can be tried in one process.
+// Needs the application object for its name, version and program path.
+Outcome Parse(const QStringList& commandLine);
+
+// The process's command line, each element without its outer quotes.
+QStringList ProcessCommandLine();
+
+// Fills `args` from the process's command line; main() has already ended the program
+// for any command line that does not open the window.
 void CommandLineLoad();
+
+// Prints an outcome's texts to the standard streams, or, where the program has none
+// (started from a Windows desktop), shows them in a message box.
+void Print(const Outcome& outcome);
 
 // Splits at spaces outside double quotes; the quotes stay in the elements.
 QStringList SplitPreservingQuotes(const QString& text);

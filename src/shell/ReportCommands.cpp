@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <optional>
+
 namespace {
 
 QString tr(const char* text)
@@ -38,13 +40,18 @@ void ReportCommands::ExportToExcel(const ReportSnapshot& snapshot)
 void ReportCommands::Print(const ReportSnapshot& snapshot)
 {
     QPrinter printer(QPrinter::HighResolution);
+    std::optional<QPageLayout::Orientation> orientation;
     try {
-        PrinterSetupFile::Read(QDir::current().filePath(QStringLiteral("PrinterSetup.txt")),
-                               QPrinterInfo::availablePrinterNames())
-            .ApplyTo(printer);
+        const PrinterSetupFile settings = PrinterSetupFile::Read(
+            QDir::current().filePath(QStringLiteral("PrinterSetup.txt")), QPrinterInfo::availablePrinterNames());
+        settings.ApplyTo(printer);
+        orientation = settings.orientation;
     } catch (const std::exception& failure) {
         prompts_.Message(QString::fromUtf8(failure.what()) + tr("\n\nPrinting goes on with the default settings."));
     }
+    // The report is laid out for landscape; only the settings file may ask for portrait.
+    // Set after the file, whose printer name would reset the page.
+    printer.setPageOrientation(orientation.value_or(QPageLayout::Landscape));
     prompts_.Message(tr("Ensure that your printer's orientation is set to landscape mode."));
     if (!prompts_.ChoosePrinter(printer))
         return;

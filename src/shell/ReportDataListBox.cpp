@@ -22,7 +22,9 @@ ReportDataListBox::ReportDataListBox(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setWordWrap(false);
-    setFocusPolicy(Qt::ClickFocus);
+    // A tab stop of its own; Tab then leaves it rather than walking its cells.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -1,5 +1,6 @@
 #include "ApplicationIcon.h"
 #include "QtPrompts.h"
+#include "ReadCommandLine.h"
 #include "SystemClock.h"
 #include "VantrellSubscriptions.h"
 #include "windowMain.h"
@@ -7,6 +8,12 @@
 int main(int argc, char* argv[])
 {
     VantrellSubscriptions app(argc, argv);
+    // Decided before any window exists, so help, the version or a mistyped option never opens one.
+    const ReadCommandLine::Outcome commandLine = ReadCommandLine::Parse(ReadCommandLine::ProcessCommandLine());
+    if (!commandLine.openWindow) {
+        ReadCommandLine::Print(commandLine);
+        return commandLine.exitCode;
+    }
     app.Event_Opening();
     QApplication::setWindowIcon(ApplicationIcon());
     SystemClock clock;

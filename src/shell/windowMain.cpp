@@ -1,6 +1,7 @@
 #include "windowMain.h"
 
 #include "AnchorLayout.h"
+#include "BookCommand.h"
 #include "CustomButton.h"
 #include "EventPass.h"
 #include "FileType.h"
@@ -9,6 +10,8 @@
 #include "ListViews.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
+#include "RecentFiles.h"
+#include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
 #include "windowAddSub.h"
@@ -18,8 +21,21 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QUndoStack>
+#include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -63,64 +79,54 @@ QDate toQDate(const CalendarDate& date)
 }  // namespace
 
 windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
-    : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), reports_(prompts)
+    : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
+      reports_(prompts), undoStack_(new QUndoStack(this)),
+      recentFiles_(new RecentFiles([this](const QString& path) { LoadSubsFromCommandLine(path); }, this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
-    resize(DesignSize);
-    setMinimumSize(1064, 400);
-    setMaximumSize(32000, 32000);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(background);
     setAutoFillBackground(true);
-    createActions();
+    setAcceptDrops(true);
+
+    // The designed area keeps its size and anchors under the menu bar; the window grows by
+    // the bar's height.
+    menuBar = actions_.CreateMenuBar(this, recentFiles_);
+    menuBar->setAutoFillBackground(true);
+    menuBar->setPalette(QGuiApplication::palette());
+    designArea = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(designArea);
     createControls();
+    connectActions();
     followBook();
+
+    const int bar = menuBar->sizeHint().height();
+    resize(DesignSize + QSize(0, bar));
+    setMinimumSize(1064, 400 + bar);
+    setMaximumSize(32000, 32000);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    listBox_subs->setFocus();
 }
 
 windowMain::~windowMain() = default;
 
-void windowMain::createActions()
-{
-    auto command = [this](const QString& text, auto slot) {
-        auto* action = new QAction(text, this);
-        addAction(action);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    actions_.load = command(tr("Load Data"), &windowMain::LoadSubsFromFile);
-    actions_.save = command(tr("Save Data"), &windowMain::SaveData);
-    actions_.add = command(tr("Add Subscription"), &windowMain::NewWindowAddSub);
-    actions_.edit = command(tr("Edit Subscription"), &windowMain::EditSelectedSub);
-    actions_.remove = command(tr("Delete Subscription"), &windowMain::RemoveSub);
-    actions_.exportToExcel = command(tr("Export To Excel"), [this] { reports_.ExportToExcel(snapshot()); });
-    actions_.print = command(tr("Print"), [this] { reports_.Print(snapshot()); });
-    actions_.exportToPdf = command(tr("Export to PDF"), [this] { reports_.ExportToPdf(snapshot()); });
-    actions_.about = command(tr("About"), &windowMain::ShowAbout);
-
-    actions_.views = new QActionGroup(this);
-    actions_.showAll = command(tr("Show All"), &windowMain::ShowAllSubs);
-    actions_.dueNextMonth = command(tr("Due Next Month"), &windowMain::ApplyNextMonthFilter);
-    actions_.dueThisMonth = command(tr("Due This Month"), &windowMain::ShowRemainingThisMonth);
-    for (QAction* view : {actions_.showAll, actions_.dueNextMonth, actions_.dueThisMonth}) {
-        view->setCheckable(true);
-        actions_.views->addAction(view);
-    }
-    actions_.showAll->setChecked(true);
-}
-
 void windowMain::createControls()
 {
-    auto* layout = new AnchorLayout(this, DesignSize);
+    auto* layout = new AnchorLayout(designArea, DesignSize);
 
-    listBox_subs = new ReportDataListBox(this);
+    listBox_subs = new ReportDataListBox(designArea);
     layout->addWidget(listBox_subs, {0, 0, 1064, 513}, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    lblWorking = new QLabel(tr("WORKING"), this);
+    lblWorking = new QLabel(tr("WORKING"), designArea);
     lblWorking->setFont(boldFont(font(), 22));
-    lblWorking->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    // A red deep enough to read on the fixed grey (pure red gives barely 2:1).
+    lblWorking->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
     lblWorking->setAlignment(Qt::AlignCenter);
     lblWorking->hide();
     layout->addWidget(lblWorking, {929, 517, 123, 63}, RightBottom);
@@ -129,10 +135,14 @@ void windowMain::createControls()
     // nobody can type over them.
     auto makeTotal = [this, layout](const QString& caption, const QString& accessibleName, QRect labelGeometry,
                                     QRect fieldGeometry, QLabel*& label, QLineEdit*& field) {
-        label = new QLabel(caption, this);
+        label = new QLabel(caption, designArea);
         label->setFont(boldFont(font(), 12));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        field = new QLineEdit(QStringLiteral("$0.00"), this);
+        // The grey behind it is fixed, so a dark theme's light text must not reach it.
+        QPalette onGrey = label->palette();
+        onGrey.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(onGrey);
+        field = new QLineEdit(QStringLiteral("$0.00"), designArea);
         field->setReadOnly(true);
         field->setFont(boldFont(font(), 12));
         field->setAlignment(Qt::AlignCenter);
@@ -149,22 +159,26 @@ void windowMain::createControls()
 
     const QColor green(128, 255, 128), cyan(128, 255, 255), red(255, 128, 128), yellow(255, 255, 128),
         white(255, 255, 255);
-    auto makeButton = [this, layout](QAction* action, QColor fill, QRect geometry) {
-        auto* button = new CustomButton(action->text(), fill, this);
+    auto makeButton = [this, layout](const QString& caption, QAction* action, QColor fill, QRect geometry) {
+        auto* button = new CustomButton(caption, fill, designArea);
         layout->addWidget(button, geometry, LeftBottom);
         connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+        // The button takes no focus, so its tooltip tells the way there from the keyboard.
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        button->setToolTip(shortcut.isEmpty() ? action->text() : tr("%1 (%2)").arg(action->text(), shortcut));
         return button;
     };
-    btnLoad = makeButton(actions_.load, green, {20, 517, 80, 32});
-    btnSave = makeButton(actions_.save, green, {20, 558, 80, 32});
-    button_addSub = makeButton(actions_.add, green, {112, 517, 124, 32});
-    button_editSub = makeButton(actions_.edit, cyan, {112, 558, 124, 32});
-    button_editSub->setDisabledTextColor(QColor(192, 192, 192));
-    button_removeSub = makeButton(actions_.remove, red, {248, 518, 124, 32});
-    btnSaveToExcel = makeButton(actions_.exportToExcel, yellow, {248, 558, 124, 32});
-    btnPrint = makeButton(actions_.print, yellow, {384, 517, 124, 32});
-    btnPDF = makeButton(actions_.exportToPdf, yellow, {384, 558, 124, 32});
-    btnAbout = makeButton(actions_.about, white, {520, 558, 132, 32});
+    btnLoad = makeButton(tr("Load Data"), actions_.load, green, {20, 517, 80, 32});
+    btnSave = makeButton(tr("Save Data"), actions_.save, green, {20, 558, 80, 32});
+    button_addSub = makeButton(tr("Add Subscription"), actions_.add, green, {112, 517, 124, 32});
+    button_editSub = makeButton(tr("Edit Subscription"), actions_.edit, cyan, {112, 558, 124, 32});
+    // Greyed, yet readable on the grey disabled fill.
+    button_editSub->setDisabledTextColor(QColor(64, 64, 64));
+    button_removeSub = makeButton(tr("Delete Subscription"), actions_.remove, red, {248, 518, 124, 32});
+    btnSaveToExcel = makeButton(tr("Export To Excel"), actions_.exportToExcel, yellow, {248, 558, 124, 32});
+    btnPrint = makeButton(tr("Print"), actions_.print, yellow, {384, 517, 124, 32});
+    btnPDF = makeButton(tr("Export to PDF"), actions_.exportToPdf, yellow, {384, 558, 124, 32});
+    btnAbout = makeButton(tr("About"), actions_.about, white, {520, 558, 132, 32});
 
     layout->activate();  // places the controls at their design sizes, which the captions must fit
     FitCaptionsTogether({btnLoad, btnSave, button_addSub, button_editSub, button_removeSub, btnSaveToExcel, btnPrint,
@@ -172,13 +186,67 @@ void windowMain::createControls()
                         CustomButton::ArcSize / 2);
     FitCaptionsTogether({lblStillDue, lblDueNext}, 0);
 
-    popRecordsShowing = new QComboBox(this);
+    popRecordsShowing = new QComboBox(designArea);
     const QList<QAction*> views = actions_.views->actions();
     for (QAction* view : views)
         popRecordsShowing->addItem(view->text());
-    popRecordsShowing->setFont(boldFont(font(), 12));
     popRecordsShowing->setAccessibleName(tr("Records showing"));
     layout->addWidget(popRecordsShowing, {520, 521, 132, 25}, LeftBottom);
+    // Bold and as large as the longest item lets it be in the pop-up's text area.
+    QStyleOptionComboBox option;
+    option.initFrom(popRecordsShowing);
+    option.rect = QRect(0, 0, 132, 25);
+    const int textWidth =
+        popRecordsShowing->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                   popRecordsShowing).width();
+    QFont popUpFont = boldFont(font(), 12);
+    for (QAction* view : views)
+        popUpFont = FittedFont(popUpFont, view->text(), textWidth - 4);
+    popRecordsShowing->setFont(popUpFont);
+
+    // Tab goes round the list, the pop-up and the totals; the buttons have their shortcuts.
+    setTabOrder(listBox_subs, popRecordsShowing);
+    setTabOrder(popRecordsShowing, txtStillDue);
+    setTabOrder(txtStillDue, txtDueNext);
+    setTabOrder(txtDueNext, listBox_subs);
+}
+
+void windowMain::connectActions()
+{
+    auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
+    on(actions_.load, &windowMain::LoadSubsFromFile);
+    on(actions_.save, &windowMain::SaveData);
+    on(actions_.exportToExcel, [this] { reports_.ExportToExcel(snapshot()); });
+    on(actions_.exportToPdf, [this] { reports_.ExportToPdf(snapshot()); });
+    on(actions_.print, [this] { reports_.Print(snapshot()); });
+    on(actions_.quit, &QWidget::close);
+    on(actions_.undo, [this] {
+        undoStack_->undo();
+        showCurrentView();
+    });
+    on(actions_.redo, [this] {
+        undoStack_->redo();
+        showCurrentView();
+    });
+    connect(undoStack_, &QUndoStack::canUndoChanged, actions_.undo, &QAction::setEnabled);
+    connect(undoStack_, &QUndoStack::canRedoChanged, actions_.redo, &QAction::setEnabled);
+    actions_.undo->setEnabled(false);
+    actions_.redo->setEnabled(false);
+    on(actions_.add, &windowMain::NewWindowAddSub);
+    on(actions_.edit, &windowMain::EditSelectedSub);
+    on(actions_.remove, &windowMain::RemoveSub);
+    on(actions_.showAll, &windowMain::ShowAllSubs);
+    on(actions_.dueNextMonth, &windowMain::ApplyNextMonthFilter);
+    on(actions_.dueThisMonth, &windowMain::ShowRemainingThisMonth);
+    on(actions_.userGuide, &windowMain::ShowUserGuide);
+    on(actions_.about, &windowMain::ShowAbout);
+
+    // A row's own commands: its context menu, Enter, Delete and a double-click.
+    listBox_subs->addActions({actions_.edit, actions_.remove});
+    listBox_subs->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(listBox_subs, &QAbstractItemView::doubleClicked, actions_.edit, &QAction::trigger);
+
+    const QList<QAction*> views = actions_.views->actions();
     connect(popRecordsShowing, &QComboBox::activated, this, [views](int index) {
         if (index >= 0 && index < views.size())
             views.at(index)->trigger();
@@ -193,6 +261,7 @@ void windowMain::followBook()
     book_.SetProgress(EventPass::Run);
     SubscriptionTableModel& model = listBox_subs->Model();
     connect(&book_, &SubscriptionBook::reset, this, [this, &model] {
+        undoStack_->clear();  // a new list: the old one's changes cannot be taken back into it
         model.Clear();
         model.SetColumnCount(static_cast<int>(book_.ColumnCount()));
         listBox_subs->ClearSortIndicator();
@@ -206,11 +275,17 @@ void windowMain::followBook()
     connect(&book_, &SubscriptionBook::recordsChanged, &model, &SubscriptionTableModel::RecordsChanged);
     connect(&book_, &SubscriptionBook::recordChanged, &model, &SubscriptionTableModel::RecordChanged);
     connect(&book_, &SubscriptionBook::recordRemoved, &model, &SubscriptionTableModel::RemoveRecord);
+    connect(&book_, &SubscriptionBook::recordInserted, this, &windowMain::showCurrentView);
     connect(&book_, &SubscriptionBook::totalsChanged, this, &windowMain::showTotals);
+    connect(&book_, &SubscriptionBook::filePathChanged, this, [this](const QString& path) {
+        if (!path.isEmpty())
+            recentFiles_->Add(path);
+    });
 }
 
 void windowMain::Event_Opening()
 {
+    restoreGeometry(QSettings().value(QStringLiteral("windowGeometry")).toByteArray());
     ReadCommandLine::CommandLineLoad();
     LoadFromArguments(ReadCommandLine::args);
 }
@@ -269,14 +344,16 @@ void windowMain::loadFile(const QString& path)
     const SubscriptionBook::LoadOutcome loaded = book_.Load(path);
     setWorking(false);
     if (!loaded.error.isEmpty())
-        prompts_.Message(tr("Error reading file: ") + loaded.error);
+        prompts_.Message(tr("Error reading file: %1: %2").arg(QDir::toNativeSeparators(path), loaded.error));
     reportUnreadable(loaded.unreadable);
 }
 
 bool windowMain::SaveData()
 {
     setWorking(true);
-    const QString path = prompts_.SaveFileName(FileTypeGroup1::Text(), QStringLiteral("subs.txt"));
+    // The file last loaded or saved, so saving again keeps it where the open dialog finds it.
+    const QString proposed = book_.FilePath().isEmpty() ? QStringLiteral("subs.txt") : book_.FilePath();
+    const QString path = prompts_.SaveFileName(FileTypeGroup1::Text(), proposed);
     if (path.isEmpty()) {
         setWorking(false);
         return false;
@@ -292,16 +369,27 @@ bool windowMain::SaveData()
     return true;
 }
 
+void windowMain::apply(BookCommand* change)
+{
+    undoStack_->push(change);  // carries it out
+    reportUnreadable(change->Unreadable());
+}
+
 void windowMain::NewWindowAddSub()
 {
     setWorking(true);
     windowAddSub dialog(toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
     const std::optional<SubscriptionRecord> added = dialog.Run();
-    // The dates are brought up to today after every use of the dialog, a cancelled one too.
-    const SubscriptionBook::Names unreadable =
-        added ? book_.Add(std::make_shared<SubscriptionRecord>(*added)) : book_.UpdateAll();
     setWorking(false);
-    reportUnreadable(unreadable);
+    if (!added) {
+        // The dates are brought up to today after every use of the dialog, a cancelled one too.
+        reportUnreadable(book_.UpdateAll());
+        return;
+    }
+    const auto record = std::make_shared<SubscriptionRecord>(*added);
+    apply(new BookCommand(
+        tr("Add Subscription"), [this, record] { return book_.Add(record); },
+        [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); }));
 }
 
 void windowMain::EditSelectedSub()
@@ -313,15 +401,19 @@ void windowMain::EditSelectedSub()
     }
     windowEditSub dialog(*record, toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
-    if (!edited) {
+    if (!edited || !SubscriptionBook::WouldChange(*record, *edited)) {
         reportUnreadable(book_.UpdateAll());
+        if (edited)
+            RefreshList();
         return;
     }
-    const SubscriptionBook::Names unreadable = book_.Replace(record, *edited);
+    const SubscriptionRecord before = *record;
+    apply(new BookCommand(
+        tr("Edit Subscription"), [this, record, after = *edited] { return book_.Replace(record, after); },
+        [this, record, before] { return book_.Replace(record, before); }));
     RefreshList();
     const RecordList& all = book_.SubsMasterData();
     listBox_subs->SelectRow(static_cast<int>(std::find(all.begin(), all.end(), record) - all.begin()));
-    reportUnreadable(unreadable);
 }
 
 void windowMain::RemoveSub()
@@ -331,11 +423,14 @@ void windowMain::RemoveSub()
         prompts_.Message(tr("Select a subscription to delete."));
         return;
     }
-    const std::optional<SubscriptionBook::Names> unreadable = book_.Remove(listBox_subs->Model().Record(row));
+    const RecordPtr record = listBox_subs->Model().Record(row);
+    const RecordList& all = book_.SubsMasterData();
+    const auto position = static_cast<std::size_t>(std::find(all.begin(), all.end(), record) - all.begin());
+    apply(new BookCommand(
+        tr("Delete Subscription"), [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); },
+        [this, record, position] { return book_.Insert(position, record); }));
     // The next row takes the selection, so Delete can go on down the list.
     listBox_subs->SelectRow(std::min(row, listBox_subs->RowCount() - 1));
-    if (unreadable)
-        reportUnreadable(*unreadable);
 }
 
 void windowMain::showRows(RecordList rows)
@@ -363,6 +458,22 @@ void windowMain::RefreshList()
 {
     showRows(book_.SubsMasterData());
     selectView(0);
+}
+
+void windowMain::showCurrentView()
+{
+    QAction* shown = actions_.views->checkedAction();
+    const RecordPtr selected = listBox_subs->SelectedRecord();
+    if (shown == actions_.dueNextMonth)
+        ApplyNextMonthFilter();
+    else if (shown == actions_.dueThisMonth)
+        ShowRemainingThisMonth();
+    else
+        ShowAllSubs();
+    const RecordList& rows = listBox_subs->Model().Rows();
+    const auto row = std::find(rows.begin(), rows.end(), selected);
+    if (selected && row != rows.end())
+        listBox_subs->SelectRow(static_cast<int>(row - rows.begin()));
 }
 
 void windowMain::selectView(int index)
@@ -403,12 +514,36 @@ void windowMain::ShowAbout()
     }
 }
 
+void windowMain::ShowUserGuide()
+{
+    const QString guide = UserGuide::Location();
+    if (guide.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
+        prompts_.Message(tr("The user guide could not be opened. It is the README file that comes with the program."));
+}
+
 void windowMain::closeEvent(QCloseEvent* event)
 {
     if (!confirmDiscardingChanges()) {
         event->ignore();
         return;
     }
+    QSettings().setValue(QStringLiteral("windowGeometry"), saveGeometry());
     event->accept();
     QCoreApplication::quit();
+}
+
+void windowMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void windowMain::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    LoadSubsFromCommandLine(urls.constFirst().toLocalFile());
 }

@@ -11,11 +11,16 @@
 #include <QLineEdit>
 #include <QWidget>
 
+class BookCommand;
 class CustomButton;
 class Prompts;
+class QMenuBar;
+class QUndoStack;
+class RecentFiles;
 
 // The main window: a view of the book (the list, the two totals) and the controller of its
-// commands. Each command is a QAction; the buttons and the view pop-up trigger them.
+// commands. Each command is a QAction; the menus, the buttons, the view pop-up, the list's
+// context menu and the shortcuts trigger them. Additions, edits and removals can be undone.
 class windowMain : public QWidget {
     Q_OBJECT
 public:
@@ -25,12 +30,16 @@ public:
     SubscriptionBook& Book() { return book_; }
     const MainActions& Actions() const { return actions_; }
 
-    // Opens the data file named on the process's command line, if any.
+    // Puts the window where it was last time, then opens the data file named on the
+    // process's command line, if any.
     void Event_Opening();
     // Opens arguments[1] when there is one.
     void LoadFromArguments(const QStringList& arguments);
     void LoadSubsFromCommandLine(const QString& path);
 
+    QMenuBar* menuBar;
+    // The area under the menu bar, laid out at its design size.
+    QWidget* designArea;
     ReportDataListBox* listBox_subs;
     QLabel* lblWorking;
     QLabel* lblStillDue;
@@ -50,11 +59,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
-    void createActions();
+    void connectActions();
     void followBook();
+    // Carries out a change through the undo stack and names what it made unreadable.
+    void apply(BookCommand* change);
 
     void LoadSubsFromFile();
     // False when the save was cancelled or failed.
@@ -67,7 +80,10 @@ private:
     void ShowRemainingThisMonth();
     // Shows every record again, under "Show All".
     void RefreshList();
+    // Shows the current view again, after the book's list changed under it.
+    void showCurrentView();
     void ShowAbout();
+    void ShowUserGuide();
 
     // Asks before unsaved changes would be lost; false when the user cancels.
     bool confirmDiscardingChanges();
@@ -84,4 +100,6 @@ private:
     SubscriptionBook book_;
     MainActions actions_;
     ReportCommands reports_;
+    QUndoStack* undoStack_;
+    RecentFiles* recentFiles_;
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a scratch folder, unpacks it there (nothing is installed
-# on this machine) and checks what a user would get: the program and the libraries it
-# needs, the menu entry, the icons and the software-centre description.
+# on this machine) and checks what a user would get: the program and the libraries and
+# plug-ins it needs, its hardening, the menu entry, the icons, the software-centre
+# description, the data files' type, the manual page, the user guide, the copyright file
+# and the changelog; and that lintian finds no error and no warning in it.
 #   usage: check_package.sh BUILD_DIR
 set -euo pipefail
 
@@ -33,15 +35,30 @@ check "package name" test "$(field Package)" = vantrell-subscriptions
 check "package version" test "$(field Version)" = 3.0.2
 check "maintainer" grep -q '^Vantrell Software <.*@.*>$' <<<"$(field Maintainer)"
 check "depends on the Qt widgets library" grep -q 'libqt6widgets6' <<<"$(field Depends)"
+# Plug-ins are loaded at run time, so dpkg-shlibdeps cannot find them.
+check "depends on the Qt platform plug-ins" grep -qE '(^|, )qt6-qpa-plugins\b' <<<"$(field Depends)"
+check "depends on the SVG plug-ins" grep -qE '(^|, )libqt6svg6\b' <<<"$(field Depends)"
 
 app=$root/usr/bin/vantrell-subscriptions
 check "program installed" test -x "$app"
 check "every library found" bash -c "! ldd '$app' | grep 'not found'"
 
+# Hardening: position-independent, full RELRO (read-only relocations, bound at start), and
+# stripped down to what runs.
+readelf -h -l -d -S -W "$app" >"$scratch/readelf.txt" 2>&1 || true
+check "program is position-independent (PIE)" grep -qE 'Type:[[:space:]]+DYN' "$scratch/readelf.txt"
+check "program has a GNU_RELRO segment" grep -qw GNU_RELRO "$scratch/readelf.txt"
+check "program binds every symbol at start (BIND_NOW)" \
+    grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' "$scratch/readelf.txt"
+check "program uses the stack protector" grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$app")"
+check "program carries no debugging information" bash -c "! grep -qE ' \.(debug_[a-z]+|symtab) ' '$scratch/readelf.txt'"
+check "program carries no compiler signature (.comment)" bash -c "! grep -qE ' \.comment ' '$scratch/readelf.txt'"
+
 desktop=$root/usr/share/applications/com.vantrellsoftware.Subscriptions.desktop
 check "menu entry installed" test -f "$desktop"
 check "menu entry starts the program" grep -qx 'Exec=vantrell-subscriptions %f' "$desktop"
 check "menu entry names the icon" grep -qx 'Icon=vantrell-subscriptions' "$desktop"
+check "menu entry opens data files" grep -qx 'MimeType=application/x-vantrell-subscriptions;' "$desktop"
 if command -v desktop-file-validate >/dev/null; then
     check "menu entry valid" desktop-file-validate "$desktop"
 fi
@@ -54,8 +71,148 @@ check "scalable icon" grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/app
 
 metainfo=$root/usr/share/metainfo/com.vantrellsoftware.Subscriptions.metainfo.xml
 check "software-centre description" grep -q '<release version="3.0.2" date=' "$metainfo"
+check "software-centre description names the file type" \
+    grep -q '<mediatype>application/x-vantrell-subscriptions</mediatype>' "$metainfo"
 if command -v appstreamcli >/dev/null; then
     check "software-centre description valid" appstreamcli validate --no-net "$metainfo"
+fi
+
+# The data files' type: its definition for shared-mime-info and its icon.
+mime_type=application/x-vantrell-subscriptions
+mime_xml=$root/usr/share/mime/packages/vantrell-subscriptions.xml
+check "file type installed" test -f "$mime_xml"
+check "file type named" grep -q "<mime-type type=\"$mime_type\">" "$mime_xml"
+check "file type declares *.msd" grep -q '<glob pattern="\*\.msd"/>' "$mime_xml"
+check "file type described" grep -q '<comment>Vantrell Subscriptions data</comment>' "$mime_xml"
+for size in 16 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-vantrell-subscriptions.png
+    check "file type icon ${size}x${size}" grep -q "PNG image data, $size x $size" <<<"$(file "$icon")"
+done
+check "file type scalable icon" grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/mimetypes/application-x-vantrell-subscriptions.svg"
+
+# With the desktop's own tools: a data file is of that type, and the menu entry opens it.
+# Everything goes into a scratch home, so nothing on this machine changes.
+if command -v xdg-mime >/dev/null && command -v update-mime-database >/dev/null && command -v mimetype >/dev/null; then
+    xdg=$scratch/xdg
+    mkdir -p "$xdg/home" "$xdg/config" "$xdg/data/mime/packages" "$xdg/data/applications" "$xdg/empty"
+    cp "$mime_xml" "$xdg/data/mime/packages/" || true
+    cp "$desktop" "$xdg/data/applications/" || true
+    printf 'Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t11/18/2026\t12/18/2026\tNo\n' >"$scratch/some.msd"
+    in_scratch_desktop() { # command...: run with only the scratch folders, outside any desktop
+        env -i PATH="$PATH" HOME="$xdg/home" XDG_CONFIG_HOME="$xdg/config" XDG_CONFIG_DIRS="$xdg/empty" \
+            XDG_DATA_HOME="$xdg/data" XDG_DATA_DIRS="$xdg/empty:/usr/share" "$@"
+    }
+    silently() { # command...: succeeds when the command does and says nothing (these tools
+                 # report a file they cannot read but still exit with 0)
+        local said
+        said=$("$@" 2>&1) && [ -z "$said" ] || { echo "$said"; return 1; }
+    }
+    check "file type accepted by update-mime-database" \
+        silently in_scratch_desktop update-mime-database "$xdg/data/mime"
+    if command -v update-desktop-database >/dev/null; then
+        check "menu entry accepted by update-desktop-database" \
+            silently in_scratch_desktop update-desktop-database "$xdg/data/applications"
+    fi
+    check "xdg-mime names the type of a .msd file" \
+        test "$(in_scratch_desktop xdg-mime query filetype "$scratch/some.msd")" = "$mime_type"
+    check "xdg-mime names the menu entry as the type's program" \
+        test "$(in_scratch_desktop xdg-mime query default "$mime_type")" = com.vantrellsoftware.Subscriptions.desktop
+else
+    echo "skipped: xdg-mime checks (need xdg-mime, update-mime-database and mimetype: make deps)"
+fi
+
+# The manual page: compressed as Debian wants, with its sections.
+manpage=$root/usr/share/man/man1/vantrell-subscriptions.1.gz
+check "manual page installed" test -f "$manpage"
+check "manual page compressed" gzip -t "$manpage"
+check "manual page compressed without name or time" bash -c "! file '$manpage' | grep -qE 'was \"|last modified'"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS' 'SEE ALSO'; do
+    check "manual page has $section" grep -qx "\.SH \"\?$section\"\?" <<<"$(zcat "$manpage")"
+done
+if command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" >"$scratch/man.txt" 2>"$scratch/man-warnings.txt" || true
+    check "manual page renders without warnings" bash -c "cat '$scratch/man-warnings.txt'; ! [ -s '$scratch/man-warnings.txt' ]"
+    check "manual page shows the synopsis" \
+        grep -qxE ' +vantrell-subscriptions \[--help\] \[--version\] \[file\]' "$scratch/man.txt"
+    check "manual page explains -h, --help" grep -qxE ' +-h, --help' "$scratch/man.txt"
+    check "manual page explains -v, --version" grep -qxE ' +-v, --version' "$scratch/man.txt"
+    check "manual page explains exit status 2" grep -qE '^ +2 +An unknown option' "$scratch/man.txt"
+    check "manual page explains PrinterSetup.txt" grep -qxE ' +PrinterSetup.txt' "$scratch/man.txt"
+else
+    echo "skipped: manual page rendering (needs man: make deps)"
+fi
+
+# What the page says of the command line holds for the packaged program.
+answer() { # expected exit code, option...: runs the program; what it printed is in answer.txt
+    local expected=$1; shift
+    local code=0
+    QT_QPA_PLATFORM=offscreen timeout 10 "$app" "$@" >"$scratch/answer.txt" 2>&1 || code=$?
+    [ $code -eq "$expected" ] || { cat "$scratch/answer.txt"; echo "exit code $code, expected $expected"; return 1; }
+}
+check "program answers --version" answer 0 --version
+check "program names its version" grep -q '3\.0\.2' "$scratch/answer.txt"
+check "program answers -v" answer 0 -v
+check "program answers --help" answer 0 --help
+check "program's help names --version" grep -q -- '--version' "$scratch/answer.txt"
+check "program answers -h" answer 0 -h
+check "program ends with 2 on an unknown option" answer 2 --no-such-option
+
+# The copyright file, machine-readable, and the changelog of this version by the maintainer.
+doc=$root/usr/share/doc/vantrell-subscriptions
+check "copyright file installed" test -f "$doc/copyright"
+check "copyright file machine-readable" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+check "copyright file covers every file" grep -qx 'Files: \*' "$doc/copyright"
+# A native package (no Debian revision in its version) names it changelog.gz (policy 12.7).
+changelog=$doc/changelog.gz
+check "changelog installed" test -f "$changelog"
+check "changelog compressed" gzip -t "$changelog"
+zcat "$changelog" >"$scratch/changelog" 2>/dev/null || true
+changes() { dpkg-parsechangelog -l "$scratch/changelog" -S "$1"; }
+check "changelog names the package" test "$(changes Source)" = "$(field Package)"
+check "changelog's latest entry is this version" test "$(changes Version)" = "$(field Version)"
+check "changelog's latest entry by the maintainer" test "$(changes Maintainer)" = "$(field Maintainer)"
+check "changelog's date in RFC 2822 form" \
+    grep -qE '^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} [+-][0-9]{4}$' \
+    <<<"$(changes Date)"
+check "changelog's weekday matches its date" \
+    test "$(changes Date | cut -c1-3)" = "$(LC_ALL=C date -u -d "$(changes Date)" +%a 2>/dev/null)"
+
+# The user guide: the README as a page, every picture it shows beside it, and the place the
+# program is told about is where the package puts it.
+guide=$doc/guide/index.html
+check "user guide installed" test -f "$guide"
+check "user guide is the README" grep -q '<h1>Vantrell Subscriptions</h1>' "$guide"
+pictures=$(grep -o '<img [^>]*src="[^"]*"' "$guide" 2>/dev/null | sed 's/.*src="//; s/"$//' || true)
+check "user guide shows pictures" test -n "$pictures"
+for picture in $pictures; do
+    check "user guide picture $picture" grep -q 'PNG image data' <<<"$(file "$doc/guide/$picture")"
+done
+docbase=$root/usr/share/doc-base/vantrell-subscriptions
+check "user guide registered with doc-base" grep -qx 'Index: /usr/share/doc/vantrell-subscriptions/guide/index.html' "$docbase"
+header=$build/resources/guide/UserGuideLocation.h
+check "program told where the guide is installed" \
+    grep -qF 'InstalledGuide = "/usr/share/doc/vantrell-subscriptions/guide/index.html";' "$header"
+check "program told where the guide is in the build tree" \
+    grep -qF "BuildTreeGuide = \"$build/resources/guide/index.html\";" "$header"
+check "guide built in the build tree" test -f "$build/resources/guide/index.html"
+
+# lintian, Debian's package checker: no error (E:) and no warning (W:). Its whole report
+# is shown either way.
+if command -v lintian >/dev/null; then
+    set +e
+    lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb" >"$scratch/lintian.txt" 2>&1
+    lintian_code=$?
+    set -e
+    echo "--- lintian:"
+    cat "$scratch/lintian.txt"
+    echo "---"
+    # Exit code 1 is lintian's own failure; 2 means it found an error or a warning.
+    check "lintian ran" test $lintian_code -ne 1
+    check "lintian reports no error or warning" \
+        bash -c "[ $lintian_code -eq 0 ] && ! grep -E '^[EW]: ' '$scratch/lintian.txt'"
+else
+    fail "lintian is not installed (make deps installs it)"
 fi
 
 # The program runs until its window is closed, so still running after a few seconds

@@ -50,6 +50,7 @@ private slots:
     void readErrorKeepsWhatWasRead();
     void failedSaveKeepsThePreviousFile();
     void cancelledDialogsChangeNothing();
+    void saveProposesTheLastFile();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void closingAsksAboutUnsavedChanges_data();
@@ -141,7 +142,7 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
 
     prompts.saveFileNames.enqueue(path("out.msd"));
     window->btnSave->click();
-    QCOMPARE(prompts.proposedNames, QStringList{"subs.txt"});
+    QCOMPARE(prompts.proposedNames, QStringList{path("in.msd")});  // where it came from
     const QByteArray expected = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n"
                                 "Short\tBill\t\t\t\t\t\t\t\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
@@ -247,6 +248,25 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
 #else
     QSKIP("uses a file size limit");
 #endif
+}
+
+void TestDataFileWindow::saveProposesTheLastFile()
+{
+    TestFiles::Write(path("loaded.msd"), steadyFile);
+    const struct {
+        const char* step;
+        QString proposed;
+    } steps[] = {{"nothing loaded yet", "subs.txt"},
+                 {"after saving as first.msd", path("first.msd")},
+                 {"after loading loaded.msd", path("loaded.msd")}};
+    for (const auto& step : steps) {
+        if (QByteArray(step.step).contains("loading"))
+            window->LoadSubsFromCommandLine(path("loaded.msd"));
+        prompts.saveFileNames.enqueue(path("first.msd"));
+        prompts.proposedNames.clear();
+        window->Actions().save->trigger();
+        QVERIFY2(prompts.proposedNames == QStringList{step.proposed}, step.step);
+    }
 }
 
 void TestDataFileWindow::cancelledDialogsChangeNothing()

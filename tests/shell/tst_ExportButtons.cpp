@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -315,14 +316,28 @@ void TestExportButtons::printerSettingsFile_data()
 {
     const int defaultPaper = QPrinter(QPrinter::HighResolution).pageLayout().pageSize().id();
     QVERIFY(defaultPaper != QPageSize::A3);
+    // A known printer brings its own page; any name passes when no printers are known.
+    const QByteArray printerLine =
+        "printer=" + QPrinterInfo::availablePrinterNames().value(0, QStringLiteral("Office Laser")).toUtf8() + "\n";
+    const int landscape = QPageLayout::Landscape;
+    const int portrait = QPageLayout::Portrait;
     QTest::addColumn<QByteArray>("settings");  // null: no file; "/": a folder of that name
     QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");      // what the printer dialog opens with
     QTest::addColumn<QStringList>("warning");  // what the message about the file must name
-    QTest::newRow("no file") << QByteArray() << defaultPaper << QStringList();
-    QTest::newRow("accepted") << QByteArray("paper=A3\n") << int(QPageSize::A3) << QStringList();
-    QTest::newRow("rejected value") << QByteArray("paper=A3\norientation=sideways\n") << defaultPaper
+    QTest::newRow("no file") << QByteArray() << defaultPaper << landscape << QStringList();
+    QTest::newRow("accepted") << QByteArray("paper=A3\n") << int(QPageSize::A3) << landscape << QStringList();
+    QTest::newRow("portrait asked for") << QByteArray("orientation=Portrait\n") << defaultPaper << portrait
+                                        << QStringList();
+    QTest::newRow("a printer named") << printerLine << -1 << landscape << QStringList();
+    QTest::newRow("a printer named, then portrait")
+        << printerLine + "orientation=portrait\n" << -1 << portrait << QStringList();
+    QTest::newRow("rejected value") << QByteArray("paper=A3\norientation=sideways\n") << defaultPaper << landscape
                                     << QStringList{"PrinterSetup.txt", "line 2", "sideways", "default settings"};
-    QTest::newRow("unreadable") << QByteArray("/") << defaultPaper
+    QTest::newRow("rejected file asking for portrait")
+        << QByteArray("orientation=portrait\ncopies=none\n") << defaultPaper << landscape
+        << QStringList{"PrinterSetup.txt", "line 2", "none", "default settings"};
+    QTest::newRow("unreadable") << QByteArray("/") << defaultPaper << landscape
                                 << QStringList{"PrinterSetup.txt", "default settings"};
 }
 
@@ -330,6 +345,7 @@ void TestExportButtons::printerSettingsFile()
 {
     QFETCH(QByteArray, settings);
     QFETCH(int, paper);
+    QFETCH(int, orientation);
     QFETCH(QStringList, warning);
     if (settings == "/")
         QVERIFY(QDir(directory->path()).mkdir("PrinterSetup.txt"));
@@ -338,15 +354,19 @@ void TestExportButtons::printerSettingsFile()
     loadAndShow(ShowAll);
     QStringList messagesAtDialog;
     int paperAtDialog = -1;
+    int orientationAtDialog = -1;
     prompts.onChoosePrinter = [&](QPrinter& printer) {
         messagesAtDialog = prompts.messages;
         paperAtDialog = printer.pageLayout().pageSize().id();
+        orientationAtDialog = printer.pageLayout().orientation();
         printInto(path("printed.pdf"))(printer);
     };
     prompts.printerChoices.enqueue(true);
     window->btnPrint->click();
 
-    QCOMPARE(paperAtDialog, paper);
+    if (paper >= 0)  // a named printer brings its own paper
+        QCOMPARE(paperAtDialog, paper);
+    QCOMPARE(orientationAtDialog, orientation);
     QCOMPARE(messagesAtDialog.size(), warning.isEmpty() ? 1 : 2);
     QCOMPARE(messagesAtDialog.constLast(), reminder);
     for (const QString& part : warning)

@@ -1,15 +1,157 @@
 #include "ReadCommandLine.h"
+#include "VantrellSubscriptions.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Whole-stream patterns: the help text, the version line, a refused option and its usage.
+const QString helpText = QStringLiteral(
+    R"(^Usage: [^\n]+ \[options\] \[file\]\nKeeps track of recurring payments\.\n\n)"
+    R"(Options:\n  (-\?, )?-h, --help +Displays help on commandline options\.\n)"
+    R"(  -v, --version +Displays version information\.\n\n)"
+    R"(Arguments:\n  file +The data file to open\.\n$)");
+const QString versionLine =
+    QStringLiteral("^Vantrell Subscriptions ") + QRegularExpression::escape(QStringLiteral(VANTRELL_VERSION)) + "\\n$";
+const QString nothing = QStringLiteral("^$");
+
+QString refused(const QString& error)
+{
+    return "^" + QRegularExpression::escape(error) + "\\n\\n" + helpText.mid(1);
+}
+
+// The command lines that end the program before any window: the same rows for the
+// decision in this process and for the built program.
+void addEndingRows()
+{
+    QTest::addColumn<QStringList>("arguments");  // after the program's name
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("standardOutput");  // a pattern for the whole stream
+    QTest::addColumn<QString>("standardError");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << helpText << nothing;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << helpText << nothing;
+    QTest::newRow("help before a file") << QStringList{"subs.msd", "--help"} << 0 << helpText << nothing;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << versionLine << nothing;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << versionLine << nothing;
+    QTest::newRow("version after a file") << QStringList{"subs.msd", "-v"} << 0 << versionLine << nothing;
+    QTest::newRow("unknown long option")
+        << QStringList{"--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.");
+    QTest::newRow("unknown short option") << QStringList{"-x", "subs.msd"} << 2 << nothing
+                                          << refused("Unknown option 'x'.");
+    QTest::newRow("unknown option beside --help")
+        << QStringList{"--help", "--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.");
+    QTest::newRow("--help-all is not offered")
+        << QStringList{"--help-all"} << 2 << nothing << refused("Unknown option 'help-all'.");
+    QTest::newRow("a value for --version") << QStringList{"--version=3"} << 2 << nothing
+                                           << refused("Unexpected value after '--version'.");
+}
+
+void verifyMatches(const QString& text, const QString& pattern)
+{
+    const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY(expression.isValid());
+    QVERIFY2(expression.match(text).hasMatch(), qPrintable("\"" + text + "\" does not match " + pattern));
+}
+
+}  // namespace
 
 class TestReadCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void commandLinesThatEnd_data();
+    void commandLinesThatEnd();
+    void commandLinesThatOpenTheWindow_data();
+    void commandLinesThatOpenTheWindow();
+    void theProgramEndsWithoutAWindow_data();
+    void theProgramEndsWithoutAWindow();
     void splitAndStrip_data();
     void splitAndStrip();
     void stripQuotes_data();
     void stripQuotes();
 };
+
+void TestReadCommandLine::commandLinesThatEnd_data()
+{
+    addEndingRows();
+}
+
+void TestReadCommandLine::commandLinesThatEnd()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, standardError);
+    const ReadCommandLine::Outcome outcome = ReadCommandLine::Parse(QStringList{"app"} + arguments);
+    QVERIFY(!outcome.openWindow);
+    QCOMPARE(outcome.exitCode, exitCode);
+    verifyMatches(outcome.standardOutput, standardOutput);
+    verifyMatches(outcome.standardError, standardError);
+    QCOMPARE(outcome.args, QStringList());
+}
+
+void TestReadCommandLine::commandLinesThatOpenTheWindow_data()
+{
+    QTest::addColumn<QStringList>("commandLine");
+    QTest::addColumn<QStringList>("args");  // what the window reads: the program, then the file
+    QTest::newRow("no file") << QStringList{"app"} << QStringList{"app"};
+    QTest::newRow("a file") << QStringList{"app", "subs.msd"} << QStringList{"app", "subs.msd"};
+    QTest::newRow("a path with spaces") << QStringList{"/usr/bin/app", "/home/me/My Data/subs.msd"}
+                                        << QStringList{"/usr/bin/app", "/home/me/My Data/subs.msd"};
+    QTest::newRow("extra files follow the first")
+        << QStringList{"app", "a.msd", "b.msd"} << QStringList{"app", "a.msd", "b.msd"};
+    QTest::newRow("a file that looks like an option, after --")
+        << QStringList{"app", "--", "-odd.msd"} << QStringList{"app", "-odd.msd"};
+    QTest::newRow("a lone dash is a file") << QStringList{"app", "-"} << QStringList{"app", "-"};
+    QTest::newRow("nothing at all") << QStringList{} << QStringList{};
+}
+
+void TestReadCommandLine::commandLinesThatOpenTheWindow()
+{
+    QFETCH(QStringList, commandLine);
+    QFETCH(QStringList, args);
+    const ReadCommandLine::Outcome outcome = ReadCommandLine::Parse(commandLine);
+    QVERIFY(outcome.openWindow);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardOutput, QString());
+    QCOMPARE(outcome.standardError, QString());
+    QCOMPARE(outcome.args, args);
+}
+
+void TestReadCommandLine::theProgramEndsWithoutAWindow_data()
+{
+    addEndingRows();
+}
+
+// The built program: had it opened its window, it would still be running.
+void TestReadCommandLine::theProgramEndsWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, standardError);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Qt warns on the error stream when this is missing; the test owns that stream.
+    const QTemporaryDir runtime;
+    if (!environment.contains("XDG_RUNTIME_DIR"))
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program opened its window");
+    }
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    verifyMatches(QString::fromLocal8Bit(program.readAllStandardOutput()), standardOutput);
+    verifyMatches(QString::fromLocal8Bit(program.readAllStandardError()), standardError);
+}
 
 void TestReadCommandLine::splitAndStrip_data()
 {
@@ -68,5 +210,11 @@ void TestReadCommandLine::stripQuotes()
     QCOMPARE(ReadCommandLine::StripQuotes(text), expected);
 }
 
-QTEST_APPLESS_MAIN(TestReadCommandLine)
+// The real application object: the help and version texts read its name and version.
+int main(int argc, char* argv[])
+{
+    VantrellSubscriptions app(argc, argv);
+    TestReadCommandLine test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ReadCommandLine.moc"

@@ -59,7 +59,8 @@ void TestSubscriptionList::headersAndSettings()
     QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
     QVERIFY(list->showGrid());
     QCOMPARE(list->toolTip(), QString("Sort records using the header arrows"));
-    QVERIFY(!(list->focusPolicy() & Qt::TabFocus));
+    QVERIFY(list->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!list->tabKeyNavigation());
     QVERIFY(list->horizontalHeader()->font().bold());
     QCOMPARE(list->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
 }

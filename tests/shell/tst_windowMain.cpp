@@ -3,6 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "windowMain.h"
 
+#include <QMenuBar>
 #include <QTest>
 
 // The main window's layout, look and anchoring, as a user meets it.
@@ -25,6 +26,8 @@ private slots:
 
 private:
     QWidget* control(const QString& name) const;
+    // Sizes the window so that the area under the menu bar has this size.
+    void resizeArea(QSize size);
 
     FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
     ScriptedPrompts prompts;
@@ -60,14 +63,23 @@ QWidget* TestWindowMain::control(const QString& name) const
     return controls.value(name);
 }
 
+void TestWindowMain::resizeArea(QSize size)
+{
+    window->resize(size + QSize(0, window->menuBar->height()));
+    QTRY_COMPARE(window->designArea->size(), size);
+}
+
 void TestWindowMain::windowSettings()
 {
     QCOMPARE(window->windowTitle(), QString("Vantrell Subscriptions"));
-    QCOMPARE(window->size(), QSize(1064, 600));
-    QCOMPARE(window->minimumSize(), QSize(1064, 400));
+    // The menu bar sits above the designed area, which keeps its size.
+    QCOMPARE(window->menuBar->geometry().top(), 0);
+    QCOMPARE(window->designArea->geometry().top(), window->menuBar->height());
+    QCOMPARE(window->designArea->size(), QSize(1064, 600));
+    QCOMPARE(window->minimumSize(), QSize(1064, 400 + window->menuBar->height()));
     QCOMPARE(window->maximumSize(), QSize(32000, 32000));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
-    const QImage shot = window->grab().toImage();
+    const QImage shot = window->designArea->grab().toImage();
     QCOMPARE(shot.pixelColor(5, 590), QColor(192, 192, 192));
 }
 
@@ -91,14 +103,14 @@ void TestWindowMain::controlsFollowTheirAnchors()
     QWidget* widget = control(name);
     QVERIFY(widget);
     const QRect design = widget->geometry();
-    // Each edge keeps its distance to the window edge it is anchored to.
-    auto distances = [this](QRect r) {
-        return QList<int>{r.left(), r.top(), window->width() - r.right(), window->height() - r.bottom()};
+    // Each edge keeps its distance to the edge of the designed area it is anchored to.
+    QWidget* area = window->designArea;
+    auto distances = [area](QRect r) {
+        return QList<int>{r.left(), r.top(), area->width() - r.right(), area->height() - r.bottom()};
     };
     const QList<int> before = distances(design);
     for (const QSize size : {QSize(1364, 800), QSize(1064, 400)}) {
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
+        resizeArea(size);
         QTRY_VERIFY(widget->geometry() != design);  // laid out again
         const QList<int> after = distances(widget->geometry());
         const bool left = anchors & Qt::LeftEdge, top = anchors & Qt::TopEdge, right = anchors & Qt::RightEdge,
@@ -116,7 +128,7 @@ void TestWindowMain::controlsFollowTheirAnchors()
         if (!(top && bottom))
             QCOMPARE(widget->height(), design.height());
     }
-    window->resize(1064, 600);
+    resizeArea({1064, 600});
     QTRY_COMPARE(widget->geometry(), design);
 }
 
@@ -131,15 +143,14 @@ void TestWindowMain::nothingOverlaps_data()
 void TestWindowMain::nothingOverlaps()
 {
     QFETCH(QSize, size);
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
+    resizeArea(size);
     const QStringList names{"listBox_subs", "lblWorking", "lblStillDue", "lblDueNext", "txtStillDue",
                             "txtDueNext", "btnLoad", "btnSave", "button_addSub", "button_editSub",
                             "button_removeSub", "btnSaveToExcel", "btnPrint", "btnPDF", "btnAbout",
                             "popRecordsShowing"};
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QRect a = control(names[i])->geometry();
-        QVERIFY2(window->rect().contains(a), qPrintable(names[i] + " leaves the window"));
+        QVERIFY2(window->designArea->rect().contains(a), qPrintable(names[i] + " leaves the window"));
         for (qsizetype j = i + 1; j < names.size(); ++j)
             QVERIFY2(!a.intersects(control(names[j])->geometry()), qPrintable(names[i] + " overlaps " + names[j]));
     }
@@ -148,7 +159,7 @@ void TestWindowMain::nothingOverlaps()
 void TestWindowMain::cannotShrinkBelowMinimum()
 {
     window->resize(600, 300);
-    QCOMPARE(window->size(), QSize(1064, 400));
+    QTRY_COMPARE(window->designArea->size(), QSize(1064, 400));
 }
 
 void TestWindowMain::buttons_data()

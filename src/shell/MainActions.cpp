@@ -1,0 +1,88 @@
+#include "MainActions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainActions", text);
+}
+
+}  // namespace
+
+MainActions MainActions::Create(QWidget* window)
+{
+    auto action = [window](const QString& text, const QKeySequence& shortcut = {}) {
+        auto* created = new QAction(text, window);
+        created->setShortcut(shortcut);
+        window->addAction(created);
+        return created;
+    };
+    MainActions actions;
+    actions.load = action(tr("Load Data…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    actions.save = action(tr("Save Data…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions.exportToExcel = action(tr("Export To Excel…"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    actions.exportToPdf = action(tr("Export to PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    actions.print = action(tr("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.quit = action(tr("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    actions.undo = action(tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actions.redo = action(tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    actions.add = action(tr("Add Subscription…"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    // Enter and Delete act on the list's row, so they work only while the list has the focus.
+    actions.edit = action(tr("Edit Subscription…"));
+    actions.edit->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    actions.edit->setShortcutContext(Qt::WidgetShortcut);
+    actions.remove = action(tr("Delete Subscription"), QKeySequence(QKeySequence::Delete));
+    actions.remove->setShortcutContext(Qt::WidgetShortcut);
+
+    actions.views = new QActionGroup(window);
+    actions.showAll = action(tr("Show All"), QKeySequence(Qt::CTRL | Qt::Key_1));
+    actions.dueNextMonth = action(tr("Due Next Month"), QKeySequence(Qt::CTRL | Qt::Key_2));
+    actions.dueThisMonth = action(tr("Due This Month"), QKeySequence(Qt::CTRL | Qt::Key_3));
+    for (QAction* view : {actions.showAll, actions.dueNextMonth, actions.dueThisMonth}) {
+        view->setCheckable(true);
+        actions.views->addAction(view);
+    }
+    actions.showAll->setChecked(true);
+
+    actions.userGuide = action(tr("User Guide"), QKeySequence(Qt::Key_F1));
+    actions.about = action(tr("About Vantrell Subscriptions"));
+    return actions;
+}
+
+QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
+{
+    auto* bar = new QMenuBar(parent);
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(load);
+    file->addMenu(openRecent);
+    file->addAction(save);
+    file->addSeparator();
+    file->addAction(exportToExcel);
+    file->addAction(exportToPdf);
+    file->addAction(print);
+    file->addSeparator();
+    file->addAction(quit);
+
+    QMenu* editMenu = bar->addMenu(tr("&Edit"));
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    editMenu->addAction(add);
+    editMenu->addAction(edit);
+    editMenu->addAction(remove);
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->addActions(views->actions());
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->addAction(userGuide);
+    help->addAction(about);
+    return bar;
+}
