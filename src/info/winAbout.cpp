@@ -166,7 +166,7 @@ bool winAbout::eventFilter(QObject* watched, QEvent* event)
 void winAbout::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && false)
+    if (event->type() == QEvent::PaletteChange)
         ShowLinkColour();
 }
 

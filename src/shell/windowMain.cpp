@@ -84,18 +84,16 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
       recentFiles_(new RecentFiles([this](const QString& path) { LoadSubsFromCommandLine(path); }, this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(background);
-    setAutoFillBackground(true);
     setAcceptDrops(true);
 
-    // The designed area keeps its size and anchors under the menu bar; the window grows by
-    // the bar's height.
+    // The designed area keeps its size, anchors and grey under the menu bar, which follows
+    // the desktop's theme; the window grows by the bar's height.
     menuBar = actions_.CreateMenuBar(this, recentFiles_);
-    menuBar->setAutoFillBackground(true);
-    menuBar->setPalette(QGuiApplication::palette());
     designArea = new QWidget(this);
+    QPalette background = designArea->palette();
+    background.setColor(QPalette::Window, QColor(192, 192, 192));
+    designArea->setPalette(background);
+    designArea->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -20,9 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -297,6 +295,7 @@ public:
         QApplication::setPalette(other);
         auto scene = std::make_unique<AboutScene>();
         QApplication::setPalette(current);
+        QCoreApplication::processEvents();  // the change reaches open windows through the event loop
         return scene;
     }
 

@@ -194,8 +194,9 @@ void TestDataFileWindow::unreadableFileChangesNothing()
     prompts.openFileNames.enqueue(path(name));
     window->Actions().load->trigger();
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: ") &&
-                 prompts.messages.constFirst().size() > QString("Error reading file: ").size(),
+    // It says which file, and why.
+    QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: " + QDir::toNativeSeparators(path(name)) + ": ")
+                 && !prompts.messages.constFirst().endsWith(": "),
              qPrintable(prompts.messages.constFirst()));
     QCOMPARE(window->Book().SubsMasterData(), before);
     QCOMPARE(window->listBox_subs->RowCount(), 2);

@@ -4,6 +4,8 @@
 #include "windowMain.h"
 
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 // The main window's layout, look and anchoring, as a user meets it.
@@ -78,7 +80,7 @@ void TestWindowMain::windowSettings()
     QCOMPARE(window->designArea->size(), QSize(1064, 600));
     QCOMPARE(window->minimumSize(), QSize(1064, 400 + window->menuBar->height()));
     QCOMPARE(window->maximumSize(), QSize(32000, 32000));
-    QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(window->designArea->palette().color(QPalette::Window), QColor(192, 192, 192));
     const QImage shot = window->designArea->grab().toImage();
     QCOMPARE(shot.pixelColor(5, 590), QColor(192, 192, 192));
 }
@@ -235,6 +237,17 @@ void TestWindowMain::startState()
     QCOMPARE(window->popRecordsShowing->itemText(1), QString("Due Next Month"));
     QCOMPARE(window->popRecordsShowing->itemText(2), QString("Due This Month"));
     QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
+    // Every item fits the pop-up's text area whole.
+    QStyleOptionComboBox option;
+    option.initFrom(window->popRecordsShowing);
+    const int textWidth = window->style()
+                              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                               window->popRecordsShowing)
+                              .width();
+    for (int item = 0; item < window->popRecordsShowing->count(); ++item)
+        QVERIFY2(window->popRecordsShowing->fontMetrics().horizontalAdvance(window->popRecordsShowing->itemText(item))
+                     <= textWidth,
+                 qPrintable(window->popRecordsShowing->itemText(item)));
     QCOMPARE(window->listBox_subs->RowCount(), 0);
     QVERIFY(window->Book().SubsMasterData().empty());
     QVERIFY(!window->Book().UpdatedData());
