@@ -4,12 +4,17 @@
 
 VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplication(argc, argv)
 {
+    Describe();
+    setDesktopFileName(QStringLiteral("com.vantrellsoftware.Subscriptions"));  // matches the menu entry
+}
+
+void VantrellSubscriptions::Describe()
+{
     setApplicationName(ProductName());
     // No display name: the window system would append it to every title that does not end
     // with it, doubling "Vantrell Subscriptions - Edit Subscription" and lengthening "About".
     setApplicationVersion(Version().versionText);
     setOrganizationName(Version().longVersion);
-    setDesktopFileName(QStringLiteral("com.vantrellsoftware.Subscriptions"));  // matches the menu entry
 }
 
 const VersionData& VantrellSubscriptions::Version()

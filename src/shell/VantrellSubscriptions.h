@@ -10,6 +10,8 @@ class VantrellSubscriptions : public QApplication {
 public:
     VantrellSubscriptions(int& argc, char** argv);
 
+    // Names the program and its version to whichever application object runs.
+    static void Describe();
     static const VersionData& Version();
     static QString ProductName() { return QStringLiteral("Vantrell Subscriptions"); }
 

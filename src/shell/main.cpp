@@ -7,6 +7,17 @@
 
 int main(int argc, char* argv[])
 {
+    {
+        // Help and the version need no display, so they are answered before the window
+        // system is reached: "--help" works in a terminal without one.
+        QCoreApplication probe(argc, argv);
+        VantrellSubscriptions::Describe();
+        const ReadCommandLine::Outcome answered = ReadCommandLine::Parse(ReadCommandLine::ProcessCommandLine());
+        if (!answered.openWindow && answered.exitCode == 0) {
+            ReadCommandLine::Print(answered);
+            return 0;
+        }
+    }
     VantrellSubscriptions app(argc, argv);
     // Decided before any window exists, so help, the version or a mistyped option never opens one.
     const ReadCommandLine::Outcome commandLine = ReadCommandLine::Parse(ReadCommandLine::ProcessCommandLine());

@@ -135,6 +135,11 @@ void TestReadCommandLine::theProgramEndsWithoutAWindow()
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Help and the version are answered with no display at all, as in a bare terminal.
+    if (exitCode == 0) {
+        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(display);
+    }
     // Qt warns on the error stream when this is missing; the test owns that stream.
     const QTemporaryDir runtime;
     if (!environment.contains("XDG_RUNTIME_DIR"))
