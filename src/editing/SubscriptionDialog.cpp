@@ -208,9 +208,19 @@ void SubscriptionDialog::ShowMessage(const QString& text) const
         showMessage_(text);
 }
 
-void SubscriptionDialog::Confirm(SubscriptionRecord record)
+void SubscriptionDialog::Confirm(const QString& name, const std::string& cost, const std::string& lastPayment,
+                                 const std::string& autoRenews)
 {
-    record.padTo(Field::Count);
+    SubscriptionRecord record;
+    record.setField(Field::Name, name.toStdString());
+    record.setField(Field::Type, Trimmed(input_type).toStdString());
+    record.setField(Field::Platform, Trimmed(input_platform).toStdString());
+    record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
+    record.setField(Field::Cost, cost);
+    record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
+    record.setField(Field::LastPaymentDate, lastPayment);
+    record.setField(Field::AutoRenews, autoRenews);
+    record.setField(Field::Expires, Trimmed(input_expires).toStdString());
     confirmed_ = std::move(record);
     accept();
 }

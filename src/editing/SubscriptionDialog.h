@@ -69,8 +69,10 @@ protected:
     std::optional<std::string> CostText();
 
     void ShowMessage(const QString& text) const;
-    // Ends the dialog with this record as Run()'s answer.
-    void Confirm(SubscriptionRecord record);
+    // Ends the dialog with Run()'s answer: the record of the inputs, with the name, cost and
+    // dates each dialog settles in its own way.
+    void Confirm(const QString& name, const std::string& cost, const std::string& lastPayment,
+                 const std::string& autoRenews);
 
 private:
     MessageSink showMessage_;

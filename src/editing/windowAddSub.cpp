@@ -1,7 +1,6 @@
 #include "windowAddSub.h"
 
 #include "DateControl.h"
-#include "Fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,15 +34,5 @@ void windowAddSub::btn_add_Pressed()
     const auto cost = CostText();
     if (!cost)
         return;
-    SubscriptionRecord record;
-    record.setField(Field::Name, name.toStdString());
-    record.setField(Field::Type, Trimmed(input_type).toStdString());
-    record.setField(Field::Platform, Trimmed(input_platform).toStdString());
-    record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
-    record.setField(Field::Cost, *cost);
-    record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
-    record.setField(Field::LastPaymentDate, DateText(input_purchaseDate));
-    record.setField(Field::AutoRenews, DateText(input_autoRenews));
-    record.setField(Field::Expires, Trimmed(input_expires).toStdString());
-    Confirm(std::move(record));
+    Confirm(name, *cost, DateText(input_purchaseDate), DateText(input_autoRenews));
 }

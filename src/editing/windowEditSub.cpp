@@ -90,17 +90,7 @@ void windowEditSub::btn_Edit_Pressed()
     const auto cost = input_cost->text() == storedCost ? std::optional(storedCost.toStdString()) : CostText();
     if (!cost)
         return;
-    SubscriptionRecord record;
-    record.setField(Field::Name, name.toStdString());
-    record.setField(Field::Type, Trimmed(input_type).toStdString());
-    record.setField(Field::Platform, Trimmed(input_platform).toStdString());
-    record.setField(Field::PaymentGateway, Trimmed(input_paymentGateway).toStdString());
-    record.setField(Field::Cost, *cost);
-    record.setField(Field::BillingCycle, Trimmed(input_billingCycle).toStdString());
-    record.setField(Field::LastPaymentDate,
-                    dateText(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_).toStdString());
-    record.setField(Field::AutoRenews,
-                    dateText(input_autoRenews, stored_[Field::AutoRenews], autoRenewsReadable_).toStdString());
-    record.setField(Field::Expires, Trimmed(input_expires).toStdString());
-    Confirm(std::move(record));
+    Confirm(name, *cost,
+            dateText(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_).toStdString(),
+            dateText(input_autoRenews, stored_[Field::AutoRenews], autoRenewsReadable_).toStdString());
 }

@@ -55,52 +55,53 @@ int dayToRoll(const StoredDate& renewal, std::string_view lastPaymentText)
     return lastPayment && lastPayment->day > renewal.day ? lastPayment->day : renewal.day;
 }
 
-// `day` in the month (0 and 13 step into the neighbouring year), capped at the month's last
+// `day` in the month with this index (year * 12 + month - 1), capped at the month's last
 // day. A year outside 1 to 9999 makes the renewal unreadable rather than a text no reader takes.
-CalendarDate onDay(int year, int month, int day, std::string_view renewal)
+CalendarDate onDay(int monthIndex, int day, std::string_view renewal)
 {
-    if (month < 1) {
-        month += 12;
-        --year;
-    } else if (month > 12) {
-        month -= 12;
-        ++year;
-    }
+    const int year = monthIndex / 12, month = monthIndex % 12 + 1;
     if (year < 1 || year > 9999)
         throw unreadable(renewal);
     return CalendarDate::clampedToMonth(year, month, day);
+}
+
+int monthIndex(const CalendarDate& date)
+{
+    return date.year * 12 + date.month - 1;
+}
+
+// Both cycles: a renewal ahead stays, as it may be the user's own date (the end of a free
+// trial); one behind moves, however far, to the first date of its cycle from today on. The
+// last payment is one cycle before.
+RolledDates roll(std::string_view renewal, std::string_view lastPayment, CalendarDate today, int monthsPerCycle)
+{
+    const StoredDate stored = readRenewal(renewal);
+    const int day = dayToRoll(stored, lastPayment);
+    int next = monthIndex(stored.date);
+    CalendarDate nextDate = stored.date;
+    if (nextDate < today) {
+        // Whole cycles up to the one that holds today's month, then one more if its date has passed.
+        next += (monthIndex(today) - next) / monthsPerCycle * monthsPerCycle;
+        nextDate = onDay(next, day, renewal);
+        if (nextDate < today) {
+            next += monthsPerCycle;
+            nextDate = onDay(next, day, renewal);
+        }
+    }
+    const CalendarDate before = onDay(next - monthsPerCycle, day, renewal);
+    return {Helpers::FormatDate(nextDate), Helpers::FormatDate(before)};
 }
 
 }  // namespace
 
 RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
 {
-    const StoredDate stored = readRenewal(renewal);
-    const int day = dayToRoll(stored, lastPayment);
-    // A renewal ahead stays: it may be the user's own date, the end of a free trial.
-    CalendarDate next = stored.date;
-    if (next < today) {
-        next = onDay(today.year, today.month, day, renewal);
-        if (next < today)
-            next = onDay(today.year, today.month + 1, day, renewal);
-    }
-    const CalendarDate before = onDay(next.year, next.month - 1, day, renewal);
-    return {Helpers::FormatDate(next), Helpers::FormatDate(before)};
+    return roll(renewal, lastPayment, today, 1);
 }
 
 RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
 {
-    const StoredDate stored = readRenewal(renewal);
-    const int day = dayToRoll(stored, lastPayment);
-    // However many years behind, one pass reaches the first anniversary from today on.
-    CalendarDate next = stored.date;
-    if (next < today) {
-        next = onDay(today.year, next.month, day, renewal);
-        if (next < today)
-            next = onDay(today.year + 1, next.month, day, renewal);
-    }
-    const CalendarDate before = onDay(next.year - 1, next.month, day, renewal);
-    return {Helpers::FormatDate(next), Helpers::FormatDate(before)};
+    return roll(renewal, lastPayment, today, 12);
 }
 
 Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
