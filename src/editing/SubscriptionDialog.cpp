@@ -2,6 +2,7 @@
 
 #include "AnchorLayout.h"
 #include "DateControl.h"
+#include "BillingCycle.h"
 #include "Fields.h"
 #include "FittedFont.h"
 #include "Helpers.h"
@@ -37,7 +38,12 @@ const QStringList& SubscriptionDialog::TypeItems()
 
 const QStringList& SubscriptionDialog::BillingCycleItems()
 {
-    static const QStringList items{word(DataWord::Choose), word(DataWord::Monthly), word(DataWord::Annually)};
+    static const QStringList items = [] {
+        QStringList all{word(DataWord::Choose)};
+        for (const std::string_view cycle : BillingCycle::Words())
+            all << word(cycle);
+        return all;
+    }();
     return items;
 }
 

@@ -16,5 +16,10 @@ struct CalendarDate {
 
     bool isValid() const;
 
+    // Days since 1 January 1970 (negative before), for stepping by days and counting them.
+    long dayNumber() const;
+    static CalendarDate fromDayNumber(long days);
+    CalendarDate addDays(long days) const { return fromDayNumber(dayNumber() + days); }
+
     auto operator<=>(const CalendarDate&) const = default;
 };

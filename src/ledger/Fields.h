@@ -27,6 +27,10 @@ namespace DataWord {
 // Billing Cycle
 constexpr std::string_view Monthly = "Monthly";
 constexpr std::string_view Annually = "Annually";
+constexpr std::string_view Weekly = "Weekly";
+constexpr std::string_view EveryTwoWeeks = "Every 2 Weeks";
+constexpr std::string_view Quarterly = "Quarterly";
+constexpr std::string_view EverySixMonths = "Every 6 Months";
 // Expires
 constexpr std::string_view Yes = "Yes";
 constexpr std::string_view No = "No";

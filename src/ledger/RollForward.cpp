@@ -70,13 +70,12 @@ int monthIndex(const CalendarDate& date)
     return date.year * 12 + date.month - 1;
 }
 
-// Both cycles: a renewal ahead stays, as it may be the user's own date (the end of a free
-// trial); one behind moves, however far, to the first date of its cycle from today on. The
-// last payment is one cycle before.
-RolledDates roll(std::string_view renewal, std::string_view lastPayment, CalendarDate today, int monthsPerCycle)
+// Cycles of months on the renewal's remembered day: a renewal ahead stays, as it may be
+// the user's own date (the end of a free trial); one behind moves, however far, to the first
+// date of its cycle from today on. The last payment is one cycle before.
+RolledDates rollMonths(const StoredDate& stored, int day, CalendarDate today, int monthsPerCycle,
+                       std::string_view renewal)
 {
-    const StoredDate stored = readRenewal(renewal);
-    const int day = dayToRoll(stored, lastPayment);
     int next = monthIndex(stored.date);
     CalendarDate nextDate = stored.date;
     if (nextDate < today) {
@@ -92,16 +91,53 @@ RolledDates roll(std::string_view renewal, std::string_view lastPayment, Calenda
     return {Helpers::FormatDate(nextDate), Helpers::FormatDate(before)};
 }
 
+// A date a number of days away, unreadable when it would leave the years 1 to 9999.
+CalendarDate daysAway(const CalendarDate& date, long days, std::string_view renewal)
+{
+    const CalendarDate moved = date.addDays(days);
+    if (moved.year < 1 || moved.year > 9999)
+        throw unreadable(renewal);
+    return moved;
+}
+
+RolledDates rollDays(const CalendarDate& stored, CalendarDate today, int daysPerCycle, std::string_view renewal)
+{
+    CalendarDate next = stored;
+    if (next < today) {
+        const long behind = today.dayNumber() - stored.dayNumber();
+        next = daysAway(stored, (behind + daysPerCycle - 1) / daysPerCycle * daysPerCycle, renewal);
+    }
+    return {Helpers::FormatDate(next), Helpers::FormatDate(daysAway(next, -daysPerCycle, renewal))};
+}
+
 }  // namespace
+
+RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment, CalendarDate today)
+{
+    const StoredDate stored = readRenewal(renewal);
+    if (cycle.unit == BillingCycle::Unit::Days)
+        return rollDays(stored.date, today, cycle.length, renewal);
+    return rollMonths(stored, dayToRoll(stored, lastPayment), today, cycle.length, renewal);
+}
 
 RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
 {
-    return roll(renewal, lastPayment, today, 1);
+    return Update({BillingCycle::Unit::Months, 1}, renewal, lastPayment, today);
 }
 
 RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
 {
-    return roll(renewal, lastPayment, today, 12);
+    return Update({BillingCycle::Unit::Months, 12}, renewal, lastPayment, today);
+}
+
+RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment)
+{
+    const StoredDate stored = readRenewal(renewal);
+    const std::string paid = Helpers::FormatDate(stored.date);
+    if (cycle.unit == BillingCycle::Unit::Days)
+        return {Helpers::FormatDate(daysAway(stored.date, cycle.length, renewal)), paid};
+    const int next = monthIndex(stored.date) + cycle.length;
+    return {Helpers::FormatDate(onDay(next, dayToRoll(stored, lastPayment), renewal)), paid};
 }
 
 Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
@@ -111,15 +147,13 @@ Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
         record->padTo(columns);
         if (!DateText::EqualsWord(record->field(Field::Expires), DataWord::No))
             continue;
-        const std::string_view cycle = record->field(Field::BillingCycle);
-        const bool monthly = DateText::EqualsWord(cycle, DataWord::Monthly);
-        if (!monthly && !DateText::EqualsWord(cycle, DataWord::Annually))
+        const auto cycle = BillingCycle::Read(record->field(Field::BillingCycle));
+        if (!cycle)
             continue;
         try {
             const std::string_view renewal = record->field(Field::AutoRenews);
             const std::string_view lastPayment = record->field(Field::LastPaymentDate);
-            const RolledDates rolled = monthly ? UpdateMonthly(renewal, lastPayment, today)
-                                               : UpdateAnnually(renewal, lastPayment, today);
+            const RolledDates rolled = Update(*cycle, renewal, lastPayment, today);
             if (renewal != rolled.renewal || lastPayment != rolled.lastPayment) {
                 record->setField(Field::AutoRenews, rolled.renewal);
                 record->setField(Field::LastPaymentDate, rolled.lastPayment);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "CalendarDate.h"
 #include "RecordList.h"
 
@@ -15,22 +16,26 @@ struct RolledDates {
     std::string lastPayment;  // one cycle before it, for "Last Payment Date"
 };
 
-// A renewal before today moves to the first date on its day that is today or later: this
-// month's or the next for UpdateMonthly, the first anniversary for UpdateAnnually. A
-// renewal today or later stays. The stored last payment only lends its day when a short month cut the
-// renewal down to the month's last day (01/31 -> 02/28 keeps rolling on the 31st); an
-// unreadable one lends nothing.
-// Both throw std::invalid_argument when the renewal text cannot be read or a date would
-// leave the years 1 to 9999.
+// A renewal before today moves, in whole cycles, to the first date that is today or later;
+// a renewal today or later stays. Cycles of months keep the renewal's day: the stored last
+// payment only lends its day when a short month cut the renewal down to the month's last
+// day (01/31 -> 02/28 keeps rolling on the 31st); an unreadable one lends nothing.
+// Throws std::invalid_argument when the renewal text cannot be read or a date would leave
+// the years 1 to 9999.
+RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
+
+// A payment of the renewal due: it becomes the last payment, and the renewal moves one
+// cycle ahead with the same day rules. Throws as Update does.
+RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment);
 
 struct Outcome {
     bool changed = false;                // some text is different now
     RecordList skipped;                  // rows whose dates could not be read
 };
 
-// Rolls every record in place and pads each to `columns` keys.
+// Rolls every self-renewing record with a known cycle in place and pads each to `columns` keys.
 Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today);
 
 }  // namespace RollForward

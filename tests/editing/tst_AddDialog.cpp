@@ -131,7 +131,8 @@ void TestAddDialog::controlsOfferWhatTheyShould()
     };
     QCOMPARE(items(dialog.input_type), (QStringList{"-Choose-", "Application Service", "Bill", "Shopping",
                                                     "Software Service", "Streaming", "Updates Service"}));
-    QCOMPARE(items(dialog.input_billingCycle), (QStringList{"-Choose-", "Monthly", "Annually"}));
+    QCOMPARE(items(dialog.input_billingCycle),
+             (QStringList{"-Choose-", "Monthly", "Annually", "Weekly", "Every 2 Weeks", "Quarterly", "Every 6 Months"}));
     QCOMPARE(items(dialog.input_expires), (QStringList{"-Choose-", "No", "Yes"}));
     QCOMPARE(dialog.input_platform->count(), 18);
     QCOMPARE(dialog.input_paymentGateway->count(), 9);

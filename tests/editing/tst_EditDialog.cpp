@@ -61,14 +61,14 @@ void TestEditDialog::opensWithTheStoredValues_data()
     QTest::addColumn<QList<int>>("popUpCounts");  // type, billing cycle, expires
     QTest::newRow("words the pop-ups offer")
         << QStringList{"Music", "Streaming", "Apple", "Paypal", "$10.99", "Monthly", "01/15/2025", "02/15/2025", "No"}
-        << QList<int>{7, 3, 3};
+        << QList<int>{7, 7, 3};
     // Texts the pop-ups do not offer are added and shown, not replaced.
     QTest::newRow("words the pop-ups lack")
-        << QStringList{"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "02/29/2024", "03/29/2024", "Maybe"}
-        << QList<int>{8, 4, 4};
+        << QStringList{"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Fortnightly", "02/29/2024", "03/29/2024", "Maybe"}
+        << QList<int>{8, 8, 4};
     QTest::newRow("words in another case")
         << QStringList{"Power", "bill", "", "", "45", "monthly", "12/31/2024", "01/31/2025", "yes"}
-        << QList<int>{8, 4, 4};
+        << QList<int>{8, 8, 4};
 }
 
 void TestEditDialog::opensWithTheStoredValues()

@@ -23,6 +23,10 @@ private slots:
     void updateMonthly();
     void updateAnnually_data();
     void updateAnnually();
+    void updateByCycle_data();
+    void updateByCycle();
+    void markPaid_data();
+    void markPaid();
     void unreadableTextThrows_data();
     void unreadableTextThrows();
 
@@ -186,6 +190,73 @@ void TestRollForward::updateAnnually()
     checkRule(&RollForward::UpdateAnnually);
 }
 
+void TestRollForward::updateByCycle_data()
+{
+    QTest::addColumn<QString>("cycle");
+    addRuleColumns();
+    const QDate newYear(2025, 1, 2);
+    QTest::newRow("weekly across the year turn") << "Weekly" << newYear << "12/20/2024" << "" << "01/03/2025" << "12/27/2024";
+    QTest::newRow("weekly due today stays") << "Weekly" << newYear << "01/02/2025" << "" << "01/02/2025" << "12/26/2024";
+    QTest::newRow("weekly years behind") << "Weekly" << newYear << "01/01/2020" << "" << "01/08/2025" << "01/01/2025";
+    QTest::newRow("weekly over 29 February") << "Weekly" << QDate(2024, 3, 1) << "02/23/2024" << "" << "03/01/2024" << "02/23/2024";
+    QTest::newRow("every 2 weeks across the year turn") << "Every 2 Weeks" << newYear << "12/20/2024" << "" << "01/03/2025" << "12/20/2024";
+    QTest::newRow("every 2 weeks ahead stays") << "Every 2 Weeks" << newYear << "02/01/2025" << "" << "02/01/2025" << "01/18/2025";
+    QTest::newRow("quarterly across the year turn") << "Quarterly" << newYear << "11/15/2024" << "08/15/2024" << "02/15/2025" << "11/15/2024";
+    QTest::newRow("quarterly on the 31st") << "Quarterly" << QDate(2025, 5, 1) << "04/30/2025" << "01/31/2025" << "07/31/2025" << "04/30/2025";
+    QTest::newRow("quarterly two years behind") << "Quarterly" << newYear << "10/05/2022" << "" << "01/05/2025" << "10/05/2024";
+    QTest::newRow("every 6 months across the year turn") << "Every 6 Months" << newYear << "08/31/2024" << "02/29/2024" << "02/28/2025" << "08/31/2024";
+    QTest::newRow("every 6 months keeps the 31st") << "Every 6 Months" << QDate(2025, 3, 1) << "02/28/2025" << "08/31/2024" << "08/31/2025" << "02/28/2025";
+}
+
+void TestRollForward::updateByCycle()
+{
+    QFETCH(QString, cycle);
+    const auto read = BillingCycle::Read(cycle.toStdString());
+    QVERIFY(read);
+    QFETCH(QDate, today);
+    QFETCH(QString, renewal);
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, expectedRenewal);
+    QFETCH(QString, expectedLastPayment);
+    const auto rolled = RollForward::Update(*read, renewal.toStdString(), lastPayment.toStdString(), day(today));
+    QCOMPARE(QString::fromStdString(rolled.renewal), expectedRenewal);
+    QCOMPARE(QString::fromStdString(rolled.lastPayment), expectedLastPayment);
+    const auto again = RollForward::Update(*read, rolled.renewal, rolled.lastPayment, day(today));
+    QCOMPARE(QString::fromStdString(again.renewal), expectedRenewal);
+    QCOMPARE(QString::fromStdString(again.lastPayment), expectedLastPayment);
+}
+
+void TestRollForward::markPaid_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<QString>("expectedRenewal");
+    QTest::addColumn<QString>("expectedLastPayment");
+    QTest::newRow("monthly") << "Monthly" << "12/05/2026" << "11/05/2026" << "01/05/2027" << "12/05/2026";
+    QTest::newRow("monthly from the 31st") << "Monthly" << "01/31/2027" << "12/31/2026" << "02/28/2027" << "01/31/2027";
+    QTest::newRow("monthly keeps the 31st after February") << "Monthly" << "02/28/2027" << "01/31/2027" << "03/31/2027" << "02/28/2027";
+    QTest::newRow("annually on 29 February") << "Annually" << "02/29/2028" << "" << "02/28/2029" << "02/29/2028";
+    QTest::newRow("weekly") << "Weekly" << "12/29/2026" << "" << "01/05/2027" << "12/29/2026";
+    QTest::newRow("every 2 weeks") << "every 2 weeks" << "12/29/2026" << "" << "01/12/2027" << "12/29/2026";
+    QTest::newRow("quarterly") << "Quarterly" << "11/30/2026" << "08/30/2026" << "02/28/2027" << "11/30/2026";
+    QTest::newRow("every 6 months") << "Every 6 Months" << "12/01/2026" << "" << "06/01/2027" << "12/01/2026";
+    QTest::newRow("short form read") << "Monthly" << "1/5/2027" << "" << "02/05/2027" << "01/05/2027";
+}
+
+void TestRollForward::markPaid()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, renewal);
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, expectedRenewal);
+    QFETCH(QString, expectedLastPayment);
+    const auto paid = RollForward::MarkPaid(*BillingCycle::Read(cycle.toStdString()), renewal.toStdString(),
+                                            lastPayment.toStdString());
+    QCOMPARE(QString::fromStdString(paid.renewal), expectedRenewal);
+    QCOMPARE(QString::fromStdString(paid.lastPayment), expectedLastPayment);
+}
+
 void TestRollForward::unreadableTextThrows_data()
 {
     QTest::addColumn<QString>("rule");
@@ -194,7 +265,7 @@ void TestRollForward::unreadableTextThrows_data()
     QTest::addColumn<QString>("message");  // empty: any message
 
     const QString wrongForm = "Date must be MM/DD/YYYY";
-    for (const char* rule : {"monthly", "annually"}) {
+    for (const char* rule : {"Monthly", "Annually", "Weekly"}) {
         auto row = [rule](const char* what) -> QTestData& { return QTest::addRow("%s, %s", rule, what); };
         row("dashes") << rule << TenthOfMarch << "2024-03-09" << wrongForm;
         row("four parts") << rule << TenthOfMarch << "03/09/2024/1" << wrongForm;
@@ -209,10 +280,12 @@ void TestRollForward::unreadableTextThrows_data()
         row("year 10000") << rule << TenthOfMarch << "03/09/10000" << "";
     }
     // Dates the roll would carry out of the years 1 to 9999.
-    QTest::newRow("monthly, past 9999") << "monthly" << QDate(9999, 12, 20) << "12/15/9999" << "";
-    QTest::newRow("monthly, last payment before year 1") << "monthly" << QDate(1, 1, 1) << "01/15/0001" << "";
-    QTest::newRow("annually, past 9999") << "annually" << QDate(9999, 6, 1) << "03/01/9998" << "";
-    QTest::newRow("annually, last payment before year 1") << "annually" << QDate(1, 1, 1) << "05/01/0001" << "";
+    QTest::newRow("monthly, past 9999") << "Monthly" << QDate(9999, 12, 20) << "12/15/9999" << "";
+    QTest::newRow("monthly, last payment before year 1") << "Monthly" << QDate(1, 1, 1) << "01/15/0001" << "";
+    QTest::newRow("annually, past 9999") << "Annually" << QDate(9999, 6, 1) << "03/01/9998" << "";
+    QTest::newRow("annually, last payment before year 1") << "Annually" << QDate(1, 1, 1) << "05/01/0001" << "";
+    QTest::newRow("weekly, past 9999") << "Weekly" << QDate(9999, 12, 30) << "12/25/9999" << "";
+    QTest::newRow("weekly, last payment before year 1") << "Weekly" << QDate(1, 1, 1) << "01/03/0001" << "";
 }
 
 void TestRollForward::unreadableTextThrows()
@@ -223,10 +296,7 @@ void TestRollForward::unreadableTextThrows()
     QFETCH(QString, message);
     const std::string renewal = text.toStdString();
     try {
-        if (rule == "monthly")
-            RollForward::UpdateMonthly(renewal, "", day(today));
-        else
-            RollForward::UpdateAnnually(renewal, "", day(today));
+        RollForward::Update(*BillingCycle::Read(rule.toStdString()), renewal, "", day(today));
         QFAIL("no std::invalid_argument thrown");
     } catch (const std::invalid_argument& error) {
         if (!message.isEmpty())
@@ -259,7 +329,11 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows_data()
     QTest::newRow("expiring left alone") << "Monthly" << "Yes" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
     QTest::newRow("expires unchosen left alone") << "Monthly" << "-Choose-" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
     QTest::newRow("cycle unchosen left alone") << "-Choose-" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
-    QTest::newRow("other cycle left alone") << "Weekly" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
+    QTest::newRow("unknown cycle left alone") << "Fortnightly" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
+    QTest::newRow("weekly rolled") << "Weekly" << "No" << "02/26/2024" << "03/04/2024" << "03/04/2024" << "03/11/2024" << true;
+    QTest::newRow("every 2 weeks rolled") << "Every 2 Weeks" << "No" << "02/05/2024" << "02/19/2024" << "03/04/2024" << "03/18/2024" << true;
+    QTest::newRow("quarterly rolled") << "quarterly" << "No" << "11/30/2023" << "02/29/2024" << "02/29/2024" << "05/30/2024" << true;
+    QTest::newRow("every 6 months rolled") << "Every 6 Months" << "No" << "03/09/2023" << "09/09/2023" << "03/09/2024" << "09/09/2024" << true;
     QTest::newRow("unread when expiring") << "Annually" << "Yes" << "" << "2024-03-09" << "" << "2024-03-09" << false;
 }
 
