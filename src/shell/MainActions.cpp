@@ -40,6 +40,7 @@ MainActions MainActions::Create(QWidget* window)
     actions.edit->setShortcutContext(Qt::WidgetShortcut);
     actions.remove = action(tr("Delete Subscription"), QKeySequence(QKeySequence::Delete));
     actions.remove->setShortcutContext(Qt::WidgetShortcut);
+    actions.markPaid = action(tr("Mark as Paid"), QKeySequence(Qt::CTRL | Qt::Key_M));
 
     actions.views = new QActionGroup(window);
     actions.showAll = action(tr("Show All"), QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -50,6 +51,13 @@ MainActions MainActions::Create(QWidget* window)
         actions.views->addAction(view);
     }
     actions.showAll->setChecked(true);
+
+    actions.dueSoonWindows = new QActionGroup(window);
+    for (const int days : {1, 3, 7, 14, 30}) {
+        QAction* window = actions.dueSoonWindows->addAction(days == 1 ? tr("1 Day") : tr("%1 Days").arg(days));
+        window->setCheckable(true);
+        window->setData(days);
+    }
 
     actions.userGuide = action(tr("User Guide"), QKeySequence(Qt::Key_F1));
     actions.about = action(tr("About Vantrell Subscriptions"));
@@ -77,9 +85,13 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     editMenu->addAction(add);
     editMenu->addAction(edit);
     editMenu->addAction(remove);
+    editMenu->addSeparator();
+    editMenu->addAction(markPaid);
 
     QMenu* view = bar->addMenu(tr("&View"));
     view->addActions(views->actions());
+    view->addSeparator();
+    view->addMenu(tr("Mark Due Within"))->addActions(dueSoonWindows->actions());
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(userGuide);

@@ -27,12 +27,16 @@ struct MainActions {
     QAction* add = nullptr;
     QAction* edit = nullptr;
     QAction* remove = nullptr;
+    QAction* markPaid = nullptr;
 
     // The views, one checked at a time, in the order of the pop-up's items.
     QActionGroup* views = nullptr;
     QAction* showAll = nullptr;
     QAction* dueNextMonth = nullptr;
     QAction* dueThisMonth = nullptr;
+    // How many days ahead a renewal is marked due soon, one checked at a time; each
+    // action's data is its number of days.
+    QActionGroup* dueSoonWindows = nullptr;
 
     QAction* userGuide = nullptr;
     QAction* about = nullptr;

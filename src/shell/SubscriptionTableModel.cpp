@@ -1,8 +1,11 @@
 #include "SubscriptionTableModel.h"
 
 #include "DateText.h"
+#include "DueMarkIcon.h"
 #include "Fields.h"
 #include "Helpers.h"
+
+#include <QFont>
 
 #include <algorithm>
 #include <cstdint>
@@ -158,9 +161,61 @@ QString SubscriptionTableModel::CellText(int row, int column) const
 
 QVariant SubscriptionTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
-    return CellText(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return CellText(index.row(), index.column());
+    case Qt::DecorationRole:
+        if (index.column() != 0)
+            return {};
+        switch (Mark(index.row()).kind) {
+        case DueMark::Kind::DueSoon:
+            return dueSoonIcon_;
+        case DueMark::Kind::Overdue:
+            return overdueIcon_;
+        case DueMark::Kind::None:
+            return {};
+        }
+        return {};
+    case Qt::FontRole: {
+        if (Mark(index.row()).kind != DueMark::Kind::Overdue)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const std::string words = Mark(index.row()).Describe();
+        return words.empty() ? QVariant() : QVariant(QString::fromStdString(words));
+    }
+    default:
+        return {};
+    }
+}
+
+DueMark SubscriptionTableModel::Mark(int row) const
+{
+    if (dueSoonDays_ < 0 || row < 0 || static_cast<std::size_t>(row) >= rows_.size())
+        return {};
+    return DueMark::Of(*rows_[static_cast<std::size_t>(row)], today_, dueSoonDays_);
+}
+
+void SubscriptionTableModel::SetDueMarks(CalendarDate today, int dueSoonDays)
+{
+    if (dueSoonIcon_.isNull()) {
+        dueSoonIcon_ = DueMarkIcon::For(DueMark::Kind::DueSoon);
+        overdueIcon_ = DueMarkIcon::For(DueMark::Kind::Overdue);
+    }
+    if (today == today_ && dueSoonDays == dueSoonDays_)
+        return;
+    today_ = today;
+    dueSoonDays_ = dueSoonDays;
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DecorationRole, Qt::FontRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 QVariant SubscriptionTableModel::headerData(int section, Qt::Orientation orientation, int role) const

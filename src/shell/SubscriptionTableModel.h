@@ -1,12 +1,17 @@
 #pragma once
 
+#include "CalendarDate.h"
+#include "DueMark.h"
 #include "RecordList.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QStringList>
 
 // The rows of the list: pointers to the shared records, in view and sort order. A cell is
-// the record's field, so a row costs one pointer whatever the number of columns.
+// the record's field, so a row costs one pointer whatever the number of columns. Rows due
+// soon or overdue carry a mark: an icon in the first cell, words in the tooltip and the
+// accessible description, and bold text when overdue.
 class SubscriptionTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -41,8 +46,15 @@ public:
     // Tells the views that the records' texts may have changed.
     void RecordsChanged();
     void RecordChanged(const RecordPtr& record);
+    // Marks the rows as of `today`; a renewal up to `dueSoonDays` days ahead is due soon.
+    void SetDueMarks(CalendarDate today, int dueSoonDays);
+    DueMark Mark(int row) const;
 
 private:
+    CalendarDate today_;
+    int dueSoonDays_ = -1;  // no marks until told the date
+    QIcon dueSoonIcon_;
+    QIcon overdueIcon_;
     RecordList rows_;
     QStringList headers_;
 };

@@ -1,16 +1,19 @@
 #include "windowMain.h"
 
 #include "AnchorLayout.h"
+#include "BillingCycle.h"
 #include "BookCommand.h"
 #include "CustomButton.h"
 #include "EventPass.h"
 #include "FileType.h"
+#include "Fields.h"
 #include "FittedFont.h"
 #include "Helpers.h"
 #include "ListViews.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecentFiles.h"
+#include "RollForward.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
@@ -38,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -70,6 +74,8 @@ QString moneyText(double amount)
 {
     return QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(amount));
 }
+
+const QString DueSoonDaysKey = QStringLiteral("dueSoonDays");
 
 QDate toQDate(const CalendarDate& date)
 {
@@ -230,9 +236,17 @@ void windowMain::connectActions()
     connect(undoStack_, &QUndoStack::canRedoChanged, actions_.redo, &QAction::setEnabled);
     actions_.undo->setEnabled(false);
     actions_.redo->setEnabled(false);
+    // The menu says what Undo and Redo would take back or do again.
+    connect(undoStack_, &QUndoStack::undoTextChanged, actions_.undo, [this](const QString& change) {
+        actions_.undo->setText(change.isEmpty() ? tr("Undo") : tr("Undo %1").arg(change));
+    });
+    connect(undoStack_, &QUndoStack::redoTextChanged, actions_.redo, [this](const QString& change) {
+        actions_.redo->setText(change.isEmpty() ? tr("Redo") : tr("Redo %1").arg(change));
+    });
     on(actions_.add, &windowMain::NewWindowAddSub);
     on(actions_.edit, &windowMain::EditSelectedSub);
     on(actions_.remove, &windowMain::RemoveSub);
+    on(actions_.markPaid, &windowMain::MarkSelectedPaid);
     on(actions_.showAll, &windowMain::ShowAllSubs);
     on(actions_.dueNextMonth, &windowMain::ApplyNextMonthFilter);
     on(actions_.dueThisMonth, &windowMain::ShowRemainingThisMonth);
@@ -240,7 +254,7 @@ void windowMain::connectActions()
     on(actions_.about, &windowMain::ShowAbout);
 
     // A row's own commands: its context menu, Enter, Delete and a double-click.
-    listBox_subs->addActions({actions_.edit, actions_.remove});
+    listBox_subs->addActions({actions_.edit, actions_.markPaid, actions_.remove});
     listBox_subs->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(listBox_subs, &QAbstractItemView::doubleClicked, actions_.edit, &QAction::trigger);
 
@@ -252,6 +266,20 @@ void windowMain::connectActions()
     // Whatever chose the view, the pop-up shows it.
     connect(actions_.views, &QActionGroup::triggered, this,
             [this, views](QAction* view) { popRecordsShowing->setCurrentIndex(static_cast<int>(views.indexOf(view))); });
+
+    connect(actions_.dueSoonWindows, &QActionGroup::triggered, this,
+            [this](QAction* window) { setDueSoonDays(window->data().toInt()); });
+    setDueSoonDays(QSettings().value(DueSoonDaysKey, DueMark::DefaultDueSoonDays).toInt());
+}
+
+void windowMain::setDueSoonDays(int days)
+{
+    days = std::clamp(days, 0, 366);
+    QSettings().setValue(DueSoonDaysKey, days);
+    for (QAction* window : actions_.dueSoonWindows->actions())
+        window->setChecked(window->data().toInt() == days);
+    dueSoonDays_ = days;
+    showTotals();
 }
 
 void windowMain::followBook()
@@ -431,6 +459,40 @@ void windowMain::RemoveSub()
     listBox_subs->SelectRow(std::min(row, listBox_subs->RowCount() - 1));
 }
 
+void windowMain::MarkSelectedPaid()
+{
+    const RecordPtr record = listBox_subs->SelectedRecord();
+    if (!record) {
+        prompts_.Message(tr("Select a row first."));
+        return;
+    }
+    const QString name = QString::fromStdString(std::string(record->field(Field::Name)));
+    const auto cycle = BillingCycle::Read(record->field(Field::BillingCycle));
+    if (!cycle) {
+        prompts_.Message(tr("\"%1\" has no billing cycle, so it has no next payment to move to. "
+                            "Choose its Billing Cycle with Edit Subscription first.")
+                             .arg(name));
+        return;
+    }
+    SubscriptionRecord paid = *record;
+    try {
+        const RollForward::RolledDates dates = RollForward::MarkPaid(
+            *cycle, record->field(Field::AutoRenews), record->field(Field::LastPaymentDate));
+        paid.setField(Field::AutoRenews, dates.renewal);
+        paid.setField(Field::LastPaymentDate, dates.lastPayment);
+    } catch (const std::invalid_argument&) {
+        prompts_.Message(tr("The renewal date of \"%1\" cannot be read, so it cannot be marked as paid. "
+                            "Correct it with Edit Subscription first.")
+                             .arg(name));
+        return;
+    }
+    const SubscriptionRecord before = *record;
+    apply(new BookCommand(
+        tr("Mark as Paid"), [this, record, paid] { return book_.Replace(record, paid); },
+        [this, record, before] { return book_.Replace(record, before); }));
+    showCurrentView();
+}
+
 void windowMain::showRows(RecordList rows)
 {
     listBox_subs->Model().SetRows(std::move(rows));
@@ -484,6 +546,7 @@ void windowMain::showTotals()
 {
     txtStillDue->setText(moneyText(book_.Totals().stillDue));
     txtDueNext->setText(moneyText(book_.Totals().dueNext));
+    listBox_subs->Model().SetDueMarks(clock_.today(), dueSoonDays_);
 }
 
 void windowMain::reportUnreadable(const SubscriptionBook::Names& names)

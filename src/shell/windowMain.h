@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "DueMark.h"
 #include "MainActions.h"
 #include "ReportCommands.h"
 #include "ReportDataListBox.h"
@@ -75,6 +76,9 @@ private:
     void NewWindowAddSub();
     void EditSelectedSub();
     void RemoveSub();
+    // Records the selected row's renewal as paid and moves it one billing cycle on.
+    void MarkSelectedPaid();
+    void setDueSoonDays(int days);
     void ShowAllSubs();
     void ApplyNextMonthFilter();
     void ShowRemainingThisMonth();
@@ -91,6 +95,7 @@ private:
     void setWorking(bool working);
     void showRows(RecordList rows);
     void selectView(int index);
+    // The totals, and the due marks, which move with the same recalculation.
     void showTotals();
     void reportUnreadable(const SubscriptionBook::Names& names);
     ReportSnapshot snapshot() const;
@@ -102,4 +107,5 @@ private:
     ReportCommands reports_;
     QUndoStack* undoStack_;
     RecentFiles* recentFiles_;
+    int dueSoonDays_ = DueMark::DefaultDueSoonDays;
 };

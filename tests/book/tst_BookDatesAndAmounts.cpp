@@ -47,6 +47,7 @@ private slots:
     void exampleFileOnTheDay_data();
     void exampleFileOnTheDay();
     void theDaySurvivesShortMonths();
+    void everyCycleRollsAndCounts();
     void aSavedFileLoadsUnchanged_data();
     void aSavedFileLoadsUnchanged();
     void groupedAndAbsurdCosts();
@@ -135,6 +136,33 @@ void TestBookDatesAndAmounts::theDaySurvivesShortMonths()
     book.Adopt({leap});
     QCOMPARE(leap->field(6), std::string_view("02/28/2027"));
     QCOMPARE(leap->field(7), std::string_view("02/29/2028"));
+}
+
+void TestBookDatesAndAmounts::everyCycleRollsAndCounts()
+{
+    FixedClock clock({{2026, 12, 13}, 12 * 3600});
+    SubscriptionBook book(clock);
+    book.Adopt({record({"Gym", "Bill", "", "", "$10.00", "Weekly", "11/24/2026", "12/01/2026", "No"}),
+                record({"Cleaner", "Bill", "", "", "$20.00", "Every 2 Weeks", "11/21/2026", "12/05/2026", "No"}),
+                record({"Insurance", "Bill", "", "", "$90.00", "Quarterly", "06/20/2026", "09/20/2026", "No"}),
+                record({"Boiler", "Bill", "", "", "$60.00", "Every 6 Months", "12/31/2025", "06/30/2026", "No"}),
+                record({"Licence", "Bill", "", "", "$30.00", "Quarterly", "10/15/2026", "01/15/2027", "No"})});
+    const struct {
+        const char* name;
+        const char* lastPayment;
+        const char* renewal;
+    } expected[] = {{"Gym", "12/08/2026", "12/15/2026"},
+                    {"Cleaner", "12/05/2026", "12/19/2026"},
+                    {"Insurance", "09/20/2026", "12/20/2026"},
+                    {"Boiler", "06/30/2026", "12/31/2026"},  // paid on the 31st, capped in June
+                    {"Licence", "10/15/2026", "01/15/2027"}};
+    for (const auto& row : expected) {
+        QCOMPARE(field(book, row.name, 6), QString(row.lastPayment));
+        QCOMPARE(field(book, row.name, 7), QString(row.renewal));
+    }
+    // Each row counts once, on its renewal date, whatever its cycle.
+    QCOMPARE(book.Totals().stillDue, 180.0);
+    QCOMPARE(book.Totals().dueNext, 210.0);
 }
 
 void TestBookDatesAndAmounts::aSavedFileLoadsUnchanged_data()

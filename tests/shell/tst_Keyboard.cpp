@@ -24,6 +24,14 @@ using WindowRecords::Record;
 
 namespace {
 
+// Keys sent while a just-opened dialog is not yet active would reach the window's own
+// shortcuts (Return opening a second edit dialog); a busy machine activates it late.
+void typeOnlyOnceActive(QDialog& dialog)
+{
+    if (!QTest::qWaitForWindowActive(&dialog))
+        QTest::qFail("the dialog never became active", __FILE__, __LINE__);
+}
+
 // The menus as a user reads them: each item's text and shortcut, in order.
 QStringList menuItems(QMenuBar* bar)
 {
@@ -115,12 +123,13 @@ void TestKeyboard::menusNameTheirShortcuts()
                  "File > Export To Excel… (Ctrl+E)", "File > Export to PDF… (Ctrl+Shift+E)", "File > Print… (Ctrl+P)",
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
-                 "Edit > Delete Subscription (Del)", "View > Show All (Ctrl+1)", "View > Due Next Month (Ctrl+2)",
-                 "View > Due This Month (Ctrl+3)", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
+                 "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "View > Show All (Ctrl+1)",
+                 "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
     QVERIFY(window->Actions().views->isExclusive());
     // A row's context menu offers what the row can do.
     QCOMPARE(window->listBox_subs->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(window->listBox_subs->actions(), (QList<QAction*>{window->Actions().edit, window->Actions().remove}));
+    QCOMPARE(window->listBox_subs->actions(),
+             (QList<QAction*>{window->Actions().edit, window->Actions().markPaid, window->Actions().remove}));
 }
 
 void TestKeyboard::buttonsNameTheirShortcuts()
@@ -189,6 +198,7 @@ void TestKeyboard::rowKeysEditAndDelete()
     window->listBox_subs->SelectRow(1);
     QString edited;
     ModalDriver::WhenModalOpens([&](QDialog& dialog) {
+        typeOnlyOnceActive(dialog);
         edited = static_cast<windowEditSub&>(dialog).input_name->text();
         dialog.reject();
     });
@@ -212,6 +222,7 @@ void TestKeyboard::undoAndRedoTakeBackEachChange()
     QVERIFY(!window->Actions().undo->isEnabled());
 
     ModalDriver::WhenModalOpens([](QDialog& dialog) {
+        typeOnlyOnceActive(dialog);
         auto& adding = static_cast<windowAddSub&>(dialog);
         QTest::keyClicks(adding.input_name, "Gamma");
         QTest::keyClick(adding.input_name, Qt::Key_Return);
@@ -219,6 +230,7 @@ void TestKeyboard::undoAndRedoTakeBackEachChange()
     window->button_addSub->click();
     window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([](QDialog& dialog) {
+        typeOnlyOnceActive(dialog);
         auto& editing = static_cast<windowEditSub&>(dialog);
         editing.input_name->setText("Alpha Plus");
         QTest::keyClick(editing.input_name, Qt::Key_Return);

@@ -1,0 +1,247 @@
+#include "FixedClock.h"
+#include "ScriptedPrompts.h"
+#include "WindowRecords.h"
+#include "windowMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFont>
+#include <QIcon>
+#include <QSettings>
+#include <QTest>
+
+using WindowRecords::Fields;
+using WindowRecords::Record;
+
+// The marks on rows due soon or overdue, the setting of how far ahead "soon" reaches, and
+// Mark as Paid with its undo, as a user meets them in the main window.
+class TestDueMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void marksSitOnTheRightRows();
+    void theDueSoonWindowIsASetting();
+    void marksFollowTheDateAndEdits();
+    void markAsPaidMovesOneCycleAndUndoes_data();
+    void markAsPaidMovesOneCycleAndUndoes();
+    void markAsPaidExplainsWhatItCannotDo_data();
+    void markAsPaidExplainsWhatItCannotDo();
+    void markAsPaidIsOnTheRowsMenuAndKeepsTheView();
+
+private:
+    QString cell(int row, int role) const;
+    bool hasIcon(int row, int column = 0) const;
+    int rowNamed(const QString& name) const;
+    void select(const QString& name);
+
+    FixedClock clock;
+    ScriptedPrompts prompts;
+    windowMain* window = nullptr;
+};
+
+void TestDueMarks::init()
+{
+    QSettings().clear();
+    prompts = ScriptedPrompts();
+    clock.set({{2026, 12, 13}, 10 * 3600});
+    window = new windowMain(clock, prompts);
+    WindowRecords::Adopt(*window, {
+        Record({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "11/15/2026", "12/15/2026", "No"}),
+        Record({"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "11/01/2026", "12/01/2026", "Yes"}),
+        Record({"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/06/2026", "12/13/2026", "Yes"}),
+        Record({"Cloud", "Software Service", "Web", "Card", "$9.99", "Annually", "12/20/2025", "12/20/2026", "No"}),
+        Record({"Domain", "Bill", "", "", "$12.00", "Annually", "12/11/2025", "12/11/2026", "No"}),
+        Record({"Broken", "Bill", "", "", "$1.00", "Monthly", "", "soon", "Yes"}),
+    });
+}
+
+void TestDueMarks::cleanup()
+{
+    delete window;
+}
+
+int TestDueMarks::rowNamed(const QString& name) const
+{
+    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.CellText(row, 0) == name)
+            return row;
+    return -1;
+}
+
+QString TestDueMarks::cell(int row, int role) const
+{
+    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    return model.data(model.index(row, 0), role).toString();
+}
+
+bool TestDueMarks::hasIcon(int row, int column) const
+{
+    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    return !model.data(model.index(row, column), Qt::DecorationRole).value<QIcon>().isNull();
+}
+
+void TestDueMarks::select(const QString& name)
+{
+    window->listBox_subs->SelectRow(rowNamed(name));
+    window->listBox_subs->setFocus();
+}
+
+void TestDueMarks::marksSitOnTheRightRows()
+{
+    const struct {
+        const char* name;
+        const char* words;  // empty: no mark
+        bool bold;
+    } expected[] = {
+        {"Netflix", "Due in 2 days", false},
+        {"Rent", "Overdue since 12/01/2026", true},
+        {"Gym", "Due today", false},
+        {"Cloud", "", false},   // a week ahead: outside the default 3 days
+        {"Domain", "", false},  // rolled to next year by itself, never overdue
+        {"Broken", "", false},
+    };
+    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    for (const auto& row : expected) {
+        const int at = rowNamed(row.name);
+        QVERIFY2(at >= 0, row.name);
+        QCOMPARE(cell(at, Qt::ToolTipRole), QString(row.words));
+        QCOMPARE(cell(at, Qt::AccessibleDescriptionRole), QString(row.words));
+        QCOMPARE(hasIcon(at), !QString(row.words).isEmpty());
+        QVERIFY(!hasIcon(at, 1));  // the first cell only
+        QCOMPARE(model.data(model.index(at, 4), Qt::FontRole).value<QFont>().bold(), row.bold);
+    }
+    // Different signs for the two marks, so colour is not the only difference.
+    const auto image = [&](const char* name) {
+        return model.data(model.index(rowNamed(name), 0), Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    };
+    QVERIFY(image("Netflix") != image("Rent"));
+    QCOMPARE(image("Netflix"), image("Gym"));
+}
+
+void TestDueMarks::theDueSoonWindowIsASetting()
+{
+    const QList<QAction*> windows = window->Actions().dueSoonWindows->actions();
+    QAction* threeDays = *std::find_if(windows.begin(), windows.end(), [](QAction* a) { return a->data() == 3; });
+    QAction* week = *std::find_if(windows.begin(), windows.end(), [](QAction* a) { return a->data() == 7; });
+    QVERIFY(threeDays->isChecked());
+    QCOMPARE(week->text(), QString("7 Days"));
+
+    week->trigger();
+    QVERIFY(week->isChecked() && !threeDays->isChecked());
+    QCOMPARE(cell(rowNamed("Cloud"), Qt::ToolTipRole), QString("Due in 7 days"));
+    QCOMPARE(QSettings().value("dueSoonDays").toInt(), 7);
+
+    // A new window starts with the chosen reach.
+    windowMain next(clock, prompts);
+    WindowRecords::Adopt(next, {Record({"Cloud", "", "", "", "$9.99", "Annually", "", "12/20/2026", "No"})});
+    QCOMPARE(next.listBox_subs->Model().data(next.listBox_subs->Model().index(0, 0), Qt::ToolTipRole).toString(),
+             QString("Due in 7 days"));
+}
+
+void TestDueMarks::marksFollowTheDateAndEdits()
+{
+    // Two days on, Netflix is due today, and the gym, paid by hand, is overdue.
+    clock.set({{2026, 12, 15}, 9 * 3600});
+    window->Book().UpdateAll();
+    QCOMPARE(cell(rowNamed("Netflix"), Qt::ToolTipRole), QString("Due today"));
+    QCOMPARE(cell(rowNamed("Gym"), Qt::ToolTipRole), QString("Overdue since 12/13/2026"));
+}
+
+void TestDueMarks::markAsPaidMovesOneCycleAndUndoes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("overdue monthly bill")
+        << "Rent" << QStringList{"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "11/01/2026", "12/01/2026", "Yes"}
+        << QStringList{"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "12/01/2026", "01/01/2027", "Yes"};
+    QTest::newRow("weekly due today")
+        << "Gym" << QStringList{"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/06/2026", "12/13/2026", "Yes"}
+        << QStringList{"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/13/2026", "12/20/2026", "Yes"};
+    QTest::newRow("renewing by itself, paid early")
+        << "Netflix"
+        << QStringList{"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "11/15/2026", "12/15/2026", "No"}
+        << QStringList{"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "12/15/2026", "01/15/2027", "No"};
+}
+
+void TestDueMarks::markAsPaidMovesOneCycleAndUndoes()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const RecordPtr record = window->listBox_subs->Model().Record(rowNamed(name));
+    QCOMPARE(Fields(*record), before);
+    const double stillDue = window->Book().Totals().stillDue;
+
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    select(name);
+    QTest::keySequence(window->listBox_subs, QKeySequence(Qt::CTRL | Qt::Key_M));
+    QCOMPARE(Fields(*record), after);
+    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(window->Book().UpdatedData());
+    QCOMPARE(cell(rowNamed(name), Qt::ToolTipRole), QString());
+    QCOMPARE(window->Actions().undo->text(), QString("Undo Mark as Paid"));
+
+    window->Actions().undo->trigger();
+    QCOMPARE(Fields(*record), before);
+    QCOMPARE(window->Book().Totals().stillDue, stillDue);
+    window->Actions().redo->trigger();
+    QCOMPARE(Fields(*record), after);
+}
+
+void TestDueMarks::markAsPaidExplainsWhatItCannotDo_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no cycle chosen")
+        << QStringList{"Loan", "Bill", "", "", "$50.00", "-Choose-", "", "12/01/2026", "Yes"}
+        << "\"Loan\" has no billing cycle, so it has no next payment to move to. "
+           "Choose its Billing Cycle with Edit Subscription first.";
+    QTest::newRow("a cycle of its own")
+        << QStringList{"Loan", "Bill", "", "", "$50.00", "Fortnightly", "", "12/01/2026", "Yes"}
+        << "\"Loan\" has no billing cycle, so it has no next payment to move to. "
+           "Choose its Billing Cycle with Edit Subscription first.";
+    QTest::newRow("renewal unreadable")
+        << QStringList{"Loan", "Bill", "", "", "$50.00", "Monthly", "", "soon", "Yes"}
+        << "The renewal date of \"Loan\" cannot be read, so it cannot be marked as paid. "
+           "Correct it with Edit Subscription first.";
+}
+
+void TestDueMarks::markAsPaidExplainsWhatItCannotDo()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, message);
+    const QByteArray line = stored.join('\t').toUtf8();
+    WindowRecords::Adopt(*window, {std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString()))});
+    prompts.messages.clear();
+
+    window->Actions().markPaid->trigger();
+    QCOMPARE(prompts.messages, QStringList{"Select a row first."});
+
+    prompts.messages.clear();
+    select("Loan");
+    window->Actions().markPaid->trigger();
+    QCOMPARE(prompts.messages, QStringList{message});
+    QCOMPARE(Fields(*window->Book().SubsMasterData().front()), stored);
+    QVERIFY(!window->Book().UpdatedData());
+    QVERIFY(!window->Actions().undo->isEnabled());
+}
+
+void TestDueMarks::markAsPaidIsOnTheRowsMenuAndKeepsTheView()
+{
+    QVERIFY(window->listBox_subs->actions().contains(window->Actions().markPaid));
+    QCOMPARE(window->Actions().markPaid->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    WindowRecords::ChooseView(*window, 2);  // Due This Month
+    select("Gym");
+    window->Actions().markPaid->trigger();
+    QVERIFY(window->Actions().dueThisMonth->isChecked());
+    QCOMPARE(window->listBox_subs->SelectedRecord(), window->listBox_subs->Model().Record(rowNamed("Gym")));
+}
+
+QTEST_MAIN(TestDueMarks)
+#include "tst_DueMarks.moc"
