@@ -140,6 +140,11 @@ RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_v
     return {Helpers::FormatDate(onDay(next, dayToRoll(stored, lastPayment), renewal)), paid};
 }
 
+int DayKept(std::string_view renewal, std::string_view lastPayment)
+{
+    return dayToRoll(readRenewal(renewal), lastPayment);
+}
+
 Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
 {
     Outcome outcome;

@@ -30,6 +30,11 @@ RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPaymen
 // cycle ahead with the same day rules. Throws as Update does.
 RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment);
 
+// The day of the month that cycles of months roll on: the renewal's own day, or the stored
+// last payment's later day when a short month cut the renewal down to its last day.
+// Throws as Update does when the renewal cannot be read.
+int DayKept(std::string_view renewal, std::string_view lastPayment);
+
 struct Outcome {
     bool changed = false;                // some text is different now
     RecordList skipped;                  // rows whose dates could not be read

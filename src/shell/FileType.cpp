@@ -30,3 +30,11 @@ const FileType& MyPDF()
     return type;
 }
 }  // namespace FileTypeGroup3
+
+namespace FileTypeGroup4 {
+const FileType& Calendar()
+{
+    static const FileType type{QStringLiteral("iCalendar"), QStringLiteral(".ics")};
+    return type;
+}
+}  // namespace FileTypeGroup4

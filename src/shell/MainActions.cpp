@@ -28,6 +28,7 @@ MainActions MainActions::Create(QWidget* window)
     actions.save = action(tr("Save Data…"), QKeySequence(Qt::CTRL | Qt::Key_S));
     actions.exportToExcel = action(tr("Export To Excel…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     actions.exportToPdf = action(tr("Export to PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    actions.exportCalendar = action(tr("Export Calendar…"));
     actions.print = action(tr("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     actions.quit = action(tr("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -74,6 +75,7 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     file->addSeparator();
     file->addAction(exportToExcel);
     file->addAction(exportToPdf);
+    file->addAction(exportCalendar);
     file->addAction(print);
     file->addSeparator();
     file->addAction(quit);

@@ -19,6 +19,7 @@ struct MainActions {
     QAction* save = nullptr;
     QAction* exportToExcel = nullptr;
     QAction* exportToPdf = nullptr;
+    QAction* exportCalendar = nullptr;
     QAction* print = nullptr;
     QAction* quit = nullptr;
 

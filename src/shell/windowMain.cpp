@@ -3,6 +3,7 @@
 #include "AnchorLayout.h"
 #include "BillingCycle.h"
 #include "BookCommand.h"
+#include "CalendarCommand.h"
 #include "CustomButton.h"
 #include "EventPass.h"
 #include "FileType.h"
@@ -222,6 +223,9 @@ void windowMain::connectActions()
     on(actions_.save, &windowMain::SaveData);
     on(actions_.exportToExcel, [this] { reports_.ExportToExcel(snapshot()); });
     on(actions_.exportToPdf, [this] { reports_.ExportToPdf(snapshot()); });
+    // Every subscription, whatever the list shows.
+    on(actions_.exportCalendar,
+       [this] { CalendarCommand(prompts_).Export(book_.SubsMasterData(), book_.FilePath(), clock_.now()); });
     on(actions_.print, [this] { reports_.Print(snapshot()); });
     on(actions_.quit, &QWidget::close);
     on(actions_.undo, [this] {

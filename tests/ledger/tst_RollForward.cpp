@@ -27,6 +27,8 @@ private slots:
     void updateByCycle();
     void markPaid_data();
     void markPaid();
+    void dayKept_data();
+    void dayKept();
     void unreadableTextThrows_data();
     void unreadableTextThrows();
 
@@ -255,6 +257,39 @@ void TestRollForward::markPaid()
                                             lastPayment.toStdString());
     QCOMPARE(QString::fromStdString(paid.renewal), expectedRenewal);
     QCOMPARE(QString::fromStdString(paid.lastPayment), expectedLastPayment);
+}
+
+void TestRollForward::dayKept_data()
+{
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<int>("day");  // 0: the renewal cannot be read
+    QTest::newRow("mid-month") << "03/18/2025" << "02/18/2025" << 18;
+    QTest::newRow("the 31st") << "01/31/2025" << "12/31/2024" << 31;
+    QTest::newRow("cut to February, 31st remembered") << "02/28/2025" << "01/31/2025" << 31;
+    QTest::newRow("cut to leap February, 30th remembered") << "02/29/2024" << "01/30/2024" << 30;
+    QTest::newRow("cut to April, 31st remembered") << "04/30/2025" << "03/31/2025" << 31;
+    QTest::newRow("true 30th of April") << "04/30/2025" << "03/30/2025" << 30;
+    QTest::newRow("true 28th of February") << "02/28/2025" << "01/28/2025" << 28;
+    QTest::newRow("28th of leap February is no month end") << "02/28/2024" << "01/31/2024" << 28;
+    QTest::newRow("mid-month ignores the last payment") << "02/27/2025" << "01/31/2025" << 27;
+    QTest::newRow("29 February, annual") << "02/28/2025" << "02/29/2024" << 29;
+    QTest::newRow("unreadable last payment lends nothing") << "02/28/2025" << "01/xx/2025" << 28;
+    QTest::newRow("no last payment") << "04/30/2025" << "" << 30;
+    QTest::newRow("written day the month lacks") << "02/30/2025" << "" << 30;
+    QTest::newRow("unreadable renewal") << "02/xx/2025" << "01/31/2025" << 0;
+    QTest::newRow("renewal of four parts") << "02/28/2025/1" << "01/31/2025" << 0;
+}
+
+void TestRollForward::dayKept()
+{
+    QFETCH(QString, renewal);
+    QFETCH(QString, lastPayment);
+    QFETCH(int, day);
+    if (day == 0)
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RollForward::DayKept(renewal.toStdString(), lastPayment.toStdString()));
+    else
+        QCOMPARE(RollForward::DayKept(renewal.toStdString(), lastPayment.toStdString()), day);
 }
 
 void TestRollForward::unreadableTextThrows_data()

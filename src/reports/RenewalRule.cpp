@@ -1,0 +1,64 @@
+#include "RenewalRule.h"
+
+#include "BillingCycle.h"
+#include "DateText.h"
+#include "Fields.h"
+#include "RollForward.h"
+
+#include <stdexcept>
+
+namespace RenewalRule {
+
+namespace {
+
+std::string interval(int cycles)
+{
+    return cycles == 1 ? std::string() : ";INTERVAL=" + std::to_string(cycles);
+}
+
+// A month that lacks the day pays on its last day. BYMONTHDAY=30 alone would skip such
+// months; the last of the days from the 28th to the kept one that the month has is exactly
+// the day we pay on.
+std::string monthDay(int day)
+{
+    if (day == 31)
+        return "BYMONTHDAY=-1";
+    if (day == 30)
+        return "BYMONTHDAY=28,29,30;BYSETPOS=-1";
+    if (day == 29)
+        return "BYMONTHDAY=28,29;BYSETPOS=-1";
+    return "BYMONTHDAY=" + std::to_string(day);
+}
+
+}  // namespace
+
+std::optional<std::string> For(const SubscriptionRecord& record)
+{
+    if (!DateText::EqualsWord(record.field(Field::Expires), DataWord::No))
+        return std::nullopt;
+    const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
+    if (!cycle)
+        return std::nullopt;
+    const std::string_view renewal = record.field(Field::AutoRenews);
+    int day = 0;
+    try {
+        day = RollForward::DayKept(renewal, record.field(Field::LastPaymentDate));
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+
+    if (cycle->unit == BillingCycle::Unit::Days) {
+        if (cycle->length % 7 == 0)
+            return "FREQ=WEEKLY" + interval(cycle->length / 7);
+        return "FREQ=DAILY" + interval(cycle->length);
+    }
+    if (cycle->length % 12 == 0) {
+        // The month never changes, so only February can lack the day: 29 February is paid on
+        // the 28th in common years.
+        const std::string yearly = "FREQ=YEARLY" + interval(cycle->length / 12);
+        return DateText::Read(renewal, true)->month == 2 && day >= 29 ? yearly + ";BYMONTH=2;BYMONTHDAY=-1" : yearly;
+    }
+    return "FREQ=MONTHLY" + interval(cycle->length) + ";" + monthDay(day);
+}
+
+}  // namespace RenewalRule

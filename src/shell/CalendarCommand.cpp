@@ -1,0 +1,58 @@
+#include "CalendarCommand.h"
+
+#include "CalendarExport.h"
+#include "FileType.h"
+#include "Prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CalendarCommand", text);
+}
+
+QString proposedName(const QString& dataFile)
+{
+    const QString name = QStringLiteral("subs") + FileTypeGroup4::Calendar().extension;
+    if (dataFile.isEmpty())
+        return name;
+    const QFileInfo data(dataFile);
+    return data.dir().filePath(data.completeBaseName() + FileTypeGroup4::Calendar().extension);
+}
+
+QString subscriptions(std::size_t count)
+{
+    return count == 1 ? tr("1 subscription") : tr("%1 subscriptions").arg(count);
+}
+
+}  // namespace
+
+void CalendarCommand::Export(const RecordList& records, const QString& dataFile, const LocalDateTime& now)
+{
+    // Asked before the file, so nobody chooses one for nothing.
+    if (CalendarExport::EventCount(records) == 0) {
+        prompts_.Message(tr("There is nothing to put in a calendar: no subscription has a renewal date that can be read."));
+        return;
+    }
+    const QString path = prompts_.SaveFileName(FileTypeGroup4::Calendar(), proposedName(dataFile));
+    if (path.isEmpty())
+        return;
+    CalendarExport::Outcome outcome;
+    try {
+        outcome = CalendarExport::Write(path, records, now);
+    } catch (const std::exception& failure) {
+        prompts_.Message(tr("Could not export the calendar: ") + QString::fromUtf8(failure.what()));
+        return;
+    }
+    QString message = tr("The renewals of %1 were exported to %2.")
+                          .arg(subscriptions(outcome.events), QDir::toNativeSeparators(path));
+    if (outcome.leftOut == 1)
+        message += tr("\n\n1 subscription without a readable renewal date was left out.");
+    else if (outcome.leftOut > 1)
+        message += tr("\n\n%1 subscriptions without a readable renewal date were left out.").arg(outcome.leftOut);
+    prompts_.Message(message);
+}

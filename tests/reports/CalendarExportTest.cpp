@@ -1,0 +1,458 @@
+#include "../support/TestFiles.h"
+#include "CalendarExport.h"
+#include "DateText.h"
+#include "Fields.h"
+#include "LibicalCalendar.h"
+#include "PythonCalendar.h"
+#include "RollForward.h"
+#include "SafeWrite.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// 20 December 2024, 09:30 on this machine's clock.
+const LocalDateTime Now{{2024, 12, 20}, 9 * 3600 + 30 * 60};
+constexpr int Occurrences = 48;
+constexpr qint64 ThreeDaysBefore = -3 * 24 * 3600;
+
+enum class Reader { Libical, Python };
+const char* const ReaderNames[] = {"libical", "icalendar"};
+
+CalendarFile Read(Reader reader, const QString& path, int occurrences = Occurrences)
+{
+    return reader == Reader::Libical ? LibicalCalendar::Read(path, occurrences)
+                                     : PythonCalendar::Read(path, occurrences);
+}
+
+RecordPtr Subscription(std::initializer_list<std::string_view> fields)
+{
+    return std::make_shared<SubscriptionRecord>(fields);
+}
+
+// A subscription whose renewal the calendar must follow; its event's summary is "NAME $9.99".
+struct Renewal {
+    const char* name;
+    const char* cycle;
+    const char* lastPayment;
+    const char* renewal;
+    const char* expires;
+    const char* rule;  // as the file must hold it, its parts in any order; empty for none
+    QList<QDate> first;  // the first dates it falls on
+};
+
+QList<Renewal> Renewals()
+{
+    return {
+        {"monthly across the year turn", "Monthly", "11/15/2024", "12/15/2024", "No", "FREQ=MONTHLY;BYMONTHDAY=15",
+         {{2024, 12, 15}, {2025, 1, 15}, {2025, 2, 15}, {2025, 3, 15}}},
+        {"monthly on the 31st", "Monthly", "12/31/2024", "01/31/2025", "No", "FREQ=MONTHLY;BYMONTHDAY=-1",
+         {{2025, 1, 31}, {2025, 2, 28}, {2025, 3, 31}, {2025, 4, 30}, {2025, 5, 31}}},
+        {"monthly cut to February, the 31st kept", "Monthly", "01/31/2025", "02/28/2025", "No",
+         "FREQ=MONTHLY;BYMONTHDAY=-1", {{2025, 2, 28}, {2025, 3, 31}, {2025, 4, 30}}},
+        {"monthly on the 30th", "Monthly", "12/30/2024", "01/30/2025", "No",
+         "FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1",
+         {{2025, 1, 30}, {2025, 2, 28}, {2025, 3, 30}, {2025, 4, 30}, {2025, 5, 30}}},
+        {"monthly on the 30th, leap February", "Monthly", "12/30/2023", "01/30/2024", "No",
+         "FREQ=MONTHLY;BYMONTHDAY=28,29,30;BYSETPOS=-1", {{2024, 1, 30}, {2024, 2, 29}, {2024, 3, 30}}},
+        {"monthly on the 29th", "Monthly", "12/29/2024", "01/29/2025", "No", "FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1",
+         {{2025, 1, 29}, {2025, 2, 28}, {2025, 3, 29}}},
+        {"monthly on the 29th, leap February", "Monthly", "12/29/2023", "01/29/2024", "No",
+         "FREQ=MONTHLY;BYMONTHDAY=28,29;BYSETPOS=-1", {{2024, 1, 29}, {2024, 2, 29}, {2024, 3, 29}}},
+        {"monthly, a true 28th", "Monthly", "01/28/2025", "02/28/2025", "No", "FREQ=MONTHLY;BYMONTHDAY=28",
+         {{2025, 2, 28}, {2025, 3, 28}, {2025, 4, 28}}},
+        {"quarterly across the year turn", "Quarterly", "08/15/2024", "11/15/2024", "No",
+         "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=15", {{2024, 11, 15}, {2025, 2, 15}, {2025, 5, 15}, {2025, 8, 15}}},
+        {"quarterly on the 31st", "Quarterly", "08/31/2024", "11/30/2024", "No", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1",
+         {{2024, 11, 30}, {2025, 2, 28}, {2025, 5, 31}, {2025, 8, 31}, {2025, 11, 30}}},
+        {"every 6 months on the 31st", "Every 6 Months", "02/29/2024", "08/31/2024", "No",
+         "FREQ=MONTHLY;INTERVAL=6;BYMONTHDAY=-1", {{2024, 8, 31}, {2025, 2, 28}, {2025, 8, 31}, {2026, 2, 28}}},
+        {"annually", "Annually", "03/18/2024", "03/18/2025", "No", "FREQ=YEARLY",
+         {{2025, 3, 18}, {2026, 3, 18}, {2027, 3, 18}}},
+        {"annually at the year's end", "Annually", "12/31/2023", "12/31/2024", "No", "FREQ=YEARLY",
+         {{2024, 12, 31}, {2025, 12, 31}}},
+        {"annually on 29 February", "Annually", "02/28/2023", "02/29/2024", "No", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1",
+         {{2024, 2, 29}, {2025, 2, 28}, {2026, 2, 28}, {2027, 2, 28}, {2028, 2, 29}}},
+        {"annually on 29 February, from a common year", "Annually", "02/29/2024", "02/28/2025", "No",
+         "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1", {{2025, 2, 28}, {2026, 2, 28}, {2027, 2, 28}, {2028, 2, 29}}},
+        {"annually on a true 28 February", "Annually", "02/28/2024", "02/28/2025", "No", "FREQ=YEARLY",
+         {{2025, 2, 28}, {2026, 2, 28}, {2027, 2, 28}, {2028, 2, 28}}},
+        {"weekly across the year turn", "Weekly", "12/20/2024", "12/27/2024", "No", "FREQ=WEEKLY",
+         {{2024, 12, 27}, {2025, 1, 3}, {2025, 1, 10}, {2025, 1, 17}}},
+        {"every 2 weeks across the year turn", "Every 2 Weeks", "12/06/2024", "12/20/2024", "No",
+         "FREQ=WEEKLY;INTERVAL=2", {{2024, 12, 20}, {2025, 1, 3}, {2025, 1, 17}, {2025, 1, 31}}},
+        {"words in other case, one-digit date", "mONTHLY", "", "3/5/2025", "nO", "FREQ=MONTHLY;BYMONTHDAY=5",
+         {{2025, 3, 5}, {2025, 4, 5}}},
+        // Paid by hand, or left where it is by the roll-forward: one event.
+        {"paid by hand", "Monthly", "02/18/2025", "03/18/2025", "Yes", "", {{2025, 3, 18}}},
+        {"expiry unchosen", "Monthly", "02/18/2025", "03/18/2025", "-Choose-", "", {{2025, 3, 18}}},
+        {"expiry blank", "Monthly", "02/18/2025", "03/18/2025", "", "", {{2025, 3, 18}}},
+        {"cycle unchosen", "-Choose-", "02/18/2025", "03/18/2025", "No", "", {{2025, 3, 18}}},
+        {"cycle unknown", "Fortnightly", "02/18/2025", "03/18/2025", "No", "", {{2025, 3, 18}}},
+        {"renewal of four parts", "Monthly", "02/18/2025", "03/18/2025/1", "No", "", {{2025, 3, 18}}},
+    };
+}
+
+RecordPtr RecordOf(const Renewal& renewal)
+{
+    return Subscription({renewal.name, "Streaming", "Web", "Card", "$9.99", renewal.cycle, renewal.lastPayment,
+                         renewal.renewal, renewal.expires});
+}
+
+QString SummaryOf(const Renewal& renewal)
+{
+    return QString::fromUtf8(renewal.name) + " $9.99";
+}
+
+// The dates the roll-forward moves the stored renewal to when the program is opened the day
+// after each one. (Paying cycle after cycle instead can lose a remembered day: the last
+// payment keeps only the previous, already cut, day.)
+QList<QDate> RolledDates(const Renewal& renewal, int count)
+{
+    const BillingCycle cycle = *BillingCycle::Read(renewal.cycle);
+    QList<QDate> rolled;
+    CalendarDate today = *DateText::Read(renewal.renewal, true);
+    while (rolled.size() < count) {
+        const auto dates = RollForward::Update(cycle, renewal.renewal, renewal.lastPayment, today);
+        const CalendarDate next = *DateText::Read(dates.renewal, true);
+        rolled.append(QDate(next.year, next.month, next.day));
+        today = next.addDays(1);
+    }
+    return rolled;
+}
+
+void AddReaderRows(const std::function<void(const char* reader, Reader)>& add)
+{
+    add(ReaderNames[0], Reader::Libical);
+    add(ReaderNames[1], Reader::Python);
+}
+
+QStringList Uids(const CalendarFile& calendar)
+{
+    QStringList uids;
+    for (const CalendarEvent& event : calendar.events)
+        uids.append(event.uid);
+    return uids;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Reader)
+
+class CalendarExportTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString PathOf(const QString& name) const { return folder_->filePath(name); }
+    QStringList FolderEntries() const
+    {
+        return QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    std::optional<QTemporaryDir> folder_;
+    // The calendar of every Renewals() row, as each reader finds it.
+    QMap<Reader, CalendarFile> renewals_;
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void calendarHoldsStampedAllDayEvents_data();
+    void calendarHoldsStampedAllDayEvents();
+    void eventsFallOnTheRenewalDates_data();
+    void eventsFallOnTheRenewalDates();
+    void eventsFollowTheRollForwardForYears_data();
+    void eventsFollowTheRollForwardForYears();
+    void eventTexts_data();
+    void eventTexts();
+    void uidsSurviveAnotherExport();
+    void unreadableRenewalsAreLeftOut_data();
+    void unreadableRenewalsAreLeftOut();
+    void noEventWritesNothing();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+};
+
+void CalendarExportTest::initTestCase()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RecordList records;
+    for (const Renewal& renewal : Renewals())
+        records.push_back(RecordOf(renewal));
+    const QString path = folder.filePath("renewals.ics");
+    const CalendarExport::Outcome outcome = CalendarExport::Write(path, records, Now);
+    QCOMPARE(outcome.events, records.size());
+    QCOMPARE(outcome.leftOut, std::size_t(0));
+    renewals_.insert(Reader::Libical, Read(Reader::Libical, path));
+    renewals_.insert(Reader::Python, Read(Reader::Python, path));
+}
+
+void CalendarExportTest::init()
+{
+    folder_.emplace();
+    QVERIFY(folder_->isValid());
+}
+
+void CalendarExportTest::calendarHoldsStampedAllDayEvents_data()
+{
+    QTest::addColumn<Reader>("reader");
+    AddReaderRows([](const char* name, Reader reader) { QTest::newRow(name) << reader; });
+}
+
+void CalendarExportTest::calendarHoldsStampedAllDayEvents()
+{
+    QFETCH(Reader, reader);
+    const CalendarFile& calendar = renewals_.value(reader);
+    QCOMPARE(calendar.productId, "-//Vantrell//Vantrell Subscriptions//EN");
+    QCOMPARE(calendar.version, "2.0");
+    QCOMPARE(calendar.events.size(), Renewals().size());
+    const QString stamp = QDateTime(QDate(2024, 12, 20), QTime(9, 30), Qt::LocalTime)
+                              .toUTC()
+                              .toString("yyyyMMdd'T'hhmmss'Z'");
+    for (const CalendarEvent& event : calendar.events) {
+        QVERIFY2(event.allDay, qPrintable(event.summary));
+        QCOMPARE(event.end, event.start.addDays(1));
+        QCOMPARE(event.stamp, stamp);
+        QCOMPARE(event.alarms.size(), 1);
+        QCOMPARE(event.alarms.constFirst().action, "DISPLAY");
+        QCOMPARE(event.alarms.constFirst().triggerSeconds, ThreeDaysBefore);
+    }
+}
+
+void CalendarExportTest::eventsFallOnTheRenewalDates_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QList<QDate>>("first");
+    AddReaderRows([](const char* name, Reader reader) {
+        for (const Renewal& renewal : Renewals())
+            QTest::addRow("%s: %s", name, renewal.name)
+                << reader << SummaryOf(renewal) << QString(renewal.rule) << renewal.first;
+    });
+}
+
+void CalendarExportTest::eventsFallOnTheRenewalDates()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QString, summary);
+    QFETCH(QString, rule);
+    QFETCH(QList<QDate>, first);
+    const CalendarEvent event = renewals_.value(reader).Event(summary);
+    QCOMPARE(event.ruleParts, SortedRuleParts(rule));
+    QCOMPARE(event.start, first.constFirst());
+    if (rule.isEmpty())
+        QCOMPARE(event.occurrences, first);
+    else
+        QCOMPARE(event.occurrences.mid(0, first.size()), first);
+}
+
+void CalendarExportTest::eventsFollowTheRollForwardForYears_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QList<QDate>>("dates");
+    AddReaderRows([](const char* name, Reader reader) {
+        for (const Renewal& renewal : Renewals())
+            if (*renewal.rule)
+                QTest::addRow("%s: %s", name, renewal.name)
+                    << reader << SummaryOf(renewal) << RolledDates(renewal, Occurrences);
+    });
+}
+
+void CalendarExportTest::eventsFollowTheRollForwardForYears()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QString, summary);
+    QFETCH(QList<QDate>, dates);
+    QCOMPARE(renewals_.value(reader).Event(summary).occurrences, dates);
+}
+
+void CalendarExportTest::eventTexts_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QByteArrayList>("fields");  // name, type, platform, payment gateway, cost
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("reminder");
+
+    // Long enough for the writer to fold its lines, with letters of two bytes on the way.
+    const QByteArray longName = QByteArray("Bücherstube Überall ").repeated(5).trimmed();
+    AddReaderRows([&](const char* name, Reader reader) {
+        auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what) << reader; };
+        row("every field") << QByteArrayList{"Netflix", "Streaming", "Web", "Card", "$15.49"} << "Netflix $15.49"
+                           << "Type: Streaming\nPlatform: Web\nPayment Gateway: Card"
+                           << "Netflix $15.49 is due in 3 days.";
+        row("no cost") << QByteArrayList{"Library", "Bill", "", "", ""} << "Library" << "Type: Bill"
+                       << "Library is due in 3 days.";
+        row("unchosen and blank fields") << QByteArrayList{"Gym", "-Choose-", "  ", "-choose-", "$30.00"}
+                                         << "Gym $30.00" << "" << "Gym $30.00 is due in 3 days.";
+        row("a cost alone") << QByteArrayList{"", "", "", "", "$5.00"} << "$5.00" << "" << "$5.00 is due in 3 days.";
+        row("nothing at all") << QByteArrayList{"", "", "", "", ""} << "" << ""
+                              << "A subscription is due in 3 days.";
+        row("commas, semicolons and a backslash")
+            << QByteArrayList{"Café, Bar; \"Pro\"", "Food\\Drink", "App; Web", "Card, Visa", "€4,50"}
+            << QString::fromUtf8("Café, Bar; \"Pro\" €4,50")
+            << QString::fromUtf8("Type: Food\\Drink\nPlatform: App; Web\nPayment Gateway: Card, Visa")
+            << QString::fromUtf8("Café, Bar; \"Pro\" €4,50 is due in 3 days.");
+        row("folded lines") << QByteArrayList{longName, "Books", "", "", "$1.00"}
+                            << QString::fromUtf8(longName + " $1.00") << "Type: Books"
+                            << QString::fromUtf8(longName + " $1.00 is due in 3 days.");
+        row("bytes that are not UTF-8") << QByteArrayList{"Caf\xe9", "", "", "", "$1.00"}
+                                        << QString::fromUtf8("Caf\xef\xbf\xbd $1.00") << ""
+                                        << QString::fromUtf8("Caf\xef\xbf\xbd $1.00 is due in 3 days.");
+    });
+}
+
+void CalendarExportTest::eventTexts()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QByteArrayList, fields);
+    QFETCH(QString, summary);
+    QFETCH(QString, description);
+    QFETCH(QString, reminder);
+    auto record = std::make_shared<SubscriptionRecord>();
+    for (qsizetype key = 0; key < fields.size(); ++key)
+        record->setField(static_cast<std::size_t>(key), fields[key].toStdString());
+    record->setField(Field::AutoRenews, "03/18/2025");
+    CalendarExport::Write(PathOf("texts.ics"), {record}, Now);
+
+    const CalendarFile calendar = Read(reader, PathOf("texts.ics"));
+    QCOMPARE(calendar.events.size(), 1);
+    const CalendarEvent& event = calendar.events.constFirst();
+    QCOMPARE(event.summary, summary);
+    QCOMPARE(event.description, description);
+    QCOMPARE(event.alarms.size(), 1);
+    QCOMPARE(event.alarms.constFirst().description, reminder);
+}
+
+void CalendarExportTest::uidsSurviveAnotherExport()
+{
+    auto subscriptions = [](const char* netflixCost) {
+        return RecordList{
+            Subscription({"Netflix", "Streaming", "Web", "Card", netflixCost, "Monthly", "11/18/2024", "12/18/2024", "No"}),
+            Subscription({"Gym", "Fitness", "GymCo", "Debit", "$30.00", "Monthly", "11/30/2024", "12/31/2024", "No"}),
+            Subscription({"Gym", "Fitness", "GymCo", "Debit", "$30.00", "Monthly", "11/30/2024", "12/31/2024", "No"}),
+            Subscription({"Gym", "Fitness", "GymCo", "Debit", "$30.00", "Monthly", "11/30/2024", "12/31/2024", "No"}),
+            Subscription({"Gym", "Fitness", "Other Club", "Debit", "$30.00", "Monthly", "11/30/2024", "12/31/2024", "No"}),
+            Subscription({"Water", "Bill", "City", "Debit", "$46.75", "Annually", "", "01/09/2025", "Yes"}),
+        };
+    };
+    CalendarExport::Write(PathOf("first.ics"), subscriptions("$15.49"), Now);
+    const CalendarFile first = LibicalCalendar::Read(PathOf("first.ics"), 1);
+    QStringList uids = Uids(first);
+
+    const QRegularExpression form("^([0-9a-f]{40})(-[0-9]+)?@vantrell-subscriptions$");
+    for (const QString& uid : uids)
+        QVERIFY2(form.match(uid).hasMatch(), qPrintable(uid));
+    QCOMPARE(QSet<QString>(uids.begin(), uids.end()).size(), uids.size());
+    // Exact duplicates are numbered in file order.
+    const QString gym = form.match(uids[1]).captured(1);
+    QCOMPARE(uids.mid(1, 3), (QStringList{gym + "@vantrell-subscriptions", gym + "-2@vantrell-subscriptions",
+                                          gym + "-3@vantrell-subscriptions"}));
+
+    // Months later: the dates rolled on, Netflix costs more and the list is in another order.
+    RecordList later = subscriptions("$17.99");
+    QVERIFY(RollForward::UpdateAll(later, Field::Count, {2025, 5, 1}).changed);
+    std::reverse(later.begin(), later.end());
+    CalendarExport::Write(PathOf("later.ics"), later, {{2025, 5, 1}, 8 * 3600});
+    const CalendarFile again = LibicalCalendar::Read(PathOf("later.ics"), 1);
+    const CalendarEvent netflix = again.Event("Netflix $17.99");
+    QCOMPARE(netflix.start, QDate(2025, 5, 18));
+    QCOMPARE(netflix.uid, first.Event("Netflix $15.49").uid);
+    QStringList laterUids = Uids(again);
+    laterUids.sort();
+    uids.sort();
+    QCOMPARE(laterUids, uids);
+}
+
+void CalendarExportTest::unreadableRenewalsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("renewal");
+    QTest::newRow("empty") << "";
+    QTest::newRow("words") << "next month";
+    QTest::newRow("another form") << "2025-03-18";
+    QTest::newRow("no year") << "03/18";
+    QTest::newRow("month 13") << "13/18/2025";
+    QTest::newRow("day the month lacks") << "02/30/2025";
+    QTest::newRow("year 10000") << "03/18/10000";
+}
+
+void CalendarExportTest::unreadableRenewalsAreLeftOut()
+{
+    QFETCH(QString, renewal);
+    const RecordList records{
+        Subscription({"Kept", "Bill", "Web", "Card", "$1.00", "Monthly", "02/18/2025", "03/18/2025", "No"}),
+        Subscription({"Left out", "Bill", "Web", "Card", "$2.00", "Monthly", "", renewal.toStdString(), "No"}),
+        Subscription({"Also kept", "Bill", "Web", "Card", "$3.00", "Monthly", "", "04/01/2025", "Yes"}),
+    };
+    QCOMPARE(CalendarExport::EventCount(records), std::size_t(2));
+    const CalendarExport::Outcome outcome = CalendarExport::Write(PathOf("some.ics"), records, Now);
+    QCOMPARE(outcome.events, std::size_t(2));
+    QCOMPARE(outcome.leftOut, std::size_t(1));
+    const CalendarFile calendar = LibicalCalendar::Read(PathOf("some.ics"), 1);
+    QStringList summaries;
+    for (const CalendarEvent& event : calendar.events)
+        summaries.append(event.summary);
+    QCOMPARE(summaries, (QStringList{"Kept $1.00", "Also kept $3.00"}));
+}
+
+void CalendarExportTest::noEventWritesNothing()
+{
+    const RecordList unreadable{Subscription({"Undated", "Bill", "Web", "Card", "$1.00", "Monthly", "", "", "No"})};
+    for (const RecordList& records : {RecordList(), unreadable}) {
+        QCOMPARE(CalendarExport::EventCount(records), std::size_t(0));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CalendarExport::Write(PathOf("none.ics"), records, Now));
+        QVERIFY(FolderEntries().isEmpty());
+    }
+}
+
+void CalendarExportTest::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only calendar") << "locked.ics" << "read-only";
+    QTest::newRow("a folder") << "folder" << "folder";
+    QTest::newRow("missing folder") << "missing/out.ics" << "";
+}
+
+void CalendarExportTest::failedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(folder_->path()).mkdir("folder"));
+    const QByteArray earlier = "BEGIN:VCALENDAR\r\nan earlier export\r\nEND:VCALENDAR\r\n";
+    TestFiles::Write(PathOf("locked.ics"), earlier);
+    QVERIFY(QFile::setPermissions(PathOf("locked.ics"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QStringList entries = FolderEntries();
+    const RecordList records{
+        Subscription({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "", "03/18/2025", "No"})};
+
+    try {
+        CalendarExport::Write(PathOf(destination), records, Now);
+        QFAIL("the write did not fail");
+    } catch (const SafeWrite::Failure& failure) {
+        const QString message = QString::fromUtf8(failure.what());
+        QVERIFY2(message.startsWith(QDir::toNativeSeparators(PathOf(destination)) + ": "), failure.what());
+        QVERIFY2(message.contains(reason) && !message.contains(".part"), failure.what());
+    }
+    QCOMPARE(TestFiles::Contents(PathOf("locked.ics")), earlier);
+    QCOMPARE(FolderEntries(), entries);
+    QVERIFY(QDir(PathOf("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+QTEST_GUILESS_MAIN(CalendarExportTest)
+#include "CalendarExportTest.moc"
