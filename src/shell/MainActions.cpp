@@ -29,6 +29,8 @@ MainActions MainActions::Create(QWidget* window)
     actions.exportToExcel = action(tr("Export To Excel…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     actions.exportToPdf = action(tr("Export to PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     actions.print = action(tr("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.remindAtLogin = action(tr("Remind Me at Login"));
+    actions.remindAtLogin->setCheckable(true);
     actions.quit = action(tr("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     actions.undo = action(tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -67,6 +69,8 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     file->addAction(exportToExcel);
     file->addAction(exportToPdf);
     file->addAction(print);
+    file->addSeparator();
+    file->addAction(remindAtLogin);
     file->addSeparator();
     file->addAction(quit);
 

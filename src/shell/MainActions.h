@@ -20,6 +20,7 @@ struct MainActions {
     QAction* exportToExcel = nullptr;
     QAction* exportToPdf = nullptr;
     QAction* print = nullptr;
+    QAction* remindAtLogin = nullptr;  // checkable
     QAction* quit = nullptr;
 
     QAction* undo = nullptr;

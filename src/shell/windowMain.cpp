@@ -11,6 +11,7 @@
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecentFiles.h"
+#include "RemindAtLogin.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
@@ -102,6 +103,7 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     createControls();
     connectActions();
     followBook();
+    new RemindAtLogin(actions_.remindAtLogin, book_, prompts_, this);
 
     const int bar = menuBar->sizeHint().height();
     resize(DesignSize + QSize(0, bar));

@@ -113,6 +113,7 @@ void TestKeyboard::menusNameTheirShortcuts()
     QCOMPARE(menuItems(window->menuBar), (QStringList{
                  "File > Load Data… (Ctrl+O)", "File > Open Recent", "File > Save Data… (Ctrl+S)",
                  "File > Export To Excel… (Ctrl+E)", "File > Export to PDF… (Ctrl+Shift+E)", "File > Print… (Ctrl+P)",
+                 "File > Remind Me at Login",
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
                  "Edit > Delete Subscription (Del)", "View > Show All (Ctrl+1)", "View > Due Next Month (Ctrl+2)",
