@@ -30,6 +30,8 @@ MainActions MainActions::Create(QWidget* window)
     actions.exportToPdf = action(tr("Export to PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     actions.exportCalendar = action(tr("Export Calendar…"));
     actions.print = action(tr("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.remindAtLogin = action(tr("Remind Me at Login"));
+    actions.remindAtLogin->setCheckable(true);
     actions.quit = action(tr("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     actions.undo = action(tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -77,6 +79,8 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     file->addAction(exportToPdf);
     file->addAction(exportCalendar);
     file->addAction(print);
+    file->addSeparator();
+    file->addAction(remindAtLogin);
     file->addSeparator();
     file->addAction(quit);
 

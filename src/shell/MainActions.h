@@ -21,6 +21,7 @@ struct MainActions {
     QAction* exportToPdf = nullptr;
     QAction* exportCalendar = nullptr;
     QAction* print = nullptr;
+    QAction* remindAtLogin = nullptr;  // checkable
     QAction* quit = nullptr;
 
     QAction* undo = nullptr;

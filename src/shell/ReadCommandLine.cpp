@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -21,14 +22,35 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReadCommandLine", text);
 }
 
-Outcome ending(int exitCode, const QString& standardOutput, const QString& standardError)
+Outcome ending(int exitCode, const QString& standardOutput, const QString& standardError, bool withoutDisplay)
 {
     Outcome outcome;
     outcome.openWindow = false;
     outcome.exitCode = exitCode;
     outcome.standardOutput = standardOutput;
     outcome.standardError = standardError;
+    outcome.withoutDisplay = withoutDisplay;
     return outcome;
+}
+
+Outcome refusal(const QString& error, const QCommandLineParser& parser, bool withoutDisplay)
+{
+    return ending(2, QString(), error + QStringLiteral("\n\n") + parser.helpText(), withoutDisplay);
+}
+
+// A leap year: a window that wide already takes in every yearly payment.
+constexpr int MostRemindDays = 366;
+
+// Only plain digits: "+3", " 3" or "3.0" are typing slips, not a number of days.
+std::optional<int> readDays(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int days = text.toInt();
+    if (days > MostRemindDays)
+        return std::nullopt;
+    return days;
 }
 
 void write(const QString& text, bool isError)
@@ -70,19 +92,54 @@ Outcome Parse(const QStringList& commandLine)
                                   tr("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), tr("The data file to open."), QStringLiteral("[file]"));
+    const QCommandLineOption remind(QStringLiteral("remind"),
+                                    tr("Lists the file's payments due soon or overdue in a desktop "
+                                       "notification and on the standard output, without a window."));
+    parser.addOption(remind);
+    const QCommandLineOption days(QStringLiteral("days"),
+                                  tr("With --remind: how many days ahead count as due soon, from 0 to "
+                                     "%1 (%2 when not given).")
+                                      .arg(MostRemindDays)
+                                      .arg(DueMark::DefaultDueSoonDays),
+                                  QStringLiteral("N"));
+    parser.addOption(days);
+    parser.addPositionalArgument(QStringLiteral("file"), tr("The data file to open, or to remind of with --remind."),
+                                 QStringLiteral("[file]"));
 
+    // The options parser goes on past an unknown option, so it knows whether --remind is there.
     if (!parser.parse(commandLine))
-        return ending(2, QString(), parser.errorText() + QStringLiteral("\n\n") + parser.helpText());
+        return refusal(parser.errorText(), parser, parser.isSet(remind));
     if (parser.isSet(help))
-        return ending(0, parser.helpText(), QString());
+        return ending(0, parser.helpText(), QString(), true);
     if (parser.isSet(version)) {
         return ending(0,
                       QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                           QLatin1Char('\n'),
-                      QString());
+                      QString(), true);
     }
-    outcome.args = QStringList{commandLine.constFirst()} + parser.positionalArguments();
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(remind)) {
+        RemindRequest request;
+        if (parser.isSet(days)) {
+            const std::optional<int> read = readDays(parser.value(days));
+            if (!read)
+                return refusal(tr("'--days' takes a whole number from 0 to %1, not '%2'.")
+                                   .arg(MostRemindDays)
+                                   .arg(parser.value(days)),
+                               parser, true);
+            request.days = *read;
+        }
+        if (files.size() != 1)
+            return refusal(tr("'--remind' takes one data file."), parser, true);
+        request.file = files.constFirst();
+        outcome.openWindow = false;
+        outcome.withoutDisplay = true;
+        outcome.remind = request;
+        return outcome;
+    }
+    if (parser.isSet(days))
+        return refusal(tr("'--days' goes with '--remind'."), parser, false);
+    outcome.args = QStringList{commandLine.constFirst()} + files;
     return outcome;
 }
 

@@ -1,20 +1,35 @@
 #pragma once
 
+#include "DueMark.h"
+
 #include <QStringList>
+
+#include <optional>
 
 // The command line: element 0 is the program, element 1 the data file to open.
 namespace ReadCommandLine {
 
 extern QStringList args;
 
-// What a command line asks for: either the window, with `args` to open it with, or a text
-// printed and the program ended with `exitCode`.
+// "--remind [--days N] FILE": the payments of FILE due within `days` days, or overdue.
+struct RemindRequest {
+    QString file;
+    int days = DueMark::DefaultDueSoonDays;
+};
+
+// What a command line asks for: the window, with `args` to open it with; the reminder, with
+// no window; or a text printed and the program ended with `exitCode`.
 struct Outcome {
     bool openWindow = true;
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
     QStringList args;  // the program, then the positional arguments; the first is the data file
+    std::optional<RemindRequest> remind;  // set: no window, the reminder instead
+    // Answered before the window system is reached, so with no display: help, the version and
+    // anything asking for the reminder, refused or not. Other refusals wait for the
+    // application object, which takes the window system's options (-platform) out first.
+    bool withoutDisplay = false;
 };
 
 // Decides without printing or exiting, so that every case can be tried in one process.

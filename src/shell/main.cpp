@@ -1,6 +1,7 @@
 #include "ApplicationIcon.h"
 #include "QtPrompts.h"
 #include "ReadCommandLine.h"
+#include "RemindCommand.h"
 #include "SystemClock.h"
 #include "VantrellSubscriptions.h"
 #include "windowMain.h"
@@ -8,14 +9,20 @@
 int main(int argc, char* argv[])
 {
     {
-        // Help and the version need no display, so they are answered before the window
-        // system is reached: "--help" works in a terminal without one.
+        // Help, the version and the reminder need no display, so they are answered before the
+        // window system is reached: "--help" works in a terminal without one, and "--remind"
+        // at login before the desktop has one, its usage errors too.
         QCoreApplication probe(argc, argv);
         VantrellSubscriptions::Describe();
         const ReadCommandLine::Outcome answered = ReadCommandLine::Parse(ReadCommandLine::ProcessCommandLine());
-        if (!answered.openWindow && answered.exitCode == 0) {
+        if (answered.remind) {
+            const ReadCommandLine::Outcome reminded = RemindCommand::Run(*answered.remind, SystemClock());
+            ReadCommandLine::Print(reminded);
+            return reminded.exitCode;
+        }
+        if (answered.withoutDisplay) {
             ReadCommandLine::Print(answered);
-            return 0;
+            return answered.exitCode;
         }
     }
     VantrellSubscriptions app(argc, argv);

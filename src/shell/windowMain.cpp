@@ -14,6 +14,7 @@
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecentFiles.h"
+#include "RemindAtLogin.h"
 #include "RollForward.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
@@ -109,6 +110,7 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     createControls();
     connectActions();
     followBook();
+    new RemindAtLogin(actions_.remindAtLogin, book_, prompts_, this);
 
     const int bar = menuBar->sizeHint().height();
     resize(DesignSize + QSize(0, bar));

@@ -35,6 +35,7 @@ check "package name" test "$(field Package)" = vantrell-subscriptions
 check "package version" test "$(field Version)" = 3.0.2
 check "maintainer" grep -q '^Vantrell Software <.*@.*>$' <<<"$(field Maintainer)"
 check "depends on the Qt widgets library" grep -q 'libqt6widgets6' <<<"$(field Depends)"
+check "depends on the Qt D-Bus library (reminders)" grep -q 'libqt6dbus6' <<<"$(field Depends)"
 # Plug-ins are loaded at run time, so dpkg-shlibdeps cannot find them.
 check "depends on the Qt platform plug-ins" grep -qE '(^|, )qt6-qpa-plugins\b' <<<"$(field Depends)"
 check "depends on the SVG plug-ins" grep -qE '(^|, )libqt6svg6\b' <<<"$(field Depends)"
@@ -136,6 +137,11 @@ if command -v man >/dev/null; then
         grep -qxE ' +vantrell-subscriptions \[--help\] \[--version\] \[file\]' "$scratch/man.txt"
     check "manual page explains -h, --help" grep -qxE ' +-h, --help' "$scratch/man.txt"
     check "manual page explains -v, --version" grep -qxE ' +-v, --version' "$scratch/man.txt"
+    check "manual page shows the reminder's command line" \
+        grep -qxE ' +vantrell-subscriptions --remind \[--days N\] file' "$scratch/man.txt"
+    check "manual page explains --remind" grep -qxE ' +--remind' "$scratch/man.txt"
+    check "manual page explains --days N" grep -qxE ' +--days N' "$scratch/man.txt"
+    check "manual page explains exit status 1" grep -qE '^ +1 +--remind +could +not +read +its +file' "$scratch/man.txt"
     check "manual page explains exit status 2" grep -qE '^ +2 +An unknown option' "$scratch/man.txt"
     check "manual page explains PrinterSetup.txt" grep -qxE ' +PrinterSetup.txt' "$scratch/man.txt"
 else
@@ -155,7 +161,10 @@ check "program answers -v" answer 0 -v
 check "program answers --help" answer 0 --help
 check "program's help names --version" grep -q -- '--version' "$scratch/answer.txt"
 check "program answers -h" answer 0 -h
+check "program's help names --remind and --days" grep -q -- '--remind.*--days' <<<"$(tr '\n' ' ' <"$scratch/answer.txt")"
 check "program ends with 2 on an unknown option" answer 2 --no-such-option
+check "program ends with 1 when --remind cannot read its file" answer 1 --remind "$scratch/no-such-file.msd"
+check "program names the file it cannot read" grep -q "^Error reading file: $scratch/no-such-file.msd: " "$scratch/answer.txt"
 
 # The copyright file, machine-readable, and the changelog of this version by the maintainer.
 doc=$root/usr/share/doc/vantrell-subscriptions

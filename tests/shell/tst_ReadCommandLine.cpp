@@ -8,12 +8,27 @@
 
 namespace {
 
+// A sentence of the help text, wherever the parser wraps it.
+QString words(const QString& sentence)
+{
+    QStringList escaped;
+    for (const QString& word : sentence.split(' '))
+        escaped.append(QRegularExpression::escape(word));
+    return escaped.join(QStringLiteral("\\s+"));
+}
+
 // Whole-stream patterns: the help text, the version line, a refused option and its usage.
-const QString helpText = QStringLiteral(
-    R"(^Usage: [^\n]+ \[options\] \[file\]\nKeeps track of recurring payments\.\n\n)"
-    R"(Options:\n  (-\?, )?-h, --help +Displays help on commandline options\.\n)"
-    R"(  -v, --version +Displays version information\.\n\n)"
-    R"(Arguments:\n  file +The data file to open\.\n$)");
+const QString helpText =
+    QStringLiteral(R"(^Usage: [^\n]+ \[options\] \[file\]\nKeeps track of recurring payments\.\n\n)"
+                   R"(Options:\n  (-\?, )?-h, --help +Displays help on commandline options\.\n)"
+                   R"(  -v, --version +Displays version information\.\n)"
+                   R"(  --remind +)")
+    + words("Lists the file's payments due soon or overdue in a desktop notification and on the standard "
+            "output, without a window.")
+    + QStringLiteral(R"(\n  --days <N> +)")
+    + words("With --remind: how many days ahead count as due soon, from 0 to 366 (3 when not given).")
+    + QStringLiteral(R"(\n\nArguments:\n  file +)") + words("The data file to open, or to remind of with --remind.")
+    + QStringLiteral(R"(\n$)");
 const QString versionLine =
     QStringLiteral("^Vantrell Subscriptions ") + QRegularExpression::escape(QStringLiteral(VANTRELL_VERSION)) + "\\n$";
 const QString nothing = QStringLiteral("^$");
@@ -31,22 +46,51 @@ void addEndingRows()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("standardOutput");  // a pattern for the whole stream
     QTest::addColumn<QString>("standardError");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << helpText << nothing;
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << helpText << nothing;
-    QTest::newRow("help before a file") << QStringList{"subs.msd", "--help"} << 0 << helpText << nothing;
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << versionLine << nothing;
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << versionLine << nothing;
-    QTest::newRow("version after a file") << QStringList{"subs.msd", "-v"} << 0 << versionLine << nothing;
+    QTest::addColumn<bool>("withoutDisplay");  // answered before the window system is reached
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << helpText << nothing << true;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << helpText << nothing << true;
+    QTest::newRow("help before a file") << QStringList{"subs.msd", "--help"} << 0 << helpText << nothing << true;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << versionLine << nothing << true;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << versionLine << nothing << true;
+    QTest::newRow("version after a file") << QStringList{"subs.msd", "-v"} << 0 << versionLine << nothing << true;
     QTest::newRow("unknown long option")
-        << QStringList{"--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.");
+        << QStringList{"--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.") << false;
     QTest::newRow("unknown short option") << QStringList{"-x", "subs.msd"} << 2 << nothing
-                                          << refused("Unknown option 'x'.");
+                                          << refused("Unknown option 'x'.") << false;
     QTest::newRow("unknown option beside --help")
-        << QStringList{"--help", "--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.");
+        << QStringList{"--help", "--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.") << false;
     QTest::newRow("--help-all is not offered")
-        << QStringList{"--help-all"} << 2 << nothing << refused("Unknown option 'help-all'.");
+        << QStringList{"--help-all"} << 2 << nothing << refused("Unknown option 'help-all'.") << false;
     QTest::newRow("a value for --version") << QStringList{"--version=3"} << 2 << nothing
-                                           << refused("Unexpected value after '--version'.");
+                                           << refused("Unexpected value after '--version'.") << false;
+
+    QTest::newRow("help beside --remind") << QStringList{"--remind", "subs.msd", "--help"} << 0 << helpText
+                                          << nothing << true;
+    QTest::newRow("--remind without a file") << QStringList{"--remind"} << 2 << nothing
+                                             << refused("'--remind' takes one data file.") << true;
+    QTest::newRow("--remind with two files") << QStringList{"--remind", "a.msd", "b.msd"} << 2 << nothing
+                                             << refused("'--remind' takes one data file.") << true;
+    QTest::newRow("a value for --remind") << QStringList{"--remind=yes", "subs.msd"} << 2 << nothing
+                                          << refused("Unexpected value after '--remind'.") << true;
+    QTest::newRow("--remind beside an unknown option")
+        << QStringList{"--remind", "--bogus", "subs.msd"} << 2 << nothing << refused("Unknown option 'bogus'.") << true;
+    QTest::newRow("--days without --remind") << QStringList{"--days", "7", "subs.msd"} << 2 << nothing
+                                             << refused("'--days' goes with '--remind'.") << false;
+    QTest::newRow("--days without its number") << QStringList{"subs.msd", "--remind", "--days"} << 2 << nothing
+                                               << refused("Missing value after '--days'.") << true;
+    const struct {
+        const char* row;
+        const char* value;
+    } badDays[] = {{"--days beyond a leap year", "367"}, {"--days far beyond", "100000000000"},
+                   {"--days negative", "-1"},             {"--days with a sign", "+3"},
+                   {"--days a fraction", "2.5"},          {"--days a word", "soon"},
+                   {"--days with a space", " 3"},         {"--days empty", ""}};
+    for (const auto& bad : badDays) {
+        QTest::newRow(bad.row) << QStringList{"--remind", QStringLiteral("--days=") + bad.value, "subs.msd"} << 2
+                               << nothing
+                               << refused(QStringLiteral("'--days' takes a whole number from 0 to 366, not '%1'.")
+                                              .arg(bad.value)) << true;
+    }
 }
 
 void verifyMatches(const QString& text, const QString& pattern)
@@ -65,6 +109,8 @@ private slots:
     void commandLinesThatEnd();
     void commandLinesThatOpenTheWindow_data();
     void commandLinesThatOpenTheWindow();
+    void commandLinesThatRemind_data();
+    void commandLinesThatRemind();
     void theProgramEndsWithoutAWindow_data();
     void theProgramEndsWithoutAWindow();
     void splitAndStrip_data();
@@ -84,12 +130,15 @@ void TestReadCommandLine::commandLinesThatEnd()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
+    QFETCH(bool, withoutDisplay);
     const ReadCommandLine::Outcome outcome = ReadCommandLine::Parse(QStringList{"app"} + arguments);
     QVERIFY(!outcome.openWindow);
     QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.withoutDisplay, withoutDisplay);
     verifyMatches(outcome.standardOutput, standardOutput);
     verifyMatches(outcome.standardError, standardError);
     QCOMPARE(outcome.args, QStringList());
+    QVERIFY(!outcome.remind);
 }
 
 void TestReadCommandLine::commandLinesThatOpenTheWindow_data()
@@ -118,6 +167,44 @@ void TestReadCommandLine::commandLinesThatOpenTheWindow()
     QCOMPARE(outcome.standardOutput, QString());
     QCOMPARE(outcome.standardError, QString());
     QCOMPARE(outcome.args, args);
+    QVERIFY(!outcome.remind);
+    QVERIFY(!outcome.withoutDisplay);
+}
+
+void TestReadCommandLine::commandLinesThatRemind_data()
+{
+    QTest::addColumn<QStringList>("arguments");  // after the program's name
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("days");
+    QTest::newRow("three days unless told") << QStringList{"--remind", "subs.msd"} << "subs.msd" << 3;
+    QTest::newRow("the file first") << QStringList{"subs.msd", "--remind"} << "subs.msd" << 3;
+    QTest::newRow("--days N") << QStringList{"--remind", "--days", "7", "subs.msd"} << "subs.msd" << 7;
+    QTest::newRow("--days=N after the file") << QStringList{"--remind", "subs.msd", "--days=14"} << "subs.msd" << 14;
+    QTest::newRow("today only") << QStringList{"--remind", "--days", "0", "subs.msd"} << "subs.msd" << 0;
+    QTest::newRow("a leap year ahead") << QStringList{"--remind", "--days", "366", "subs.msd"} << "subs.msd" << 366;
+    QTest::newRow("leading zeros") << QStringList{"--remind", "--days", "007", "subs.msd"} << "subs.msd" << 7;
+    QTest::newRow("the last --days counts")
+        << QStringList{"--remind", "--days", "1", "--days", "5", "subs.msd"} << "subs.msd" << 5;
+    QTest::newRow("a path with spaces") << QStringList{"--remind", "/home/me/My Data/subs.msd"}
+                                        << "/home/me/My Data/subs.msd" << 3;
+    QTest::newRow("a file that looks like an option, after --")
+        << QStringList{"--remind", "--", "--days"} << "--days" << 3;
+}
+
+void TestReadCommandLine::commandLinesThatRemind()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(int, days);
+    const ReadCommandLine::Outcome outcome = ReadCommandLine::Parse(QStringList{"app"} + arguments);
+    QVERIFY(!outcome.openWindow);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.standardOutput, QString());
+    QCOMPARE(outcome.standardError, QString());
+    QVERIFY(outcome.withoutDisplay);
+    QVERIFY(outcome.remind);
+    QCOMPARE(outcome.remind->file, file);
+    QCOMPARE(outcome.remind->days, days);
 }
 
 void TestReadCommandLine::theProgramEndsWithoutAWindow_data()
@@ -132,11 +219,13 @@ void TestReadCommandLine::theProgramEndsWithoutAWindow()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
+    QFETCH(bool, withoutDisplay);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    // Help and the version are answered with no display at all, as in a bare terminal.
-    if (exitCode == 0) {
+    // Help, the version and the reminder's usage are answered with no display at all, as in
+    // a bare terminal.
+    if (withoutDisplay) {
         for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(display);
     }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The XDG autostart entry that runs "--remind" on a data file when the user logs in:
+// autostart/vantrell-subscriptions-reminder.desktop in the user's configuration folder
+// ($XDG_CONFIG_HOME, or ~/.config). There is one entry, so one file is reminded of.
+class AutostartEntry {
+public:
+    // A path no Exec line can carry: one with a line break or another control character.
+    class Refused : public std::invalid_argument {
+    public:
+        using std::invalid_argument::invalid_argument;
+    };
+
+    // `program` is what the entry runs, by its absolute path.
+    explicit AutostartEntry(QString program);
+
+    static QString Path();
+
+    // The Exec value running the program with "--remind" on the file's absolute path: each
+    // argument quoted as the Exec key wants, then escaped as a desktop-entry string, "%" as
+    // "%%". Throws Refused.
+    QString ExecFor(const QString& dataFile) const;
+    // Whether the entry exists and runs this program on this file.
+    bool RemindsOf(const QString& dataFile) const;
+    // Replaces the entry in one step. Throws Refused, SafeWrite::Failure, or
+    // std::runtime_error when the folder cannot be made.
+    void Write(const QString& dataFile) const;
+    // Throws std::runtime_error when the entry is there and cannot be removed.
+    void Remove() const;
+
+private:
+    QString program_;
+};

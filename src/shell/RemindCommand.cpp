@@ -1,0 +1,47 @@
+#include "RemindCommand.h"
+
+#include "DesktopNotifier.h"
+#include "Reminder.h"
+#include "SubscriptionBook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace RemindCommand {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RemindCommand", text);
+}
+
+}  // namespace
+
+ReadCommandLine::Outcome Run(const ReadCommandLine::RemindRequest& request, const Clock& clock)
+{
+    ReadCommandLine::Outcome outcome;
+    outcome.openWindow = false;
+    // Rolled forward in memory only: nothing here ever saves the book.
+    SubscriptionBook book(clock);
+    const SubscriptionBook::LoadOutcome loaded = book.Load(request.file);
+    if (!loaded.error.isEmpty()) {
+        outcome.exitCode = 1;
+        outcome.standardError =
+            tr("Error reading file: %1: %2\n").arg(QDir::toNativeSeparators(request.file), loaded.error);
+        return outcome;
+    }
+    const Reminder reminder(book.SubsMasterData(), clock.today(), request.days);
+    if (reminder.IsEmpty()) {
+        outcome.standardOutput = reminder.NothingDue() + QLatin1Char('\n');
+        return outcome;
+    }
+    const QString list = reminder.Lines().join(QLatin1Char('\n'));
+    outcome.standardOutput = list + QLatin1Char('\n');
+    const QString failure = DesktopNotifier::Notify(reminder.Summary(), list);
+    if (!failure.isEmpty())
+        outcome.standardError = tr("No desktop notification could be shown: %1\n").arg(failure);
+    return outcome;
+}
+
+}  // namespace RemindCommand

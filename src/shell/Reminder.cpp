@@ -1,0 +1,56 @@
+#include "Reminder.h"
+
+#include "DueMark.h"
+#include "Fields.h"
+#include "Helpers.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Reminder", text);
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString lineOf(const DuePayment& payment)
+{
+    const std::string_view name = Helpers::Trimmed(payment.record->field(Field::Name));
+    QString line = name.empty() ? tr("(no name)") : fromUtf8(name);
+    // The cost as the file has it: the reminder names what the user wrote, currency and all.
+    const std::string_view cost = Helpers::Trimmed(payment.record->field(Field::Cost));
+    if (!cost.empty())
+        line += QLatin1Char(' ') + fromUtf8(cost);
+    line += QStringLiteral(" — ") + QString::fromStdString(payment.mark.Describe());
+    if (payment.mark.kind == DueMark::Kind::DueSoon)
+        line += QStringLiteral(" (%1)").arg(QString::fromStdString(Helpers::FormatDate(payment.mark.renewal)));
+    return line;
+}
+
+}  // namespace
+
+Reminder::Reminder(const RecordList& records, CalendarDate today, int dueSoonDays) : dueSoonDays_(dueSoonDays)
+{
+    for (const DuePayment& payment : PaymentsNeedingAttention(records, today, dueSoonDays))
+        lines_.append(lineOf(payment));
+}
+
+QString Reminder::Summary() const
+{
+    const auto count = static_cast<int>(lines_.size());
+    return count == 1 ? tr("1 payment needs attention") : tr("%1 payments need attention").arg(count);
+}
+
+QString Reminder::NothingDue() const
+{
+    if (dueSoonDays_ == 0)
+        return tr("Nothing due today.");
+    if (dueSoonDays_ == 1)
+        return tr("Nothing due today or tomorrow.");
+    return tr("Nothing due in the next %1 days.").arg(dueSoonDays_);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CalendarDate.h"
+#include "RecordList.h"
+
+#include <QString>
+#include <QStringList>
+
+// The payments of a list that need attention on a day, as the text of one reminder: a line
+// each, overdue ones first, such as "Netflix $15.49 — Due tomorrow (12/14/2026)" or
+// "Rent $900.00 — Overdue since 12/01/2026".
+class Reminder {
+public:
+    Reminder(const RecordList& records, CalendarDate today, int dueSoonDays);
+
+    bool IsEmpty() const { return lines_.isEmpty(); }
+    const QStringList& Lines() const { return lines_; }
+    // "1 payment needs attention", "2 payments need attention".
+    QString Summary() const;
+    // What is said instead of the lines: "Nothing due in the next 3 days."
+    QString NothingDue() const;
+
+private:
+    int dueSoonDays_;
+    QStringList lines_;
+};

@@ -1,0 +1,337 @@
+#include "../ledger/LedgerFixtures.h"
+#include "../support/TestFiles.h"
+#include "NotificationServer.h"
+#include "Reminder.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace LedgerFixtures;
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString ObjectPath = QStringLiteral("/org/freedesktop/Notifications");
+const QDate FixedToday(2026, 12, 13);
+
+// The program reads the machine's clock, so its files are written relative to today.
+QString dayText(int daysFromToday)
+{
+    return QDate::currentDate().addDays(daysFromToday).toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QByteArray line(const QString& name, const QString& cost, int lastPayment, int renewal, const QString& expires)
+{
+    const QStringList fields{
+        name, "Streaming", "Web", "Card", cost, "Monthly", dayText(lastPayment), dayText(renewal), expires};
+    return fields.join('\t').toUtf8() + '\n';
+}
+
+// Overdue, due today, due tomorrow, due in ten days, and two that are not due: one paid by
+// hand later on, one renewing by itself whose passed date the program rolls forward.
+QByteArray dueFile()
+{
+    return line("Netflix", "$15.49", -30, 1, "No") + line("Gym", "$30.00", -20, 10, "No")
+           + line("Rent", "$900.00", -35, -5, "Yes") + line("AT&T <Fiber>", "$60.00", -30, 0, "No")
+           + line("Water", "$46.75", -10, 20, "Yes") + line("Old", "$5.00", -40, -10, "No");
+}
+
+QStringList dueLines(int days)
+{
+    QStringList lines{"Rent $900.00 — Overdue since " + dayText(-5),
+                      "AT&T <Fiber> $60.00 — Due today (" + dayText(0) + ")",
+                      "Netflix $15.49 — Due tomorrow (" + dayText(1) + ")"};
+    if (days >= 10)
+        lines.append("Gym $30.00 — Due in 10 days (" + dayText(10) + ")");
+    return lines;
+}
+
+// Whatever the test runs under, the program gets no display to lean on.
+QProcessEnvironment headless()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(display);
+    return environment;
+}
+
+struct Finished {
+    int exitCode = -1;
+    QString standardOutput;
+    QString standardError;
+};
+
+}  // namespace
+
+// "--remind": the lines of a reminder, and the built program on a private session bus with
+// this test as the desktop's notification service.
+class TestRemind : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reminderLines_data();
+    void reminderLines();
+    void summaryOrNothingDue_data();
+    void summaryOrNothingDue();
+    void notifiesOnceAndPrintsTheSameList_data();
+    void notifiesOnceAndPrintsTheSameList();
+    void nothingDueSendsNothing();
+    void withoutANotificationServiceTheListIsStillPrinted_data();
+    void withoutANotificationServiceTheListIsStillPrinted();
+    void unreadableFileEndsWithItsReason_data();
+    void unreadableFileEndsWithItsReason();
+
+private:
+    // Runs the built program while this process goes on answering on the bus.
+    void remind(const QStringList& arguments, Finished& finished,
+                const QProcessEnvironment& environment = headless());
+    QString path(const QString& name) const { return directory->filePath(name); }
+
+    NotificationServer* server = nullptr;
+    QTemporaryDir* directory = nullptr;
+};
+
+void TestRemind::initTestCase()
+{
+    // Never the user's own bus: there, this test would stand in for their desktop.
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    QVERIFY2(!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service),
+             "a notification service is already on this bus: run under dbus-run-session");
+}
+
+void TestRemind::init()
+{
+    directory = new QTemporaryDir;
+    server = new NotificationServer;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.registerObject(ObjectPath, server, QDBusConnection::ExportScriptableSlots));
+    QVERIFY(bus.registerService(Service));
+}
+
+void TestRemind::cleanup()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(Service);
+    bus.unregisterObject(ObjectPath);
+    delete server;
+    server = nullptr;
+    delete directory;
+    directory = nullptr;
+}
+
+void TestRemind::remind(const QStringList& arguments, Finished& finished, const QProcessEnvironment& environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    QSignalSpy ended(&program, &QProcess::finished);
+    program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    if (!ended.wait(20000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end");
+    }
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    finished.exitCode = program.exitCode();
+    finished.standardOutput = QString::fromUtf8(program.readAllStandardOutput());
+    finished.standardError = QString::fromUtf8(program.readAllStandardError());
+}
+
+void TestRemind::reminderLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("expected");  // empty: not in the reminder
+
+    QTest::newRow("due today") << "Netflix" << "$15.49" << "12/13/2026" << "No" << 3
+                               << "Netflix $15.49 — Due today (12/13/2026)";
+    QTest::newRow("last day of the window") << "Netflix" << "$15.49" << "12/16/2026" << "No" << 3
+                                            << "Netflix $15.49 — Due in 3 days (12/16/2026)";
+    QTest::newRow("beyond the window") << "Netflix" << "$15.49" << "12/17/2026" << "No" << 3 << "";
+    QTest::newRow("across the year turn") << "Domain" << "$12.00" << "01/01/2027" << "Yes" << 30
+                                          << "Domain $12.00 — Due in 19 days (01/01/2027)";
+    QTest::newRow("overdue names its date once") << "Rent" << "$900.00" << "12/01/2026" << "Yes" << 3
+                                                 << "Rent $900.00 — Overdue since 12/01/2026";
+    QTest::newRow("the cost as written") << "Tea" << "£9.99" << "12/13/2026" << "No" << 3
+                                         << "Tea £9.99 — Due today (12/13/2026)";
+    QTest::newRow("blanks around are dropped") << "  Gym " << " $30.00  " << "12/14/2026" << "No" << 3
+                                               << "Gym $30.00 — Due tomorrow (12/14/2026)";
+    QTest::newRow("no cost") << "Gym" << "" << "12/14/2026" << "No" << 3 << "Gym — Due tomorrow (12/14/2026)";
+    QTest::newRow("no name") << "" << "$5.00" << "12/14/2026" << "No" << 3
+                             << "(no name) $5.00 — Due tomorrow (12/14/2026)";
+}
+
+void TestRemind::reminderLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cost);
+    QFETCH(QString, renewal);
+    QFETCH(QString, expires);
+    QFETCH(int, days);
+    QFETCH(QString, expected);
+    const RecordList records{subscription(name.toStdString(), cost.toStdString(), "Monthly", "",
+                                          renewal.toStdString(), expires.toStdString())};
+    const Reminder reminder(records, day(FixedToday), days);
+    QCOMPARE(reminder.Lines(), expected.isEmpty() ? QStringList() : QStringList{expected});
+    QCOMPARE(reminder.IsEmpty(), expected.isEmpty());
+}
+
+void TestRemind::summaryOrNothingDue_data()
+{
+    QTest::addColumn<int>("due");  // how many payments are due tomorrow
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("expected");  // the summary, or what is said when nothing is due
+    QTest::newRow("one") << 1 << 3 << "1 payment needs attention";
+    QTest::newRow("two") << 2 << 3 << "2 payments need attention";
+    QTest::newRow("nothing in three days") << 0 << 3 << "Nothing due in the next 3 days.";
+    QTest::newRow("nothing by tomorrow") << 0 << 1 << "Nothing due today or tomorrow.";
+    QTest::newRow("nothing today") << 0 << 0 << "Nothing due today.";
+}
+
+void TestRemind::summaryOrNothingDue()
+{
+    QFETCH(int, due);
+    QFETCH(int, days);
+    QFETCH(QString, expected);
+    RecordList records{subscription("Later", "$1.00", "Monthly", "", "12/31/2026", "No")};
+    for (int i = 0; i < due; ++i)
+        records.push_back(subscription("Soon", "$1.00", "Monthly", "", "12/14/2026", "No"));
+    const Reminder reminder(records, day(FixedToday), days);
+    QCOMPARE(due == 0 ? reminder.NothingDue() : reminder.Summary(), expected);
+}
+
+void TestRemind::notifiesOnceAndPrintsTheSameList_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("readsMarkup");
+    QTest::newRow("three days unless told") << QStringList{} << 3 << true;
+    QTest::newRow("--days 10") << QStringList{"--days", "10"} << 10 << true;
+    QTest::newRow("a service without markup gets the text as it is") << QStringList{} << 3 << false;
+}
+
+void TestRemind::notifiesOnceAndPrintsTheSameList()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, days);
+    QFETCH(bool, readsMarkup);
+    server->readsMarkup = readsMarkup;
+    const QString file = path("subs.msd");
+    TestFiles::Write(file, dueFile());
+
+    Finished finished;
+    remind(QStringList{"--remind"} + options + QStringList{file}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.standardError, QString());
+    QCOMPARE(finished.exitCode, 0);
+    const QStringList lines = dueLines(days);
+    QCOMPARE(finished.standardOutput, lines.join('\n') + '\n');
+
+    QCOMPARE(server->received.size(), 1);
+    const NotificationServer::Notification& sent = server->received.constFirst();
+    QCOMPARE(sent.appName, QString("Vantrell Subscriptions"));
+    QCOMPARE(sent.replacesId, 0U);
+    QCOMPARE(sent.appIcon, QString("vantrell-subscriptions"));
+    QCOMPARE(sent.summary, QString("%1 payments need attention").arg(lines.size()));
+    const QString body = lines.join('\n');
+    QCOMPARE(sent.body, readsMarkup ? body.toHtmlEscaped() : body);
+    QCOMPARE(sent.actions, QStringList());
+    QCOMPARE(sent.hints, QVariantMap());
+    QCOMPARE(sent.expireTimeout, -1);
+
+    // Rolled forward in memory only: the file and its folder are as they were.
+    QCOMPARE(TestFiles::Contents(file), dueFile());
+    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"subs.msd"});
+}
+
+void TestRemind::nothingDueSendsNothing()
+{
+    const QString file = path("subs.msd");
+    const QByteArray notDue = line("Gym", "$30.00", -20, 10, "No") + line("Old", "$5.00", -40, -10, "No");
+    TestFiles::Write(file, notDue);
+    Finished finished;
+    remind({"--remind", file}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(finished.standardOutput, QString("Nothing due in the next 3 days.\n"));
+    QCOMPARE(finished.standardError, QString());
+    QVERIFY(server->received.isEmpty());
+    QCOMPARE(TestFiles::Contents(file), notDue);
+}
+
+void TestRemind::withoutANotificationServiceTheListIsStillPrinted_data()
+{
+    QTest::addColumn<bool>("bus");  // false: no session bus at all
+    QTest::newRow("no service on the bus") << true;
+    QTest::newRow("no session bus") << false;
+}
+
+void TestRemind::withoutANotificationServiceTheListIsStillPrinted()
+{
+    QFETCH(bool, bus);
+    QVERIFY(QDBusConnection::sessionBus().unregisterService(Service));
+    QProcessEnvironment environment = headless();
+    if (!bus)
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
+    const QString file = path("subs.msd");
+    TestFiles::Write(file, dueFile());
+
+    Finished finished;
+    remind({"--remind", file}, finished, environment);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(finished.standardOutput, dueLines(3).join('\n') + '\n');
+    QVERIFY2(finished.standardError.startsWith("No desktop notification could be shown: "),
+             qPrintable(finished.standardError));
+    QCOMPARE(finished.standardError.count('\n'), 1);
+    QVERIFY(server->received.isEmpty());
+}
+
+void TestRemind::unreadableFileEndsWithItsReason_data()
+{
+    QTest::addColumn<QString>("file");  // in the test's folder unless absolute
+    QTest::addColumn<QString>("reason");  // a pattern
+    QTest::newRow("missing") << "absent.msd" << "No such file or directory";
+    QTest::newRow("a folder") << "folder.msd" << ".+";
+#ifdef Q_OS_LINUX
+    // Opens, then fails on the first read: the reading process's own unmapped page zero.
+    QTest::newRow("a read error") << "/proc/self/mem" << "Input/output error";
+#endif
+}
+
+void TestRemind::unreadableFileEndsWithItsReason()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(directory->path()).mkdir("folder.msd"));
+    const QString chosen = QDir::isAbsolutePath(file) ? file : path(file);
+    Finished finished;
+    remind({"--remind", chosen}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 1);
+    QCOMPARE(finished.standardOutput, QString());
+    const QRegularExpression expected("^Error reading file: " + QRegularExpression::escape(chosen) + ": " + reason
+                                      + "\\n$");
+    QVERIFY2(expected.match(finished.standardError).hasMatch(), qPrintable(finished.standardError));
+    QVERIFY(server->received.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRemind)
+#include "tst_Remind.moc"

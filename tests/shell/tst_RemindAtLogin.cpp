@@ -1,0 +1,348 @@
+#include "../support/TestFiles.h"
+#include "AutostartEntry.h"
+#include "FixedClock.h"
+#include "ScriptedPrompts.h"
+#include "windowMain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// A row that stays as it is whatever today is, so loading leaves nothing unsaved.
+const QByteArray steadyFile =
+    "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tYes\n";
+
+// The Exec value of an entry read back as a desktop environment reads it: the string
+// escapes first, then the quoting into arguments, then the field codes. Nothing for what
+// the Desktop Entry rules do not allow.
+std::optional<QStringList> execArguments(const QString& value)
+{
+    QString unescaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            unescaped += value[i];
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        const QHash<QChar, QChar> escapes{{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
+        if (!escapes.contains(value[i]))
+            return std::nullopt;
+        unescaped += escapes.value(value[i]);
+    }
+
+    QStringList quoted;
+    const QString reserved = QStringLiteral("\t\n\"'\\><~|&;$*?#()`");
+    for (qsizetype i = 0; i < unescaped.size(); ++i) {
+        if (unescaped[i] == ' ')
+            continue;
+        QString argument;
+        if (unescaped[i] != '"') {
+            for (; i < unescaped.size() && unescaped[i] != ' '; ++i) {
+                if (reserved.contains(unescaped[i]))
+                    return std::nullopt;
+                argument += unescaped[i];
+            }
+        } else {
+            for (++i;; ++i) {
+                if (i == unescaped.size())
+                    return std::nullopt;  // no closing quote
+                const QChar c = unescaped[i];
+                if (c == '"')
+                    break;
+                if (c == '`' || c == '$')
+                    return std::nullopt;
+                if (c == '\\') {
+                    if (++i == unescaped.size() || !QStringLiteral("\"`$\\").contains(unescaped[i]))
+                        return std::nullopt;
+                }
+                argument += unescaped[i];
+            }
+            if (i + 1 < unescaped.size() && unescaped[i + 1] != ' ')
+                return std::nullopt;
+        }
+        quoted.append(argument);
+    }
+
+    QStringList arguments;
+    for (const QString& argument : quoted) {
+        QString expanded;
+        for (qsizetype i = 0; i < argument.size(); ++i) {
+            if (argument[i] == '%' && (++i == argument.size() || argument[i] != '%'))
+                return std::nullopt;  // a field code, which would stand for something else
+            expanded += argument[i];
+        }
+        arguments.append(expanded);
+    }
+    return arguments;
+}
+
+// The entry's lines, each once.
+QStringList entryLines()
+{
+    return QString::fromUtf8(TestFiles::Contents(AutostartEntry::Path())).split('\n', Qt::SkipEmptyParts);
+}
+
+QString execValue()
+{
+    const QStringList exec = entryLines().filter(QRegularExpression("^Exec="));
+    return exec.size() == 1 ? exec.constFirst().mid(5) : QString();
+}
+
+}  // namespace
+
+// "Remind Me at Login": the autostart entry, with paths chosen to break it, and the File
+// menu's item that writes and removes it.
+class TestRemindAtLogin : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void entryGivesThePathBack_data();
+    void entryGivesThePathBack();
+    void controlCharactersAreRefused_data();
+    void controlCharactersAreRefused();
+    void entryIsInTheUsersConfigurationFolder_data();
+    void entryIsInTheUsersConfigurationFolder();
+    void itemNeedsAFile();
+    void checkingWritesUncheckingRemoves();
+    void checkedShowsTheEntryOfTheCurrentFile();
+    void refusedPathIsExplained();
+    void failedWriteIsExplained();
+
+private:
+    QString path(const QString& name) const { return directory->filePath(name); }
+    QAction* item() const { return window->Actions().remindAtLogin; }
+    void load(const QString& name);
+
+    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    ScriptedPrompts prompts;
+    windowMain* window = nullptr;
+    QTemporaryDir* directory = nullptr;
+};
+
+void TestRemindAtLogin::init()
+{
+    prompts = ScriptedPrompts();
+    directory = new QTemporaryDir;
+    QFile::remove(AutostartEntry::Path());
+    window = new windowMain(clock, prompts);
+}
+
+void TestRemindAtLogin::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete directory;
+    directory = nullptr;
+    QFile::remove(AutostartEntry::Path());
+}
+
+void TestRemindAtLogin::load(const QString& name)
+{
+    TestFiles::Write(path(name), steadyFile);
+    window->LoadSubsFromCommandLine(path(name));
+    QCOMPARE(window->Book().FilePath(), path(name));
+}
+
+void TestRemindAtLogin::entryGivesThePathBack_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file");
+    const QString program = QStringLiteral("/usr/bin/vantrell-subscriptions");
+    QTest::newRow("plain") << program << "/home/me/subs.msd";
+    QTest::newRow("spaces") << program << "/home/me/My Data/subs 2026.msd";
+    QTest::newRow("double quotes") << program << R"(/home/me/"quoted" subs.msd)";
+    QTest::newRow("single quotes") << program << "/home/me/it's mine'.msd";
+    QTest::newRow("$HOME") << program << "/home/me/$HOME/subs.msd";
+    QTest::newRow("${HOME} and $(id)") << program << "/home/me/${HOME}$(id).msd";
+    QTest::newRow("backticks") << program << "/home/me/`rm -rf ~`.msd";
+    QTest::newRow("%f and %u") << program << "/home/me/%f %u.msd";
+    QTest::newRow("%% and a last %") << program << "/home/me/100%%/subs%";
+    QTest::newRow("backslashes") << program << R"(/home/me/back\slash\\ \" \n.msd)";
+    QTest::newRow("a last backslash") << program << R"(/home/me/folder\)";
+    QTest::newRow("shell words") << program << "/home/me/a;b|c&d>e<f*g?h#i(j)~k.msd";
+    QTest::newRow("desktop-entry words") << program << "/home/me/[Desktop Entry]=x;y.msd";
+    QTest::newRow("leading and doubled spaces") << program << "/home/me/  two  spaces  ";
+    QTest::newRow("letters beyond ASCII") << program << "/home/me/Über €/订阅.msd";
+    QTest::newRow("relative: made absolute") << program << "subs.msd";
+    QTest::newRow("a program path that needs quoting too")
+        << R"(/opt/My "Apps" $1 100%/vantrell\subs)" << "/home/me/subs.msd";
+}
+
+void TestRemindAtLogin::entryGivesThePathBack()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    const AutostartEntry entry(program);
+    entry.Write(file);
+
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    const std::optional<QStringList> arguments = execArguments(execValue());
+    QVERIFY2(arguments, qPrintable(execValue()));
+    QCOMPARE(*arguments, (QStringList{program, "--remind", absolute}));
+    QVERIFY(entry.RemindsOf(file));
+    QVERIFY(!entry.RemindsOf(file + "x"));
+    QVERIFY(!AutostartEntry("/usr/bin/other").RemindsOf(file));
+    QVERIFY(entryLines().contains("[Desktop Entry]"));
+    QVERIFY(entryLines().contains("Type=Application"));
+
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (make deps)");
+    QProcess validate;
+    validate.start(validator, {AutostartEntry::Path()});
+    QVERIFY(validate.waitForFinished(20000));
+    const QString said = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
+    QVERIFY2(validate.exitCode() == 0 && said.isEmpty(), qPrintable(said));
+}
+
+void TestRemindAtLogin::controlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a line break") << "/home/me/subs.msd\nHidden=true";
+    QTest::newRow("a carriage return") << "/home/me/subs\r.msd";
+    QTest::newRow("a tab") << "/home/me/subs\t.msd";
+    QTest::newRow("escape") << "/home/me/subs\x1b[31m.msd";
+    QTest::newRow("delete") << "/home/me/subs\x7f.msd";
+    QTest::newRow("a C1 control") << QString("/home/me/subs") + QChar(0x85) + ".msd";
+}
+
+// Refused before anything is written: an entry already there stays whole.
+void TestRemindAtLogin::controlCharactersAreRefused()
+{
+    QFETCH(QString, file);
+    const AutostartEntry entry("/usr/bin/vantrell-subscriptions");
+    entry.Write("/home/me/earlier.msd");
+    const QByteArray before = TestFiles::Contents(AutostartEntry::Path());
+    QVERIFY_THROWS_EXCEPTION(AutostartEntry::Refused, entry.Write(file));
+    QCOMPARE(TestFiles::Contents(AutostartEntry::Path()), before);
+    QVERIFY(!entry.RemindsOf(file));
+    QVERIFY_THROWS_EXCEPTION(AutostartEntry::Refused, AutostartEntry(file).Write("/home/me/subs.msd"));
+}
+
+void TestRemindAtLogin::entryIsInTheUsersConfigurationFolder_data()
+{
+    QTest::addColumn<bool>("configHomeSet");
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("folder");  // under the test's folder
+    QTest::newRow("XDG_CONFIG_HOME") << true << "config" << "config/autostart";
+    QTest::newRow("unset: ~/.config") << false << "" << "home/.config/autostart";
+    QTest::newRow("empty: ~/.config") << true << "" << "home/.config/autostart";
+}
+
+void TestRemindAtLogin::entryIsInTheUsersConfigurationFolder()
+{
+    QFETCH(bool, configHomeSet);
+    QFETCH(QString, configHome);
+    QFETCH(QString, folder);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    });
+    qputenv("HOME", QFile::encodeName(path("home")));
+    if (!configHomeSet)
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.isEmpty() ? QString() : path(configHome)));
+    QCOMPARE(AutostartEntry::Path(), path(folder) + "/vantrell-subscriptions-reminder.desktop");
+    AutostartEntry("/usr/bin/vantrell-subscriptions").Write("/home/me/subs.msd");
+    QVERIFY(QFileInfo(path(folder) + "/vantrell-subscriptions-reminder.desktop").isFile());
+}
+
+void TestRemindAtLogin::itemNeedsAFile()
+{
+    QCOMPARE(item()->text(), QString("Remind Me at Login"));
+    QVERIFY(item()->isCheckable());
+    QVERIFY(!item()->isEnabled());
+    QVERIFY(!item()->isChecked());
+    load("subs.msd");
+    QVERIFY(item()->isEnabled());
+    QVERIFY(!item()->isChecked());
+    // A file that could not be opened leaves the current one.
+    window->LoadSubsFromCommandLine(path("absent.msd"));
+    QVERIFY(item()->isEnabled());
+}
+
+void TestRemindAtLogin::checkingWritesUncheckingRemoves()
+{
+    load("my subs.msd");
+    item()->trigger();
+    QCOMPARE(prompts.messages, QStringList());
+    QVERIFY(item()->isChecked());
+    const std::optional<QStringList> arguments = execArguments(execValue());
+    QVERIFY2(arguments, qPrintable(execValue()));
+    QCOMPARE(*arguments, (QStringList{QCoreApplication::applicationFilePath(), "--remind", path("my subs.msd")}));
+    // Only read: loading left nothing to save, and the reminder changes nothing in the book.
+    QVERIFY(!window->Book().UpdatedData());
+
+    item()->trigger();
+    QCOMPARE(prompts.messages, QStringList());
+    QVERIFY(!item()->isChecked());
+    QVERIFY(!QFile::exists(AutostartEntry::Path()));
+}
+
+void TestRemindAtLogin::checkedShowsTheEntryOfTheCurrentFile()
+{
+    load("a.msd");
+    item()->trigger();
+    QVERIFY(item()->isChecked());
+    load("b.msd");
+    QVERIFY(item()->isEnabled());
+    QVERIFY(!item()->isChecked());
+    // Checking it for this file takes the one entry over.
+    item()->trigger();
+    QVERIFY(item()->isChecked());
+    load("a.msd");
+    QVERIFY(!item()->isChecked());
+
+    // A new window reads the entry as it finds it.
+    delete window;
+    window = new windowMain(clock, prompts);
+    load("b.msd");
+    QVERIFY(item()->isChecked());
+}
+
+void TestRemindAtLogin::refusedPathIsExplained()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows file names cannot hold a line break");
+#endif
+    load("two\nlines.msd");
+    item()->trigger();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.constFirst().contains("line break"), qPrintable(prompts.messages.constFirst()));
+    QVERIFY(!item()->isChecked());
+    QVERIFY(!QFile::exists(AutostartEntry::Path()));
+}
+
+void TestRemindAtLogin::failedWriteIsExplained()
+{
+    // A file where the autostart folder belongs: nothing can be written under it.
+    const QString folder = QFileInfo(AutostartEntry::Path()).absolutePath();
+    QDir(folder).removeRecursively();
+    TestFiles::Write(folder, "in the way");
+    auto removeIt = qScopeGuard([folder] { QFile::remove(folder); });
+    load("subs.msd");
+    item()->trigger();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.constFirst().startsWith("Could not change the reminder at login: "),
+             qPrintable(prompts.messages.constFirst()));
+    QVERIFY(!item()->isChecked());
+}
+
+QTEST_MAIN(TestRemindAtLogin)
+#include "tst_RemindAtLogin.moc"
