@@ -82,8 +82,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Subscription tracking tool")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Keeps the list of your recurring payments: streaming, software and shopping
 subscriptions, and bills. It rolls the payment dates of self-renewing ones
-forward and shows what is still due this month and what is due next month.
-The list can be exported as an Excel workbook or a PDF report, or printed.]])
+forward, weekly to yearly, marks payments due soon or overdue, and shows what
+is still due this month and what is due next month. It can remind you of
+coming payments at login. The list can be exported as an Excel workbook, a PDF
+report or an iCalendar file, or printed.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTRELL_WEBSITE_URL}")

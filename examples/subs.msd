@@ -11,3 +11,6 @@ Google One 2 TB	Application Service	Google	Google	$9.99	Monthly	11/30/2026	12/30
 YouTube TV	Streaming	Youtube TV	Google	$82.99	Monthly	11/25/2026	12/25/2026	No
 Car Insurance	Bill	Browser	Credit Card	$612.40	Annually	03/01/2026	03/01/2027	Yes
 Antivirus Renewal	Updates Service	Browser	Paypal	$39.99	Annually	12/20/2025	12/20/2026	No
+Gym Membership	Bill	Browser	Debit Card	$12.50	Weekly	12/09/2026	12/16/2026	No
+Renters Insurance	Bill	Browser	Bank Transfer	$45.00	Quarterly	10/05/2026	01/05/2027	No
+Phone Bill	Bill	Browser	Bank Transfer	$35.00	Monthly	11/10/2026	12/10/2026	Yes

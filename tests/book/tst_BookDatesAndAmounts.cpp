@@ -73,21 +73,26 @@ void TestBookDatesAndAmounts::exampleFileOnTheDay_data()
                                                      {"Google One 2 TB", "12/30/2026", "01/30/2027"},
                                                      {"Disney+ Annual", "02/03/2026", "02/03/2027"},
                                                      {"Antivirus Renewal", "12/20/2026", "12/20/2027"},
-                                                     {"Electricity", "11/28/2026", "12/28/2026"}}
-                                    << 383.20 << 476.44;
+                                                     {"Electricity", "11/28/2026", "12/28/2026"},
+                                                     {"Gym Membership", "12/30/2026", "01/06/2027"},
+                                                     {"Renters Insurance", "10/05/2026", "01/05/2027"}}
+                                    << 395.70 << 488.94;
     // Five payments still fall due in February; the 15th itself has begun.
     QTest::newRow("15 February 2027") << QDate(2027, 2, 15)
                                       << QList<Rolled>{{"Netflix", "01/18/2027", "02/18/2027"},
                                                        {"Home Internet", "01/15/2027", "02/15/2027"},
                                                        {"Google One 2 TB", "01/30/2027", "02/28/2027"},
                                                        {"Disney+ Annual", "02/03/2027", "02/03/2028"},
-                                                       {"Amazon Prime", "01/22/2027", "01/22/2028"}}
-                                      << 132.45 << 132.45;
+                                                       {"Amazon Prime", "01/22/2027", "01/22/2028"},
+                                                       {"Gym Membership", "02/10/2027", "02/17/2027"},
+                                                       {"Renters Insurance", "01/05/2027", "04/05/2027"}}
+                                      << 144.95 << 144.95;
     QTest::newRow("13 December 2026") << QDate(2026, 12, 13)
                                       << QList<Rolled>{{"Netflix", "11/18/2026", "12/18/2026"},
                                                        {"Home Internet", "11/15/2026", "12/15/2026"},
-                                                       {"Antivirus Renewal", "12/20/2025", "12/20/2026"}}
-                                      << 321.64 << 423.19;
+                                                       {"Antivirus Renewal", "12/20/2025", "12/20/2026"},
+                                                       {"Phone Bill", "11/10/2026", "12/10/2026"}}
+                                      << 334.14 << 480.69;
 }
 
 void TestBookDatesAndAmounts::exampleFileOnTheDay()
