@@ -3,9 +3,11 @@
 #include "DataFileReader.h"
 #include "DataFileWriter.h"
 #include "Fields.h"
+#include "RegularFile.h"
 #include "RollForward.h"
 #include "SafeWrite.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -34,9 +36,9 @@ SubscriptionBook::SubscriptionBook(const Clock& clock, QObject* parent)
 SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
 {
     LoadOutcome outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error = file.errorString();
+    QFile file;
+    if (const RegularFile::Opened opened = RegularFile::OpenForReading(path, file); !opened.ok) {
+        outcome.error = opened.error;
         return outcome;
     }
     outcome.opened = true;
@@ -77,7 +79,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
         reader.Finish();
     } catch (const std::exception& failure) {
         reader.Abandon();
-        outcome.error = QString::fromUtf8(failure.what());
+        outcome.error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(failure.what());
     }
     announce(true);
     file.close();

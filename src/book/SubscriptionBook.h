@@ -25,7 +25,7 @@ public:
 
     struct LoadOutcome {
         bool opened = false;  // false: the file could not be opened and nothing changed
-        QString error;        // why opening or reading failed; empty when the whole file was read
+        QString error;        // why opening or reading failed, naming the file; empty when it was read whole
         Names unreadable;
     };
 

@@ -15,9 +15,13 @@ public:
     // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
     using BatchReady = std::function<void(RecordList::const_iterator first, RecordList::const_iterator last)>;
     static constexpr std::size_t BatchSize = 1000;
+    // Bytes of a line before its LF. No real line comes near this; a longer one is a file that is not ours (or an attack),
+    // and reading on would only fill memory.
+    static constexpr std::size_t LongestLine = std::size_t(64) << 20;
 
-    DataFileReader(RecordList& records, BatchReady batchReady);
+    DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine = LongestLine);
 
+    // Throws std::length_error naming the line when one grows past the longest allowed.
     void Feed(std::string_view bytes);
     // Takes a last line without a line end and hands over the records not yet announced.
     void Finish();
@@ -31,6 +35,10 @@ private:
     RecordList& records_;
     BatchReady batchReady_;
     std::string pending_;
+    void checkLength(std::size_t length) const;
+
     std::size_t announced_;
+    std::size_t longestLine_;
+    std::size_t linesTaken_ = 0;
     bool firstLine_ = true;
 };

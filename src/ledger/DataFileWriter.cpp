@@ -7,6 +7,7 @@ namespace DataFileWriter {
 namespace {
 
 constexpr std::size_t FlushSize = 1 << 20;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 void appendLine(std::string& out, const SubscriptionRecord& record, std::size_t columns)
 {
@@ -34,9 +35,16 @@ void Write(const RecordList& records, std::size_t columns, std::string_view line
     std::string buffer;
     buffer.reserve(FlushSize + 4096);
     std::size_t sinceProgress = 0;
+    // The reader takes a byte-order mark off the file and a CR off each line end, so a
+    // first field that starts with a mark, or a line whose last byte is a CR, gets one
+    // more to give: every byte of the fields comes back.
+    if (!records.empty() && records.front()->joined().starts_with(ByteOrderMark))
+        buffer.append(ByteOrderMark);
     for (const RecordPtr& record : records) {
         if (columns > 0)
             appendLine(buffer, *record, columns);
+        if (!buffer.empty() && buffer.back() == '\r' && !lineEnd.starts_with('\r'))
+            buffer.push_back('\r');
         buffer.append(lineEnd);
         if (buffer.size() >= FlushSize) {
             sink(buffer);

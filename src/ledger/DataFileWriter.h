@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Writes records as data-file lines: exactly `columns` tab-separated fields each, a missing
-// key as an empty field, no quoting and no byte-order mark.
+// key as an empty field, no quoting and no byte-order mark (unless the first field itself
+// starts with one). What the reader reads back is every byte of the fields.
 namespace DataFileWriter {
 
 // Receives the bytes in large pieces; throws to stop the writing.

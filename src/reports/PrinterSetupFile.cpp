@@ -1,13 +1,27 @@
 #include "PrinterSetupFile.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <QTextStream>
 
 #include <stdexcept>
 
 namespace {
+
+// A settings file is a few short lines; anything bigger is not one, and reading it would
+// only stall printing.
+constexpr qint64 LargestFile = 64 * 1024;
+// A bad line is quoted only so far, so a message stays a message.
+constexpr qsizetype LongestQuote = 80;
+
+QString quoted(const QString& value)
+{
+    return value.size() <= LongestQuote ? value : value.left(LongestQuote) + QChar(0x2026);
+}
 
 // Where in the file a value was found, so that an error can point the user at it.
 struct Place {
@@ -19,16 +33,20 @@ struct Place {
         throw std::runtime_error(QStringLiteral("%1, line %2: %3 \"%4\"")
                                      .arg(QDir::toNativeSeparators(path))
                                      .arg(line)
-                                     .arg(problem, value)
+                                     .arg(problem, quoted(value))
                                      .toStdString());
     }
 };
 
-[[noreturn]] void CannotRead(const QFile& file)
+[[noreturn]] void CannotUse(const QString& problem)
 {
-    throw std::runtime_error(QStringLiteral("Cannot read %1: %2")
-                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString())
-                                 .toStdString());
+    throw std::runtime_error(QStringLiteral("The printer settings cannot be read: %1").arg(problem).toStdString());
+}
+
+[[noreturn]] void CannotRead(const QString& path, const QString& reason)
+{
+    throw std::runtime_error(
+        QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
 bool IsWord(const QString& value, QLatin1String word)
@@ -89,11 +107,14 @@ QString PrinterNamed(const QString& value, const QStringList& knownPrinters, con
 PrinterSetupFile PrinterSetupFile::Read(const QString& path, const QStringList& knownPrinters)
 {
     PrinterSetupFile settings;
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return settings;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        CannotRead(file);
+    QFile file;
+    if (const RegularFile::Opened opened = RegularFile::OpenForReading(path, file); !opened.ok)
+        CannotUse(opened.error);
+    if (file.size() > LargestFile)
+        CannotUse(QStringLiteral("%1 is larger than the 64 KiB a settings file may hold.")
+                      .arg(QDir::toNativeSeparators(path)));
 
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
@@ -121,7 +142,7 @@ PrinterSetupFile PrinterSetupFile::Read(const QString& path, const QStringList& 
             settings.duplex = DuplexNamed(value, place);
     }
     if (file.error() != QFileDevice::NoError)
-        CannotRead(file);
+        CannotRead(path, file.errorString());
     return settings;
 }
 

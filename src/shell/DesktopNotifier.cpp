@@ -32,11 +32,8 @@ QString reasonOf(const QDBusError& error)
     return QCoreApplication::translate("DesktopNotifier", "no session bus");
 }
 
-}  // namespace
-
-QString DesktopNotifier::Notify(const QString& summary, const QString& body)
+QString notifyOn(const QDBusConnection& bus, const QString& summary, const QString& body)
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return reasonOf(bus.lastError());
     const QDBusMessage capabilities = call(bus, QStringLiteral("GetCapabilities"));
@@ -52,4 +49,16 @@ QString DesktopNotifier::Notify(const QString& summary, const QString& body)
     if (reply.type() != QDBusMessage::ReplyMessage)
         return reasonOf(QDBusError(reply));
     return {};
+}
+
+}  // namespace
+
+QString DesktopNotifier::Notify(const QString& summary, const QString& body)
+{
+    // A connection of its own, closed before the program ends: the shared one is torn down
+    // after the application object and may still deliver what the bus sent meanwhile.
+    const QString name = QStringLiteral("vantrell-reminder");
+    QString failure = notifyOn(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name), summary, body);
+    QDBusConnection::disconnectFromBus(name);
+    return failure;
 }

@@ -27,8 +27,7 @@ ReadCommandLine::Outcome Run(const ReadCommandLine::RemindRequest& request, cons
     const SubscriptionBook::LoadOutcome loaded = book.Load(request.file);
     if (!loaded.error.isEmpty()) {
         outcome.exitCode = 1;
-        outcome.standardError =
-            tr("Error reading file: %1: %2\n").arg(QDir::toNativeSeparators(request.file), loaded.error);
+        outcome.standardError = tr("Error reading file: %1\n").arg(loaded.error);
         return outcome;
     }
     const Reminder reminder(book.SubsMasterData(), clock.today(), request.days);

@@ -376,7 +376,7 @@ void windowMain::loadFile(const QString& path)
     const SubscriptionBook::LoadOutcome loaded = book_.Load(path);
     setWorking(false);
     if (!loaded.error.isEmpty())
-        prompts_.Message(tr("Error reading file: %1: %2").arg(QDir::toNativeSeparators(path), loaded.error));
+        prompts_.Message(tr("Error reading file: %1").arg(loaded.error));
     reportUnreadable(loaded.unreadable);
 }
 

@@ -61,11 +61,15 @@ private slots:
     void readerAnnouncesEveryThousandRecords_data();
     void readerAnnouncesEveryThousandRecords();
     void abandonDropsPartialLine();
+    void overlongLineEndsTheReadNamingIt_data();
+    void overlongLineEndsTheReadNamingIt();
 
     void writerWritesColumnCountFields_data();
     void writerWritesColumnCountFields();
     void fileReadAndWrittenComesBackByteForByte_data();
     void fileReadAndWrittenComesBackByteForByte();
+    void oddBytesSurviveASave_data();
+    void oddBytesSurviveASave();
     void writerReportsProgressEveryThousandRecords_data();
     void writerReportsProgressEveryThousandRecords();
     void throwingSinkStopsWriting();
@@ -185,6 +189,43 @@ void TestDataFile::abandonDropsPartialLine()
     QCOMPARE(announced, 2);
 }
 
+void TestDataFile::overlongLineEndsTheReadNamingIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<int>("kept");       // records read before the long line
+    QTest::addColumn<QString>("problem");  // empty: read whole
+    // A limit of one MiB stands for the real one.
+    const QByteArray longest(1 << 20, 'x');
+    QTest::newRow("at the limit") << QByteArray("a\n" + longest + "\n") << 4096 << 2 << "";
+    QTest::newRow("at the limit, CRLF") << QByteArray("a\r\n" + longest.chopped(1) + "\r\n") << 0 << 2 << "";
+    QTest::newRow("one byte past, in chunks") << QByteArray("a\nb\n" + longest + "x\nc\n") << 4096 << 2
+                                              << "line 3 is longer than 1 MiB; the lines before it were read";
+    QTest::newRow("one byte past, at once") << QByteArray("a\n" + longest + "x") << 0 << 1
+                                            << "line 2 is longer than 1 MiB; the lines before it were read";
+    QTest::newRow("no line end at all") << QByteArray(longest + longest) << 65536 << 0
+                                        << "line 1 is longer than 1 MiB; the lines before it were read";
+}
+
+void TestDataFile::overlongLineEndsTheReadNamingIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, chunkSize);
+    QFETCH(int, kept);
+    QFETCH(QString, problem);
+    RecordList records;
+    DataFileReader reader(records, {}, std::size_t(1) << 20);
+    try {
+        feedInChunks(reader, bytes, chunkSize);
+        reader.Finish();
+        QVERIFY2(problem.isEmpty(), "no std::length_error thrown");
+    } catch (const std::length_error& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), problem);
+        reader.Abandon();
+    }
+    QCOMPARE(records.size(), std::size_t(kept));
+}
+
 void TestDataFile::writerWritesColumnCountFields_data()
 {
     QTest::addColumn<QByteArrayList>("records");
@@ -260,6 +301,44 @@ void TestDataFile::fileReadAndWrittenComesBackByteForByte()
 
     QCOMPARE(records.size(), std::size_t(700 * lines.size()));
     QCOMPARE(QByteArray::fromStdString(writeAll(records, 9, bytesOf(lineEnd), std::size_t(file.size()))), file);
+}
+
+void TestDataFile::oddBytesSurviveASave_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("a field ending in CR, LF file") << QByteArray("a\tb\r\r\nc\td\n") << QByteArray("\n")
+                                                   << QByteArray("a\tb\r\r\nc\td\n");
+    QTest::newRow("a field ending in CR, last line") << QByteArray("c\td\na\tb\r\r\n") << QByteArray("\n")
+                                                     << QByteArray("c\td\na\tb\r\r\n");
+    QTest::newRow("fields ending in CRs, CRLF file") << QByteArray("a\tb\r\r\r\nc\td\r\n") << QByteArray("\r\n")
+                                                     << QByteArray("a\tb\r\r\r\nc\td\r\n");
+    QTest::newRow("a doubled byte-order mark") << mark + mark + "a\tb\n" << QByteArray("\n") << mark + mark + "a\tb\n";
+    QTest::newRow("a byte-order mark is no field") << mark + "a\tb\n" << QByteArray("\n") << QByteArray("a\tb\n");
+    QTest::newRow("the line end itself may change") << QByteArray("a\tb\r\n") << QByteArray("\n") << QByteArray("a\tb\n");
+}
+
+void TestDataFile::oddBytesSurviveASave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, saved);
+    RecordList records;
+    DataFileReader reader(records, nullptr);
+    reader.Feed(bytesOf(file));
+    reader.Finish();
+    const QByteArray written = QByteArray::fromStdString(writeAll(records, 2, bytesOf(lineEnd), std::size_t(saved.size())));
+    QCOMPARE(written, saved);
+
+    RecordList again;
+    DataFileReader rereader(again, nullptr);
+    rereader.Feed(bytesOf(written));
+    rereader.Finish();
+    QCOMPARE(again.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        QCOMPARE(again[i]->joined(), records[i]->joined());
 }
 
 void TestDataFile::writerReportsProgressEveryThousandRecords_data()

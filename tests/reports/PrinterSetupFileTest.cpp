@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <memory>
 #include <stdexcept>
 
@@ -46,6 +50,7 @@ private slots:
     void rejectsWhatItCannotUse_data();
     void rejectsWhatItCannotUse();
     void noFileMeansNoSettings();
+    void fileThatCannotBeReadIsAnError_data();
     void fileThatCannotBeReadIsAnError();
     void appliesOnlyWhatTheFileGives_data();
     void appliesOnlyWhatTheFileGives();
@@ -106,6 +111,9 @@ void PrinterSetupFileTest::rejectsWhatItCannotUse_data()
     QTest::newRow("line without a value") << QByteArray("paper=A4\nlandscape") << QStringList() << "line 2: expected key=value, found \"landscape\"";
     QTest::newRow("printer not installed") << QByteArray("printer=Attic") << QStringList{"Office Laser"} << "line 1: no printer is called \"Attic\"";
     QTest::newRow("printer left blank") << QByteArray("printer=") << QStringList() << "line 1: a printer name is needed, found \"\"";
+    QTest::newRow("a long line is quoted in part")
+        << QByteArray(60000, 'x') << QStringList()
+        << "line 1: expected key=value, found \"" + QString(80, 'x') + QChar(0x2026) + "\"";
 }
 
 // The message names the file, the line and the value, for the user to mend it.
@@ -129,15 +137,36 @@ void PrinterSetupFileTest::noFileMeansNoSettings()
     QCOMPARE(Summary(settings), QStringLiteral("- | - | - | - | -"));
 }
 
+void PrinterSetupFileTest::fileThatCannotBeReadIsAnError_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");  // after the file's name
+    QTest::newRow("a folder") << "folder" << " is not a regular file.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO, which would block") << "fifo" << " is not a regular file.";
+#endif
+    QTest::newRow("one byte over 64 KiB") << "large" << " is larger than the 64 KiB a settings file may hold.";
+}
+
 void PrinterSetupFileTest::fileThatCannotBeReadIsAnError()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
     const QString path = folder_->filePath(QStringLiteral("PrinterSetup.txt"));
-    QVERIFY(QDir().mkdir(path));
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_UNIX
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    else
+        WriteSetup(QByteArray("paper=A4\n") + QByteArray(64 * 1024 + 1 - 9, 'x'));
     try {
         PrinterSetupFile::Read(path, {});
-        QFAIL("a folder was read as the settings");
+        QFAIL("the file was read as the settings");
     } catch (const std::runtime_error& error) {
-        QVERIFY(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Cannot read ") + QDir::toNativeSeparators(path)));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("The printer settings cannot be read: ") + QDir::toNativeSeparators(path) + problem);
     }
 }
 

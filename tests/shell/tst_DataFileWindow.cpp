@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
@@ -178,26 +182,40 @@ void TestDataFileWindow::listTakesEachFilesWidth()
 
 void TestDataFileWindow::unreadableFileChangesNothing_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << "missing.msd";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QString>("name");     // in the test's folder unless absolute
+    QTest::addColumn<QString>("problem");  // after the file's name; empty: the system's reason
+    QTest::newRow("missing file") << "missing.msd" << "";
+    QTest::newRow("a folder") << "folder" << " is not a regular file.";
+#ifdef Q_OS_UNIX
+    // Neither may block the load or fill memory: they are refused before a byte is read.
+    QTest::newRow("a FIFO") << "fifo.msd" << " is not a regular file.";
+    QTest::newRow("an endless device") << "/dev/zero" << " is not a regular file.";
+#endif
 }
 
 void TestDataFileWindow::unreadableFileChangesNothing()
 {
     QFETCH(QString, name);
+    QFETCH(QString, problem);
     QVERIFY(QDir(directory->path()).mkdir("folder"));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.msd")).constData(), 0600), 0);
+#endif
+    const QString chosen = QDir::isAbsolutePath(name) ? name : path(name);
     TestFiles::Write(path("good.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("good.msd"));
     const RecordList before = window->Book().SubsMasterData();
 
-    prompts.openFileNames.enqueue(path(name));
+    prompts.openFileNames.enqueue(chosen);
     window->Actions().load->trigger();
     QCOMPARE(prompts.messages.size(), 1);
     // It says which file, and why.
-    QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: " + QDir::toNativeSeparators(path(name)) + ": ")
-                 && !prompts.messages.constFirst().endsWith(": "),
-             qPrintable(prompts.messages.constFirst()));
+    const QString named = "Error reading file: " + QDir::toNativeSeparators(chosen);
+    if (problem.isEmpty())
+        QVERIFY2(prompts.messages.constFirst().startsWith(named + ": ") && !prompts.messages.constFirst().endsWith(": "),
+                 qPrintable(prompts.messages.constFirst()));
+    else
+        QCOMPARE(prompts.messages.constFirst(), named + problem);
     QCOMPARE(window->Book().SubsMasterData(), before);
     QCOMPARE(window->listBox_subs->RowCount(), 2);
     QVERIFY(!window->lblWorking->isVisible());

@@ -297,21 +297,24 @@ void TestRemind::withoutANotificationServiceTheListIsStillPrinted()
         return;
     QCOMPARE(finished.exitCode, 0);
     QCOMPARE(finished.standardOutput, dueLines(3).join('\n') + '\n');
-    QVERIFY2(finished.standardError.startsWith("No desktop notification could be shown: "),
+    // Qt 6.4's D-Bus thread, after a failed call, can still build a reply at exit, once the
+    // type registry is gone; its complaint is Qt's own, not a line of the program's.
+    QStringList lines = finished.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith("Trying to construct an instance of an invalid type"); });
+    QVERIFY2(lines.size() == 1 && lines.constFirst().startsWith("No desktop notification could be shown: "),
              qPrintable(finished.standardError));
-    QCOMPARE(finished.standardError.count('\n'), 1);
     QVERIFY(server->received.isEmpty());
 }
 
 void TestRemind::unreadableFileEndsWithItsReason_data()
 {
     QTest::addColumn<QString>("file");  // in the test's folder unless absolute
-    QTest::addColumn<QString>("reason");  // a pattern
-    QTest::newRow("missing") << "absent.msd" << "No such file or directory";
-    QTest::newRow("a folder") << "folder.msd" << ".+";
+    QTest::addColumn<QString>("reason");  // a pattern for what follows the file's name
+    QTest::newRow("missing") << "absent.msd" << ": No such file or directory";
+    QTest::newRow("a folder") << "folder.msd" << " is not a regular file\\.";
 #ifdef Q_OS_LINUX
     // Opens, then fails on the first read: the reading process's own unmapped page zero.
-    QTest::newRow("a read error") << "/proc/self/mem" << "Input/output error";
+    QTest::newRow("a read error") << "/proc/self/mem" << ": Input/output error";
 #endif
 }
 
@@ -327,7 +330,7 @@ void TestRemind::unreadableFileEndsWithItsReason()
         return;
     QCOMPARE(finished.exitCode, 1);
     QCOMPARE(finished.standardOutput, QString());
-    const QRegularExpression expected("^Error reading file: " + QRegularExpression::escape(chosen) + ": " + reason
+    const QRegularExpression expected("^Error reading file: " + QRegularExpression::escape(chosen) + reason
                                       + "\\n$");
     QVERIFY2(expected.match(finished.standardError).hasMatch(), qPrintable(finished.standardError));
     QVERIFY(server->received.isEmpty());
