@@ -3,6 +3,7 @@
 #include "Helpers.h"
 #include "ReportSnapshot.h"
 #include "SafeWrite.h"
+#include "TextClip.h"
 #include "Workbook.h"
 
 #include <QFile>
@@ -38,7 +39,32 @@ void WriteLabelled(Worksheet& sheet, const CellFormat& format, std::uint32_t row
     sheet.CellText(ValueColumn, row, format, Utf8(value));
 }
 
-void WriteSheet(const QString& path, const ReportSnapshot& snapshot)
+// Control characters other than tab and line feed have no place in the workbook's XML (a
+// NUL would even end the text early, a CR is read back as a line feed or an escape), so each
+// becomes U+FFFD; a text beyond a cell's length is cut.
+std::string CellTextOf(const QString& field, std::size_t listRow, ExcelExport::Outcome& outcome)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(field.size()));
+    for (const char byte : Utf8(field)) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 && code != '\t' && code != '\n') {
+            text.append("\xEF\xBF\xBD");
+            outcome.replacedCharacters = true;
+        } else {
+            text.push_back(byte);
+        }
+    }
+    const std::string_view kept = TextClip::FirstCharacters(text, ExcelExport::LongestCell);
+    if (kept.size() < text.size()) {
+        text.resize(kept.size());
+        if (outcome.cutRows.empty() || outcome.cutRows.back() != listRow)
+            outcome.cutRows.push_back(listRow);
+    }
+    return text;
+}
+
+void WriteSheet(const QString& path, const ReportSnapshot& snapshot, ExcelExport::Outcome& outcome)
 {
     Workbook workbook(QFile::encodeName(path).toStdString());
     Worksheet& sheet = workbook.AddWorksheet();
@@ -54,7 +80,7 @@ void WriteSheet(const QString& path, const ReportSnapshot& snapshot)
     std::uint32_t row = 1;
     for (const RecordPtr& record : snapshot.rows) {
         for (std::uint32_t column = 0; column < columns; ++column)
-            sheet.CellText(column, row, cell, Utf8(snapshot.Cell(record, column)));
+            sheet.CellText(column, row, cell, CellTextOf(snapshot.Cell(record, column), row, outcome));
         ++row;
     }
 
@@ -70,7 +96,12 @@ void WriteSheet(const QString& path, const ReportSnapshot& snapshot)
 
 }  // namespace
 
-void ExcelExport::Write(const QString& destination, const ReportSnapshot& snapshot)
+ExcelExport::Outcome ExcelExport::Write(const QString& destination, const ReportSnapshot& snapshot)
 {
-    SafeWrite::ToPath(destination, [&](const QString& temporaryPath) { WriteSheet(temporaryPath, snapshot); });
+    Outcome outcome;
+    SafeWrite::ToPath(destination, [&](const QString& temporaryPath) {
+        outcome = Outcome();
+        WriteSheet(temporaryPath, snapshot, outcome);
+    });
+    return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordList.h"
+#include "TextClip.h"
 
 #include <QDate>
 #include <QString>
@@ -21,5 +22,17 @@ struct ReportSnapshot {
         if (!row || column < 0 || column >= headings.size())
             return {};
         return QString::fromUtf8(row->field(static_cast<std::size_t>(column)));
+    }
+
+    // The cell as a printed report shows it: a very long field ends in "…" after its first
+    // few thousand bytes, as in the list.
+    QString ShownCell(const RecordPtr& row, qsizetype column) const
+    {
+        if (!row || column < 0 || column >= headings.size())
+            return {};
+        const std::string_view field = row->field(static_cast<std::size_t>(column));
+        const std::string_view shown = TextClip::Prefix(field);
+        const QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+        return shown.size() == field.size() ? text : text + QChar(0x2026);
     }
 };

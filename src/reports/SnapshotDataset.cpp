@@ -51,7 +51,7 @@ QVariant SnapshotDataset::Field(const QString& name) const
         return QString();
     for (const NamedField& field : FieldNames) {
         if (field.name == name)
-            return snapshot_.Cell(snapshot_.rows[row_], static_cast<qsizetype>(field.key));
+            return snapshot_.ShownCell(snapshot_.rows[row_], static_cast<qsizetype>(field.key));
     }
     return QString();
 }

@@ -30,11 +30,26 @@ void ReportCommands::ExportToExcel(const ReportSnapshot& snapshot)
     const QString path = prompts_.SaveFileName(FileTypeGroup2::Excel(), QString());
     if (path.isEmpty())
         return;
+    ExcelExport::Outcome written;
     try {
-        ExcelExport::Write(path, snapshot);
+        written = ExcelExport::Write(path, snapshot);
     } catch (const std::exception& failure) {
         prompts_.Message(tr("Could not export to Excel: ") + QString::fromUtf8(failure.what()));
+        return;
     }
+    QStringList notes;
+    if (!written.cutRows.empty()) {
+        QStringList rows;
+        for (const std::size_t row : written.cutRows)
+            rows.append(QString::number(row));
+        notes.append(tr("A workbook cell holds at most 32,767 characters, so a longer text was cut in %1 %2.")
+                         .arg(rows.size() == 1 ? tr("row") : tr("rows"), rows.join(QStringLiteral(", "))));
+    }
+    if (written.replacedCharacters)
+        notes.append(tr("Characters a workbook cannot hold were written as \uFFFD."));
+    if (!notes.isEmpty())
+        prompts_.Message(tr("The list was exported to %1.").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n")
+                         + notes.join(QStringLiteral("\n")));
 }
 
 void ReportCommands::Print(const ReportSnapshot& snapshot)

@@ -4,6 +4,7 @@
 #include "DueMarkIcon.h"
 #include "Fields.h"
 #include "Helpers.h"
+#include "TextClip.h"
 
 #include <QFont>
 
@@ -156,7 +157,9 @@ QString SubscriptionTableModel::CellText(int row, int column) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || column < 0 || column >= headers_.size())
         return {};
-    return toQString(rows_[static_cast<std::size_t>(row)]->field(static_cast<std::size_t>(column)));
+    const std::string_view field = rows_[static_cast<std::size_t>(row)]->field(static_cast<std::size_t>(column));
+    const std::string_view shown = TextClip::Prefix(field);
+    return shown.size() == field.size() ? toQString(field) : toQString(shown) + QChar(0x2026);
 }
 
 QVariant SubscriptionTableModel::data(const QModelIndex& index, int role) const

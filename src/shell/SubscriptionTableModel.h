@@ -31,7 +31,8 @@ public:
     const RecordPtr& Record(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
     const RecordList& Rows() const { return rows_; }
     const QStringList& Headings() const { return headers_; }
-    // The cell text as the list shows it.
+    // The cell text as the list shows it: a very long field ends in "…" after its first
+    // few thousand bytes.
     QString CellText(int row, int column) const;
 
     void AppendRows(RecordList::const_iterator first, RecordList::const_iterator last);

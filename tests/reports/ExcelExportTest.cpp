@@ -186,6 +186,44 @@ private slots:
         QCOMPARE(WorkbookDump::Read(PathOf("list.xlsx")).CellAt(0, 1).text, QStringLiteral("Caf\uFFFD Stream"));
     }
 
+    // Every character a cell can hold arrives; what it cannot is replaced or cut, and said.
+    void writesWhatACellCanHold_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("replaced");
+        const QString longest = QString(ExcelExport::LongestCell - 1, 'x') + QStringLiteral("\u00e9");
+        QTest::newRow("a NUL byte keeps the rest") << QByteArray("Before\0After", 12) << "Before\uFFFDAfter" << false << true;
+        QTest::newRow("control characters") << QByteArray("Bell\x07here\x01") << "Bell\uFFFDhere\uFFFD" << false << true;
+        QTest::newRow("line feeds stay") << QByteArray("two\nlines") << "two\nlines" << false << false;
+        QTest::newRow("a CR does not") << QByteArray("ends\r") << "ends\uFFFD" << false << true;
+        QTest::newRow("the longest a cell holds")
+            << longest.toUtf8() << longest << false << false;
+        QTest::newRow("one character more is cut")
+            << (longest + QStringLiteral("\u20ac")).toUtf8() << longest << true << false;
+        QTest::newRow("a 5 MB field") << QByteArray(5 << 20, 'y') << QString(ExcelExport::LongestCell, 'y') << true << false;
+    }
+
+    void writesWhatACellCanHold()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, cell);
+        QFETCH(bool, cut);
+        QFETCH(bool, replaced);
+        ReportSnapshot snapshot = Snapshot(1, NineHeadings);
+        snapshot.rows.push_back(std::make_shared<SubscriptionRecord>(
+            SubscriptionRecord::fromLine("Name\tType\t" + field.toStdString())));
+
+        const ExcelExport::Outcome outcome = ExcelExport::Write(PathOf("list.xlsx"), snapshot);
+
+        const WorkbookDump dump = WorkbookDump::Read(PathOf("list.xlsx"));
+        QCOMPARE(dump.CellAt(2, 2).text, cell);
+        QCOMPARE(dump.CellAt(3, 2).text, QString());
+        QCOMPARE(outcome.cutRows, cut ? std::vector<std::size_t>{2} : std::vector<std::size_t>{});
+        QCOMPARE(outcome.replacedCharacters, replaced);
+    }
+
     void sharesAlikeFormats()
     {
         ExcelExport::Write(PathOf("long.xlsx"), Snapshot(1000, NineHeadings));
@@ -234,8 +272,6 @@ private slots:
 
         QTest::newRow("missing folder")
             << "missing/list.xlsx" << AtDestination::Nothing << "Netflix" << "No such file or directory";
-        QTest::newRow("text too long for a cell, over an existing file")
-            << "list.xlsx" << AtDestination::File << QString(40000, 'x') << "32,767";
         QTest::newRow("destination is a folder")
             << "list.xlsx" << AtDestination::Folder << "Netflix" << "folder";
         QTest::newRow("read-only workbook")

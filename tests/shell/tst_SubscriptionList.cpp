@@ -19,6 +19,8 @@ private slots:
     void rowShowsItsRecordsFields_data();
     void rowShowsItsRecordsFields();
     void sameRecordTwiceSharesIt();
+    void longFieldsAreShownInPartAndKeptWhole_data();
+    void longFieldsAreShownInPartAndKeptWhole();
     void stripesAndHeaderColours();
     void headerSortReordersOnlyTheView_data();
     void headerSortReordersOnlyTheView();
@@ -124,6 +126,34 @@ void TestSubscriptionList::sameRecordTwiceSharesIt()
     QCOMPARE(window->listBox_subs->Model().Record(0), window->listBox_subs->Model().Record(1));
     subscription->setField(0, "Hulu");
     QCOMPARE(window->listBox_subs->CellText(1, 0), QString("Hulu"));
+}
+
+void TestSubscriptionList::longFieldsAreShownInPartAndKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("shown");
+    const QByteArray most(4096, 'n');
+    QTest::newRow("as long as is shown") << most << QString(most);
+    QTest::newRow("one byte longer") << most + "x" << QString(most) + QChar(0x2026);
+    // Cut before a character, never inside one.
+    QTest::newRow("a euro across the cut") << QByteArray(4094, 'n') + "\xe2\x82\xac"
+                                           << QString(4094, 'n') + QChar(0x2026);
+    QTest::newRow("50 MB") << QByteArray(50 << 20, 'n') << QString(most) + QChar(0x2026);
+}
+
+void TestSubscriptionList::longFieldsAreShownInPartAndKeptWhole()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+    const auto record = std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(field.toStdString() + "\tBill"));
+    WindowRecords::Adopt(*window, {record});
+    QCOMPARE(window->listBox_subs->CellText(0, 0), shown);
+    QCOMPARE(window->listBox_subs->CellText(0, 1), QString("Bill"));
+    QCOMPARE(record->field(0).size(), std::size_t(field.size()));
+
+    const ReportSnapshot report{window->listBox_subs->Model().Headings(), {record}, "", "", QDate(2026, 12, 13)};
+    QCOMPARE(report.ShownCell(record, 0), shown);
+    QCOMPARE(report.Cell(record, 0).size(), QString::fromUtf8(field).size());
 }
 
 void TestSubscriptionList::stripesAndHeaderColours()
