@@ -65,7 +65,8 @@ private slots:
     void importAppendsRowsAndUndoesThemAsOne();
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
-    void headerAloneImportsNothing();
+    void namesTheLinesThatCannotBeRead_data();
+    void namesTheLinesThatCannotBeRead();
     void cancelledImportChangesNothing();
 
 private:
@@ -243,13 +244,28 @@ void TestCsvCommands::refusedImportChangesNothing()
     QVERIFY(!window->Actions().undo->isEnabled());
 }
 
-void TestCsvCommands::headerAloneImportsNothing()
+void TestCsvCommands::namesTheLinesThatCannotBeRead_data()
 {
+    QTest::addColumn<QByteArray>("rows");  // after the header, none of them readable
+    QTest::addColumn<QString>("lines");
+    const QByteArray bad = "\"Broken\"x,$1\r\n";
+    QTest::newRow("none") << QByteArray() << "";
+    QTest::newRow("one") << bad << "\n\nLine 2 could not be read.";
+    QTest::newRow("one row over two lines") << QByteArray("\"Two\r\nlines\"x,$1\r\n")
+                                            << "\n\nLines 2 to 3 could not be read.";
+    QTest::newRow("three") << bad.repeated(3) << "\n\nLines 2, 3 and 4 could not be read.";
+    QTest::newRow("more than ten") << bad.repeated(13)
+                                   << "\n\nLines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 3 more could not be read.";
+}
+
+void TestCsvCommands::namesTheLinesThatCannotBeRead()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, lines);
     load(0);
-    TestFiles::Write(path("header.csv"), "Name,Cost\r\n\"Broken\"x,$1\r\n");
-    importFile("header.csv");
-    QCOMPARE(prompts.messages, QStringList{"No subscriptions were imported from " + shown("header.csv")
-                                           + ".\n\nLine 2 could not be read."});
+    TestFiles::Write(path("bad.csv"), "Name,Cost\r\n" + rows);
+    importFile("bad.csv");
+    QCOMPARE(prompts.messages, QStringList{"No subscriptions were imported from " + shown("bad.csv") + "." + lines});
     QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(6));
     QVERIFY(!window->Book().UpdatedData());
     QVERIFY(!window->Actions().undo->isEnabled());
