@@ -12,7 +12,7 @@ DEBIAN_PACKAGES = build-essential cmake pkg-config \
 	libxlsxwriter-dev libqpdf-dev libbenchmark-dev \
 	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core dpkg-dev file \
 	python3-markdown lintian man-db xdg-utils shared-mime-info libfile-mimeinfo-perl desktop-file-utils \
-	appstream libical-dev python3-icalendar dbus-bin dbus-daemon
+	appstream libical-dev python3-icalendar dbus-bin dbus-daemon libcsv-dev libreoffice-calc-nogui
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -85,7 +85,8 @@ subscriptions, and bills. It rolls the payment dates of self-renewing ones
 forward, weekly to yearly, marks payments due soon or overdue, and shows what
 is still due this month and what is due next month. It can remind you of
 coming payments at login. The list can be exported as an Excel workbook, a PDF
-report or an iCalendar file, or printed.]])
+report, a CSV file or an iCalendar file, or printed, and CSV files from
+spreadsheet programs can be imported.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTRELL_WEBSITE_URL}")

@@ -18,13 +18,14 @@ namespace {
 
 Opened failed(const QString& path, const QString& reason)
 {
-    return {false, QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason};
+    return {false, QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason, reason};
 }
 
 Opened notRegular(const QString& path)
 {
-    return {false, QCoreApplication::translate("RegularFile", "%1 is not a regular file.")
-                       .arg(QDir::toNativeSeparators(path))};
+    return {false,
+            QCoreApplication::translate("RegularFile", "%1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("RegularFile", "it is not a regular file")};
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ Opened OpenForReading(const QString& path, QFile& file)
         ::close(descriptor);
         return failed(path, file.errorString());
     }
-    return {true, {}};
+    return {true, {}, {}};
 #else
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
@@ -55,7 +56,7 @@ Opened OpenForReading(const QString& path, QFile& file)
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(path, file.errorString());
-    return {true, {}};
+    return {true, {}, {}};
 #endif
 }
 

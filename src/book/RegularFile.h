@@ -11,6 +11,8 @@ struct Opened {
     bool ok = false;
     // Why not, naming the file: "PATH: reason" or "PATH is not a regular file."
     QString error;
+    // The same without the file's name: "reason" or "it is not a regular file".
+    QString reason;
 };
 
 // Opens `file` (not yet open) read-only on `path`.

@@ -127,6 +127,18 @@ SubscriptionBook::Names SubscriptionBook::Add(RecordPtr record)
     return UpdateAll();
 }
 
+SubscriptionBook::Names SubscriptionBook::AddAll(const RecordList& records)
+{
+    if (records.empty())
+        return {};
+    const std::size_t first = records_.size();
+    records_.insert(records_.end(), records.begin(), records.end());
+    columns_ = std::max(columns_, widestOf(records.cbegin(), records.cend()));
+    emit recordsAppended(static_cast<qsizetype>(first), static_cast<qsizetype>(records.size()));
+    setUpdatedData(true);
+    return UpdateAll();
+}
+
 SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const SubscriptionRecord& value)
 {
     // An edit that changes nothing leaves nothing to save.
@@ -169,6 +181,22 @@ std::optional<SubscriptionBook::Names> SubscriptionBook::Remove(const RecordPtr&
     unreadable_.erase(removed.get());
     emit recordRemoved(removed);
     setUpdatedData(true);
+    return UpdateAll();
+}
+
+SubscriptionBook::Names SubscriptionBook::RemoveAll(const RecordList& records)
+{
+    const std::unordered_set<RecordPtr> leaving(records.begin(), records.end());
+    RecordList kept, removed;
+    for (RecordPtr& record : records_)
+        (leaving.count(record) ? removed : kept).push_back(std::move(record));
+    records_ = std::move(kept);
+    for (const RecordPtr& record : removed) {
+        unreadable_.erase(record.get());
+        emit recordRemoved(record);
+    }
+    if (!removed.empty())
+        setUpdatedData(true);
     return UpdateAll();
 }
 

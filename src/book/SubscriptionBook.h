@@ -58,6 +58,8 @@ public:
 
     // Appends a record.
     Names Add(RecordPtr record);
+    // Appends the records in one step, announced once; nothing changes when there are none.
+    Names AddAll(const RecordList& records);
     // Writes the value's fields into the record, keeping any keys beyond them. The book is
     // changed only when some field really is.
     Names Replace(const RecordPtr& record, const SubscriptionRecord& value);
@@ -65,6 +67,8 @@ public:
     Names Insert(std::size_t position, RecordPtr record);
     // Nothing when the record is not in the list.
     std::optional<Names> Remove(const RecordPtr& record);
+    // Takes out each of these records that is in the list, as undoing AddAll does.
+    Names RemoveAll(const RecordList& records);
     // Whether writing the value into the record would change any of its fields.
     static bool WouldChange(const SubscriptionRecord& record, const SubscriptionRecord& value);
     // Brings the dates and totals up to "now", as after every change.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -17,6 +18,10 @@ constexpr std::size_t LastPaymentDate = 6;
 constexpr std::size_t AutoRenews = 7;  // the next renewal date
 constexpr std::size_t Expires = 8;
 constexpr std::size_t Count = 9;  // a record from the dialogs holds exactly these
+
+// The column names the list shows, in key order; CSV files carry them too.
+constexpr std::array<std::string_view, Count> Headings{"Name", "Type", "Platform", "Payment Gateway", "Cost",
+                                                       "Billing Cycle", "Last Payment Date", "Auto Renews", "Expires"};
 
 }  // namespace Field
 

@@ -6,22 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("CalendarCommand", text);
-}
-
-QString proposedName(const QString& dataFile)
-{
-    const QString name = QStringLiteral("subs") + FileTypeGroup4::Calendar().extension;
-    if (dataFile.isEmpty())
-        return name;
-    const QFileInfo data(dataFile);
-    return data.dir().filePath(data.completeBaseName() + FileTypeGroup4::Calendar().extension);
 }
 
 QString subscriptions(std::size_t count)
@@ -38,7 +28,8 @@ void CalendarCommand::Export(const RecordList& records, const QString& dataFile,
         prompts_.Message(tr("There is nothing to put in a calendar: no subscription has a renewal date that can be read."));
         return;
     }
-    const QString path = prompts_.SaveFileName(FileTypeGroup4::Calendar(), proposedName(dataFile));
+    const FileType& calendar = FileTypeGroup4::Calendar();
+    const QString path = prompts_.SaveFileName(calendar, calendar.proposedBeside(dataFile));
     if (path.isEmpty())
         return;
     CalendarExport::Outcome outcome;

@@ -1,10 +1,20 @@
 #include "FileType.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 QString FileType::filters() const
 {
     return filter() + QStringLiteral(";;") + QCoreApplication::translate("FileType", "All files (*)");
+}
+
+QString FileType::proposedBeside(const QString& dataFile) const
+{
+    if (dataFile.isEmpty())
+        return QStringLiteral("subs") + extension;
+    const QFileInfo data(dataFile);
+    return data.dir().filePath(data.completeBaseName() + extension);
 }
 
 namespace FileTypeGroup1 {
@@ -38,3 +48,11 @@ const FileType& Calendar()
     return type;
 }
 }  // namespace FileTypeGroup4
+
+namespace FileTypeGroup5 {
+const FileType& Csv()
+{
+    static const FileType type{QStringLiteral("CSV"), QStringLiteral(".csv")};
+    return type;
+}
+}  // namespace FileTypeGroup5

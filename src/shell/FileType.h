@@ -12,6 +12,9 @@ struct FileType {
     // What a file dialog offers: this type, and every file besides, so that a file saved
     // under another extension can still be found.
     QString filters() const;
+    // Where an export of this type is proposed: beside the data file, with its base name,
+    // or "subs" with this extension when there is no data file yet.
+    QString proposedBeside(const QString& dataFile) const;
 };
 
 namespace FileTypeGroup1 {
@@ -25,4 +28,7 @@ const FileType& MyPDF();
 }
 namespace FileTypeGroup4 {
 const FileType& Calendar();
+}
+namespace FileTypeGroup5 {
+const FileType& Csv();
 }

@@ -29,6 +29,8 @@ MainActions MainActions::Create(QWidget* window)
     actions.exportToExcel = action(tr("Export To Excel…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     actions.exportToPdf = action(tr("Export to PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     actions.exportCalendar = action(tr("Export Calendar…"));
+    actions.exportCsv = action(tr("Export CSV…"));
+    actions.importCsv = action(tr("Import CSV…"));
     actions.print = action(tr("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     actions.remindAtLogin = action(tr("Remind Me at Login"));
     actions.remindAtLogin->setCheckable(true);
@@ -78,6 +80,8 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     file->addAction(exportToExcel);
     file->addAction(exportToPdf);
     file->addAction(exportCalendar);
+    file->addAction(exportCsv);
+    file->addAction(importCsv);
     file->addAction(print);
     file->addSeparator();
     file->addAction(remindAtLogin);

@@ -20,6 +20,8 @@ struct MainActions {
     QAction* exportToExcel = nullptr;
     QAction* exportToPdf = nullptr;
     QAction* exportCalendar = nullptr;
+    QAction* exportCsv = nullptr;
+    QAction* importCsv = nullptr;
     QAction* print = nullptr;
     QAction* remindAtLogin = nullptr;  // checkable
     QAction* quit = nullptr;

@@ -1,13 +1,19 @@
 #include "ReportDataListBox.h"
 
+#include "Fields.h"
+
 #include <QScrollBar>
 
 #include <algorithm>
 
 const QStringList& ReportDataListBox::Headers()
 {
-    static const QStringList headers{"Name",         "Type",        "Platform",          "Payment Gateway", "Cost",
-                                     "Billing Cycle", "Last Payment Date", "Auto Renews", "Expires"};
+    static const QStringList headers = [] {
+        QStringList names;
+        for (const std::string_view name : Field::Headings)
+            names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return names;
+    }();
     return headers;
 }
 

@@ -4,6 +4,7 @@
 #include "BillingCycle.h"
 #include "BookCommand.h"
 #include "CalendarCommand.h"
+#include "CsvCommands.h"
 #include "CustomButton.h"
 #include "EventPass.h"
 #include "FileType.h"
@@ -228,6 +229,15 @@ void windowMain::connectActions()
     // Every subscription, whatever the list shows.
     on(actions_.exportCalendar,
        [this] { CalendarCommand(prompts_).Export(book_.SubsMasterData(), book_.FilePath(), clock_.now()); });
+    on(actions_.exportCsv, [this] { CsvCommands(prompts_).Export(book_.SubsMasterData(), book_.FilePath()); });
+    // The rows join the list as one change, so one Undo takes them all back.
+    on(actions_.importCsv, [this] {
+        CsvCommands(prompts_).Import([this](const RecordList& rows) {
+            apply(new BookCommand(
+                tr("Import CSV"), [this, rows] { return book_.AddAll(rows); },
+                [this, rows] { return book_.RemoveAll(rows); }));
+        });
+    });
     on(actions_.print, [this] { reports_.Print(snapshot()); });
     on(actions_.quit, &QWidget::close);
     on(actions_.undo, [this] {

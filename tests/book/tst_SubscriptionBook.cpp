@@ -43,6 +43,7 @@ private slots:
     void unopenableFileChangesNothing();
     void readErrorKeepsWhatWasRead();
     void addRemoveAndReplaceSignalTheirRecord();
+    void addAllAnnouncesOnceAndRemoveAllTakesThemBack();
     void unreadableRowIsNamedOnce();
     void failedSaveKeepsTheFlagAndTheFile();
     void longFileReportsProgress();
@@ -197,6 +198,46 @@ void TestSubscriptionBook::addRemoveAndReplaceSignalTheirRecord()
     QCOMPARE(book.SubsMasterData(), RecordList{added});
     QCOMPARE(book.Totals().stillDue, 0.00);
     QVERIFY(!book.Remove(kept));  // not there any more
+}
+
+void TestSubscriptionBook::addAllAnnouncesOnceAndRemoveAllTakesThemBack()
+{
+    TestFiles::Write(path("subs.msd"), threeRows);
+    SubscriptionBook book(clock);
+    book.Load(path("subs.msd"));
+    book.Save(path("subs.msd"));
+    const RecordList loaded = book.SubsMasterData();
+    const RecordPtr stale = std::make_shared<SubscriptionRecord>(
+        SubscriptionRecord{"Stale", "Bill", "", "", "$1.00", "Monthly", "01/05/2024", "02/05/2024", "No"});
+    const RecordPtr costly = std::make_shared<SubscriptionRecord>(
+        SubscriptionRecord{"Costly", "Bill", "", "", "lots", "Monthly", "", "03/20/2024", "Yes"});
+    QSignalSpy appended(&book, &SubscriptionBook::recordsAppended);
+    QSignalSpy removed(&book, &SubscriptionBook::recordRemoved);
+
+    QCOMPARE(texts(book.AddAll({stale, costly})), QStringList{"Costly"});
+    QCOMPARE(appended.size(), 1);
+    QCOMPARE(appended.at(0).at(0).value<qsizetype>(), qsizetype(3));
+    QCOMPARE(appended.at(0).at(1).value<qsizetype>(), qsizetype(2));
+    QCOMPARE(names(book), (QStringList{"Hulu", "Bill", "Office", "Stale", "Costly"}));
+    QCOMPARE(stale->field(7), std::string_view("04/05/2024"));  // rolled like every other
+    QCOMPARE(book.Totals().dueNext, 7.99 + 1.00);
+    QVERIFY(book.UpdatedData());
+    QCOMPARE(book.FilePath(), path("subs.msd"));
+
+    // Only these records go, whatever else is in the list or not in it.
+    const RecordPtr stranger = std::make_shared<SubscriptionRecord>(SubscriptionRecord{"Stranger"});
+    QVERIFY(book.RemoveAll({costly, stranger, stale}).empty());
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(book.SubsMasterData(), loaded);
+    QCOMPARE(book.Totals().dueNext, 7.99);
+
+    // Back again, the same records; the unreadable one is named again.
+    QCOMPARE(texts(book.AddAll({stale, costly})), QStringList{"Costly"});
+    QCOMPARE(book.SubsMasterData(), (RecordList{loaded[0], loaded[1], loaded[2], stale, costly}));
+
+    appended.clear();
+    QVERIFY(book.AddAll({}).empty());
+    QCOMPARE(appended.size(), 0);
 }
 
 void TestSubscriptionBook::unreadableRowIsNamedOnce()

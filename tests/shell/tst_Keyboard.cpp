@@ -121,7 +121,7 @@ void TestKeyboard::menusNameTheirShortcuts()
     QCOMPARE(menuItems(window->menuBar), (QStringList{
                  "File > Load Data… (Ctrl+O)", "File > Open Recent", "File > Save Data… (Ctrl+S)",
                  "File > Export To Excel… (Ctrl+E)", "File > Export to PDF… (Ctrl+Shift+E)", "File > Export Calendar…",
-                 "File > Print… (Ctrl+P)", "File > Remind Me at Login",
+                 "File > Export CSV…", "File > Import CSV…", "File > Print… (Ctrl+P)", "File > Remind Me at Login",
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
                  "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "View > Show All (Ctrl+1)",

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CsvParser.h"
+#include "RecordList.h"
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+// Subscriptions from a CSV file such as a spreadsheet program writes: UTF-8 with or without
+// a byte-order mark, fields separated by commas or by semicolons, whichever the header line
+// uses outside quotes. The header is the first line with text; its names are matched to the
+// list's columns ignoring letter case and surrounding blanks, in any order. Unknown columns
+// and fields beyond the header are left out, missing columns stay empty, and rows with no
+// text at all are skipped. Every record holds the nine keys.
+class CsvReader {
+public:
+    struct Outcome {
+        RecordList records;
+        std::vector<CsvParser::LineSpan> unreadable;
+    };
+
+    // Throws std::runtime_error when the header names none of the list's columns.
+    static Outcome Read(std::string_view bytes);
+    // As Read, and throws std::runtime_error with the reason when the file cannot be read.
+    static Outcome ReadFile(const QString& path);
+};

@@ -1,0 +1,67 @@
+#include "CsvWriter.h"
+
+#include "Fields.h"
+#include "SafeWrite.h"
+
+#include <QIODevice>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
+
+bool needsQuotes(std::string_view field)
+{
+    if (field.empty())
+        return false;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return field.find_first_of(",\"\r\n") != std::string_view::npos || blank(field.front()) || blank(field.back());
+}
+
+void appendField(std::string& text, std::string_view field)
+{
+    if (!needsQuotes(field)) {
+        text.append(field);
+        return;
+    }
+    text.push_back('"');
+    for (const char c : field) {
+        if (c == '"')
+            text.push_back('"');
+        text.push_back(c);
+    }
+    text.push_back('"');
+}
+
+template <typename FieldOf>
+void appendLine(std::string& text, FieldOf fieldOf)
+{
+    for (std::size_t key = 0; key < Field::Count; ++key) {
+        if (key > 0)
+            text.push_back(',');
+        appendField(text, fieldOf(key));
+    }
+    text.append(LineEnd);
+}
+
+}  // namespace
+
+std::string CsvWriter::Text(const RecordList& records)
+{
+    std::string text(ByteOrderMark);
+    appendLine(text, [](std::size_t key) { return Field::Headings[key]; });
+    for (const RecordPtr& record : records)
+        appendLine(text, [&record](std::size_t key) { return record->field(key); });
+    return text;
+}
+
+void CsvWriter::WriteFile(const QString& path, const RecordList& records)
+{
+    const std::string text = Text(records);
+    SafeWrite::ToDevice(path, [&text](QIODevice& device) {
+        if (device.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+            throw std::runtime_error(device.errorString().toStdString());
+    });
+}

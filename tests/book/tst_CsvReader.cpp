@@ -1,0 +1,176 @@
+#include "../support/RecordTexts.h"
+#include "CsvReader.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(QList<QStringList>)
+
+namespace {
+
+// The nine fields of a record with only a name and a cost, the columns most cases use.
+QStringList nameAndCost(const QString& name, const QString& cost)
+{
+    return {name, "", "", "", cost, "", "", "", ""};
+}
+
+// "2" for one line, "3-4" for a row over two; spans apart by a space.
+QString spansText(const std::vector<CsvParser::LineSpan>& spans)
+{
+    QStringList texts;
+    for (const CsvParser::LineSpan& span : spans)
+        texts.append(span.first == span.last ? QString::number(span.first)
+                                             : QStringLiteral("%1-%2").arg(span.first).arg(span.last));
+    return texts.join(' ');
+}
+
+}  // namespace
+
+// Reading CSV files as spreadsheets and people write them: the cases of RFC 4180, the
+// header that names the columns, and the lines that cannot be read.
+class TestCsvReader : public QObject {
+    Q_OBJECT
+private slots:
+    void readsRecords_data();
+    void readsRecords();
+    void reportsLinesThatCannotBeRead_data();
+    void reportsLinesThatCannotBeRead();
+    void refusesTextWithoutAHeader_data();
+    void refusesTextWithoutAHeader();
+    void reportsAFileThatCannotBeOpened();
+};
+
+void TestCsvReader::readsRecords_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QList<QStringList>>("records");
+
+    const QList<QStringList> netflix{nameAndCost("Netflix", "$15.49")};
+    QTest::newRow("plain, CRLF") << QByteArray("Name,Cost\r\nNetflix,$15.49\r\n") << netflix;
+    QTest::newRow("LF, no final line end") << QByteArray("Name,Cost\nNetflix,$15.49") << netflix;
+    QTest::newRow("CR line ends") << QByteArray("Name,Cost\rNetflix,$15.49\r") << netflix;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFName,Cost\r\nNetflix,$15.49\r\n") << netflix;
+    QTest::newRow("quoted header names") << QByteArray("\"Name\",\"Cost\"\nNetflix,$15.49\n") << netflix;
+    QTest::newRow("header case and blanks") << QByteArray("  nAME ,\tCOST  \r\nNetflix,$15.49\r\n") << netflix;
+    QTest::newRow("quoted comma") << QByteArray("Name,Cost\r\n\"Hulu, Live\",\"$1,249.99\"\r\n")
+                                  << QList<QStringList>{nameAndCost("Hulu, Live", "$1,249.99")};
+    QTest::newRow("doubled quotes") << QByteArray("Name,Cost\r\n\"Say \"\"hi\"\"\",\"\"\"\"\r\n")
+                                    << QList<QStringList>{nameAndCost("Say \"hi\"", "\"")};
+    QTest::newRow("line breaks inside quotes become spaces")
+        << QByteArray("Name,Cost\r\n\"Two\r\nlines\",\"a\nb\"\r\nNext,$2\r\n")
+        << QList<QStringList>{nameAndCost("Two lines", "a b"), nameAndCost("Next", "$2")};
+    QTest::newRow("tabs become spaces") << QByteArray("Name,Cost\n\"a\tb\",c\td\n")
+                                        << QList<QStringList>{nameAndCost("a b", "c d")};
+    QTest::newRow("empty fields") << QByteArray("Name,Type,Cost\r\n,,\"\"\r\nA,,$1\r\n")
+                                  << QList<QStringList>{nameAndCost("A", "$1")};
+    QTest::newRow("trailing empty field") << QByteArray("Cost,Name\r\n$1,\r\n")
+                                          << QList<QStringList>{nameAndCost("", "$1")};
+    QTest::newRow("blanks around a field are padding, inside quotes text")
+        << QByteArray("Name,Cost\n  Netflix  , \" $15.49 \" \n")
+        << QList<QStringList>{nameAndCost("Netflix", " $15.49 ")};
+    QTest::newRow("semicolons") << QByteArray("Name;Cost\r\n\"A;B\";$1,249.99\r\n")
+                                << QList<QStringList>{nameAndCost("A;B", "$1,249.99")};
+    QTest::newRow("semicolons inside quotes do not decide")
+        << QByteArray("Name,\"Notes; a; b; c\",Cost\r\nA;B,x;y,$1\r\n") << QList<QStringList>{nameAndCost("A;B", "$1")};
+    QTest::newRow("blank lines skipped") << QByteArray("\r\n,,\r\nName,Cost\r\n\r\nA,$1\r\n   \r\n,\r\nB,$2\r\n\r\n")
+                                         << QList<QStringList>{nameAndCost("A", "$1"), nameAndCost("B", "$2")};
+    QTest::newRow("unknown and missing columns") << QByteArray("Notes,Name,Colour,Cost\r\nx,A,red,$1\r\n")
+                                                 << QList<QStringList>{nameAndCost("A", "$1")};
+    QTest::newRow("more fields than the header") << QByteArray("Name,Cost\r\nA,$1,extra,more\r\n")
+                                                 << QList<QStringList>{nameAndCost("A", "$1")};
+    QTest::newRow("fewer fields than the header") << QByteArray("Name,Type,Cost\r\nA\r\n")
+                                                  << QList<QStringList>{nameAndCost("A", "")};
+    QTest::newRow("a name twice: the first column") << QByteArray("Name,NAME,Cost\r\nA,B,$1\r\n")
+                                                    << QList<QStringList>{nameAndCost("A", "$1")};
+    QTest::newRow("non-ASCII text") << QByteArray("Name,Cost\r\nCaf\xC3\xA9 \xE2\x98\x95,\xE2\x82\xAC" "5\r\n")
+                                    << QList<QStringList>{nameAndCost("Café ☕", "€5")};
+    QTest::newRow("every column, in another order")
+        << QByteArray("Expires,Auto Renews,Last Payment Date,Billing Cycle,Cost,Payment Gateway,Platform,Type,Name\r\n"
+                      "No,03/18/2024,02/18/2024,Monthly,$15.49,Credit Card,Browser,Streaming,Netflix\r\n")
+        << QList<QStringList>{{"Netflix", "Streaming", "Browser", "Credit Card", "$15.49", "Monthly", "02/18/2024",
+                               "03/18/2024", "No"}};
+    QTest::newRow("header only") << QByteArray("Name,Cost\r\n") << QList<QStringList>{};
+}
+
+void TestCsvReader::readsRecords()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QList<QStringList>, records);
+    const CsvReader::Outcome read = CsvReader::Read(csv.toStdString());
+    QList<QStringList> found;
+    for (const RecordPtr& record : read.records)
+        found.append(RecordTexts(*record));
+    QCOMPARE(found, records);
+    QCOMPARE(spansText(read.unreadable), QString());
+}
+
+void TestCsvReader::reportsLinesThatCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("names");  // of the records read
+    QTest::addColumn<QString>("unreadable");
+
+    QTest::newRow("stray quote") << QByteArray("Name,Cost\r\nA\"x,$1\r\nB,$2\r\n") << QStringList{"B"} << "2";
+    QTest::newRow("text after the closing quote") << QByteArray("Name,Cost\r\n\"A\"x,$1\r\nB,$2\r\n")
+                                                  << QStringList{"B"} << "2";
+    QTest::newRow("unterminated quote runs to the end")
+        << QByteArray("Name,Cost\r\nA,$1\r\n\"B,$2\r\nC,$3\r\n") << QStringList{"A"} << "3-4";
+    QTest::newRow("unterminated quote, no final line end") << QByteArray("Name,Cost\nA,$1\nB,\"$2")
+                                                           << QStringList{"A"} << "3";
+    QTest::newRow("bad row over two lines") << QByteArray("Name,Cost\r\n\"A\r\nB\"x,$1\r\nC,$2\r\n")
+                                            << QStringList{"C"} << "2-3";
+    // Line numbers count every line of the file: blank ones and those inside quotes too.
+    QTest::newRow("lines 4 and 9") << QByteArray("\r\nName,Cost\r\nA,$1\r\nB\"x,$2\r\n\"C\r\n\r\nD\",$3\r\n"
+                                                 "E,$4\r\nF\"\",$5\r\nG,$6\r\n")
+                                   << QStringList{"A", "C  D", "E", "G"} << "4 9";
+    QTest::newRow("every row") << QByteArray("Name,Cost\n\"A\"1\n\"B\"2\n") << QStringList{} << "2 3";
+}
+
+void TestCsvReader::reportsLinesThatCannotBeRead()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, names);
+    QFETCH(QString, unreadable);
+    const CsvReader::Outcome read = CsvReader::Read(csv.toStdString());
+    QStringList found;
+    for (const RecordPtr& record : read.records)
+        found.append(RecordTexts(*record).at(0));
+    QCOMPARE(found, names);
+    QCOMPARE(spansText(read.unreadable), unreadable);
+}
+
+void TestCsvReader::refusesTextWithoutAHeader_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("reason");
+
+    const QString noColumn = "its first line names none of the list's columns (Name, Type, Platform, Payment Gateway, "
+                             "Cost, Billing Cycle, Last Payment Date, Auto Renews, Expires)";
+    const QString noText = "it holds no line with text";
+    QTest::newRow("empty") << QByteArray() << noText;
+    QTest::newRow("byte-order mark and blank lines") << QByteArray("\xEF\xBB\xBF\r\n \r\n,,\r\n") << noText;
+    QTest::newRow("data without a header") << QByteArray("Netflix,$15.49\r\nHulu,$7.99\r\n") << noColumn;
+    QTest::newRow("unknown names") << QByteArray("Title;Price\r\nNetflix;$15.49\r\n") << noColumn;
+    QTest::newRow("names run together") << QByteArray("NameCost\r\nNetflix\r\n") << noColumn;
+}
+
+void TestCsvReader::refusesTextWithoutAHeader()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, reason);
+    try {
+        CsvReader::Read(csv.toStdString());
+        QFAIL("read without a header");
+    } catch (const std::runtime_error& refusal) {
+        QCOMPARE(QString::fromUtf8(refusal.what()), reason);
+    }
+}
+
+void TestCsvReader::reportsAFileThatCannotBeOpened()
+{
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, CsvReader::ReadFile("/nonexistent/folder/subs.csv"));
+}
+
+QTEST_GUILESS_MAIN(TestCsvReader)
+#include "tst_CsvReader.moc"

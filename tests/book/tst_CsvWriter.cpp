@@ -1,0 +1,104 @@
+#include "../support/RecordTexts.h"
+#include "../support/TestFiles.h"
+#include "CsvReader.h"
+#include "CsvWriter.h"
+#include "FixedClock.h"
+#include "SubscriptionBook.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
+const QByteArray HeaderLine =
+    "Name,Type,Platform,Payment Gateway,Cost,Billing Cycle,Last Payment Date,Auto Renews,Expires\r\n";
+
+RecordPtr record(std::initializer_list<std::string_view> fields)
+{
+    return std::make_shared<SubscriptionRecord>(fields);
+}
+
+QByteArray textOf(const RecordList& records)
+{
+    return QByteArray::fromStdString(CsvWriter::Text(records));
+}
+
+}  // namespace
+
+// Writing CSV files that spreadsheet programs and our own reader take back unchanged.
+class TestCsvWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithTheMarkAndTheHeader();
+    void quotesOnlyWhatNeedsIt_data();
+    void quotesOnlyWhatNeedsIt();
+    void writesNineFieldsWhateverTheKeys();
+    void bookComesBackThroughAFile();
+};
+
+void TestCsvWriter::startsWithTheMarkAndTheHeader()
+{
+    QCOMPARE(textOf({}), ByteOrderMark + HeaderLine);
+    QCOMPARE(textOf({record({"Netflix", "Streaming", "Browser", "Credit Card", "$15.49", "Monthly", "02/18/2024",
+                             "03/18/2024", "No"})}),
+             ByteOrderMark + HeaderLine
+                 + "Netflix,Streaming,Browser,Credit Card,$15.49,Monthly,02/18/2024,03/18/2024,No\r\n");
+}
+
+void TestCsvWriter::quotesOnlyWhatNeedsIt_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("plain") << QByteArray("Netflix") << QByteArray("Netflix");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("comma") << QByteArray("Hulu, Live") << QByteArray("\"Hulu, Live\"");
+    QTest::newRow("quotes doubled") << QByteArray("Say \"hi\"") << QByteArray("\"Say \"\"hi\"\"\"");
+    QTest::newRow("lone quote") << QByteArray("\"") << QByteArray("\"\"\"\"");
+    QTest::newRow("carriage return") << QByteArray("a\rb") << QByteArray("\"a\rb\"");
+    QTest::newRow("leading blank") << QByteArray(" Gym") << QByteArray("\" Gym\"");
+    QTest::newRow("trailing blank") << QByteArray("Gym ") << QByteArray("\"Gym \"");
+    QTest::newRow("semicolon") << QByteArray("a;b") << QByteArray("a;b");
+    QTest::newRow("non-ASCII") << QByteArray("Caf\xC3\xA9 \xE2\x98\x95") << QByteArray("Caf\xC3\xA9 \xE2\x98\x95");
+}
+
+void TestCsvWriter::quotesOnlyWhatNeedsIt()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, written);
+    auto named = std::make_shared<SubscriptionRecord>();
+    // Through fromLine, so the carriage return stays as a hand-edited file may hold it.
+    *named = SubscriptionRecord::fromLine(name.toStdString());
+    QCOMPARE(textOf({named}), ByteOrderMark + HeaderLine + written + ",,,,,,,,\r\n");
+}
+
+void TestCsvWriter::writesNineFieldsWhateverTheKeys()
+{
+    // Keys beyond the nine belong to no column of the list.
+    const QByteArray text = textOf({record({"Short", "Bill"}),
+                                    record({"Long", "", "", "", "$1.00", "", "", "", "No", "extra", "more"})});
+    QCOMPARE(text, ByteOrderMark + HeaderLine + "Short,Bill,,,,,,,\r\nLong,,,,$1.00,,,,No\r\n");
+}
+
+void TestCsvWriter::bookComesBackThroughAFile()
+{
+    const FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    SubscriptionBook written(clock);
+    written.Adopt({record({"Caf\xC3\xA9 \xE2\x98\x95", "Streaming", "Say \"hi\"", "a;b", "$1,249.99", "Monthly",
+                           "02/18/2024", "03/18/2024", "No"}),
+                   record({"Hulu, Live", "", "", "", "", "", "", "", ""}),
+                   record({" padded ", "Bill", "", "Card", "$15.49", "Annually", "06/01/2023", "06/01/2024", "Yes"})});
+    QTemporaryDir directory;
+    const QString path = directory.filePath("subs.csv");
+    CsvWriter::WriteFile(path, written.SubsMasterData());
+    QCOMPARE(TestFiles::Contents(path), textOf(written.SubsMasterData()));
+
+    SubscriptionBook read(clock);
+    read.AddAll(CsvReader::ReadFile(path).records);
+    QCOMPARE(read.SubsMasterData().size(), written.SubsMasterData().size());
+    for (std::size_t i = 0; i < read.SubsMasterData().size(); ++i)
+        QCOMPARE(RecordTexts(*read.SubsMasterData()[i]), RecordTexts(*written.SubsMasterData()[i]));
+}
+
+QTEST_GUILESS_MAIN(TestCsvWriter)
+#include "tst_CsvWriter.moc"

@@ -1,0 +1,285 @@
+#include "../support/RecordTexts.h"
+#include "../support/TestFiles.h"
+#include "CsvReader.h"
+#include "FixedClock.h"
+#include "ScriptedPrompts.h"
+#include "WindowRecords.h"
+#include "windowMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// On 10 March 2024 "Due Next Month" shows four of these and "Due This Month" three; Old
+// Plan's renewal cannot be read, and it has a field beyond the nine.
+const QByteArray subscriptions =
+    "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tNo\n"
+    "Water\tBill\tCity\tDebit Card\t$46.75\tMonthly\t03/09/2024\t04/09/2024\tYes\n"
+    "Gym\tFitness\tGymCo\tDebit Card\t$30.00\tMonthly\t02/12/2024\t03/12/2024\tNo\n"
+    "Old Plan\tBill\tWeb\tCard\t$5.00\tMonthly\t\tsome day\tYes\tnote\n"
+    "Insurance\tBill\tAcme\tDebit Card\t$80.00\tAnnually\t06/01/2023\t06/01/2024\tYes\n"
+    "Caf\xC3\xA9 \xE2\x98\x95, \"Corner\"\tFood\tShop; Web\tCard\t$1,249.99\tAnnually\t03/28/2023\t03/28/2024\tNo\n";
+
+// Line 4 has a stray quote and line 8 a quote never closed; Lots has a cost that cannot be
+// read, and Music's renewal has passed.
+const QByteArray imported = "Name,Cost,Billing Cycle,Last Payment Date,Auto Renews,Expires\r\n"
+                            "Music,$9.99,Monthly,01/05/2024,02/05/2024,No\r\n"
+                            "\"Hulu, Live\",\"$1,249.99\",Annually,,06/01/2024,No\r\n"
+                            "Broken\"x,$1,,,,\r\n"
+                            "Lots,lots,Monthly,,03/20/2024,Yes\r\n"
+                            "\r\n"
+                            "Gym Two,$12.00,Monthly,,04/01/2024,Yes\r\n"
+                            "\"Unclosed,$2\r\n";
+
+QStringList nineFields(const SubscriptionRecord& record)
+{
+    return RecordTexts(record).mid(0, 9);
+}
+
+QStringList names(const RecordList& records)
+{
+    QStringList list;
+    for (const RecordPtr& record : records)
+        list.append(RecordTexts(*record).at(0));
+    return list;
+}
+
+}  // namespace
+
+// "Export CSV…" and "Import CSV…" in the File menu, as a user meets them.
+class TestCsvCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exportsEveryRowWhateverTheView_data();
+    void exportsEveryRowWhateverTheView();
+    void cancelledOrFailedExportKeepsWhatWasThere_data();
+    void cancelledOrFailedExportKeepsWhatWasThere();
+    void emptyBookAsksForNoFile();
+    void importAppendsRowsAndUndoesThemAsOne();
+    void refusedImportChangesNothing_data();
+    void refusedImportChangesNothing();
+    void namesTheLinesThatCannotBeRead_data();
+    void namesTheLinesThatCannotBeRead();
+    void cancelledImportChangesNothing();
+
+private:
+    QString path(const QString& name) const { return directory->filePath(name); }
+    QString shown(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
+    void load(int view);
+    void importFile(const QString& name);
+
+    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    ScriptedPrompts prompts;
+    windowMain* window = nullptr;
+    std::unique_ptr<QTemporaryDir> directory;
+};
+
+void TestCsvCommands::init()
+{
+    prompts = ScriptedPrompts();
+    directory = std::make_unique<QTemporaryDir>();
+    window = new windowMain(clock, prompts);
+}
+
+void TestCsvCommands::cleanup()
+{
+    delete window;
+    directory.reset();
+    QVERIFY2(prompts.saveFileNames.isEmpty() && prompts.openFileNames.isEmpty(), "every scripted answer was asked for");
+}
+
+// Loads the data file and picks the view; the message naming Old Plan is the load's.
+void TestCsvCommands::load(int view)
+{
+    TestFiles::Write(path("subs.msd"), subscriptions);
+    window->LoadSubsFromCommandLine(path("subs.msd"));
+    WindowRecords::ChooseView(*window, view);
+    prompts.messages.clear();
+}
+
+void TestCsvCommands::importFile(const QString& name)
+{
+    prompts.openFileNames.enqueue(path(name));
+    window->Actions().importCsv->trigger();
+    QCOMPARE(prompts.fileTypes.size(), 1);
+    QCOMPARE(prompts.fileTypes.constFirst().filter(), "CSV (*.csv)");
+}
+
+void TestCsvCommands::exportsEveryRowWhateverTheView_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("shownRows");
+    QTest::newRow("Show All") << 0 << 6;
+    QTest::newRow("Due Next Month") << 1 << 4;
+    QTest::newRow("Due This Month") << 2 << 3;
+}
+
+void TestCsvCommands::exportsEveryRowWhateverTheView()
+{
+    QFETCH(int, view);
+    QFETCH(int, shownRows);
+    load(view);
+    QCOMPARE(window->listBox_subs->RowCount(), shownRows);
+    const RecordList master = window->Book().SubsMasterData();
+
+    prompts.saveFileNames.enqueue(path("export.csv"));
+    window->Actions().exportCsv->trigger();
+
+    QCOMPARE(prompts.fileTypes.size(), 1);
+    QCOMPARE(prompts.fileTypes.constFirst().filter(), "CSV (*.csv)");
+    QCOMPARE(prompts.proposedNames, QStringList{path("subs.csv")});  // beside the data file
+    QVERIFY(TestFiles::Contents(path("export.csv"))
+                .startsWith("\xEF\xBB\xBFName,Type,Platform,Payment Gateway,Cost,Billing Cycle,Last Payment Date,"
+                            "Auto Renews,Expires\r\nNetflix,Streaming,"));
+    const RecordList exported = CsvReader::ReadFile(path("export.csv")).records;
+    QCOMPARE(exported.size(), master.size());
+    for (std::size_t i = 0; i < master.size(); ++i)
+        QCOMPARE(RecordTexts(*exported[i]), nineFields(*master[i]));
+    QCOMPARE(prompts.messages, QStringList{"6 subscriptions were exported to " + shown("export.csv") + "."});
+    QCOMPARE(window->listBox_subs->RowCount(), shownRows);
+    QCOMPARE(window->Book().SubsMasterData(), master);
+    QVERIFY(!window->Book().UpdatedData());
+}
+
+void TestCsvCommands::cancelledOrFailedExportKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("answer");  // empty: the dialog is cancelled
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("read-only file") << "earlier.csv" << "Could not export to CSV: %1: The file is read-only.";
+}
+
+void TestCsvCommands::cancelledOrFailedExportKeepsWhatWasThere()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    load(0);
+    const QByteArray earlier = "an earlier export";
+    TestFiles::Write(path("earlier.csv"), earlier);
+    QVERIFY(QFile::setPermissions(path("earlier.csv"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QStringList files = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    prompts.saveFileNames.enqueue(answer.isEmpty() ? QString() : path(answer));
+    window->Actions().exportCsv->trigger();
+
+    QCOMPARE(prompts.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(shown(answer))});
+    QCOMPARE(TestFiles::Contents(path("earlier.csv")), earlier);
+    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), files);
+}
+
+void TestCsvCommands::emptyBookAsksForNoFile()
+{
+    window->Actions().exportCsv->trigger();
+    QVERIFY(prompts.fileTypes.isEmpty());
+    QCOMPARE(prompts.messages, QStringList{"There are no subscriptions to export."});
+}
+
+void TestCsvCommands::importAppendsRowsAndUndoesThemAsOne()
+{
+    load(0);
+    const RecordList before = window->Book().SubsMasterData();
+    TestFiles::Write(path("import.csv"), imported);
+    importFile("import.csv");
+
+    QCOMPARE(prompts.messages,
+             (QStringList{"The date or cost of these subscriptions cannot be read, so they are left out of the totals "
+                          "and their dates are not moved forward: Lots.\n\nCorrect them with \"Edit Subscription\".",
+                          "4 subscriptions were imported from " + shown("import.csv")
+                              + ".\n\nLines 4 and 8 could not be read."}));
+    const RecordList after = window->Book().SubsMasterData();
+    QCOMPARE(after.size(), before.size() + 4);
+    QVERIFY(std::equal(before.begin(), before.end(), after.begin()));  // the same records, first
+    const RecordList added(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end());
+    QCOMPARE(names(added), (QStringList{"Music", "Hulu, Live", "Lots", "Gym Two"}));
+    // Rolled forward like every other row.
+    QCOMPARE(nineFields(*added.front()),
+             (QStringList{"Music", "", "", "", "$9.99", "Monthly", "03/05/2024", "04/05/2024", "No"}));
+    QCOMPARE(window->listBox_subs->Model().Rows(), after);
+    QVERIFY(window->Book().UpdatedData());
+    QCOMPARE(window->Book().FilePath(), path("subs.msd"));
+    QCOMPARE(window->Actions().undo->text(), QString("Undo Import CSV"));
+
+    window->Actions().undo->trigger();
+    QCOMPARE(window->Book().SubsMasterData(), before);
+    QCOMPARE(window->listBox_subs->Model().Rows(), before);
+    QCOMPARE(window->Actions().redo->text(), QString("Redo Import CSV"));
+
+    window->Actions().redo->trigger();
+    QCOMPARE(window->Book().SubsMasterData(), after);  // the same records again
+    QCOMPARE(window->listBox_subs->Model().Rows(), after);
+}
+
+void TestCsvCommands::refusedImportChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("contents");  // none: there is no such file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no header") << QByteArray("Netflix,$15.49\r\nHulu,$7.99\r\n")
+                               << "its first line names none of the list's columns (Name, Type, Platform, Payment "
+                                  "Gateway, Cost, Billing Cycle, Last Payment Date, Auto Renews, Expires)";
+    QTest::newRow("empty") << QByteArray("") << "it holds no line with text";
+    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+}
+
+void TestCsvCommands::refusedImportChangesNothing()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    load(0);
+    const RecordList before = window->Book().SubsMasterData();
+    if (!contents.isNull())
+        TestFiles::Write(path("refused.csv"), contents);
+    importFile("refused.csv");
+
+    QCOMPARE(prompts.messages, QStringList{"Nothing was imported from " + shown("refused.csv") + ": " + reason + "."});
+    QCOMPARE(window->Book().SubsMasterData(), before);
+    QCOMPARE(window->listBox_subs->Model().Rows(), before);
+    QVERIFY(!window->Book().UpdatedData());
+    QVERIFY(!window->Actions().undo->isEnabled());
+}
+
+void TestCsvCommands::namesTheLinesThatCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("rows");  // after the header, none of them readable
+    QTest::addColumn<QString>("lines");
+    const QByteArray bad = "\"Broken\"x,$1\r\n";
+    QTest::newRow("none") << QByteArray() << "";
+    QTest::newRow("one") << bad << "\n\nLine 2 could not be read.";
+    QTest::newRow("one row over two lines") << QByteArray("\"Two\r\nlines\"x,$1\r\n")
+                                            << "\n\nLines 2 to 3 could not be read.";
+    QTest::newRow("three") << bad.repeated(3) << "\n\nLines 2, 3 and 4 could not be read.";
+    QTest::newRow("more than ten") << bad.repeated(13)
+                                   << "\n\nLines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 3 more could not be read.";
+}
+
+void TestCsvCommands::namesTheLinesThatCannotBeRead()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, lines);
+    load(0);
+    TestFiles::Write(path("bad.csv"), "Name,Cost\r\n" + rows);
+    importFile("bad.csv");
+    QCOMPARE(prompts.messages, QStringList{"No subscriptions were imported from " + shown("bad.csv") + "." + lines});
+    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(6));
+    QVERIFY(!window->Book().UpdatedData());
+    QVERIFY(!window->Actions().undo->isEnabled());
+}
+
+void TestCsvCommands::cancelledImportChangesNothing()
+{
+    load(0);
+    prompts.openFileNames.enqueue(QString());
+    window->Actions().importCsv->trigger();
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(6));
+    QVERIFY(!window->Book().UpdatedData());
+}
+
+QTEST_MAIN(TestCsvCommands)
+#include "tst_CsvCommands.moc"
