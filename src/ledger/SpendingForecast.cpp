@@ -17,15 +17,18 @@ SpendingForecast::SpendingForecast(const std::vector<SpendingSubscription>& subs
         const std::size_t group = groups.IndexOf(subscription.Type());
         if (group == byGroup.size())
             byGroup.push_back({});
-        for (const CalendarDate& day : days)
-            byGroup[group][static_cast<std::size_t>(day.year * 12 + day.month - 1 - firstMonth_)] += subscription.Cost();
+        for (const CalendarDate& day : days) {
+            const auto month = static_cast<std::size_t>(day.year * 12 + day.month - 1 - firstMonth_);
+            byGroup[group][month] += subscription.Cost();
+        }
     }
     std::vector<std::size_t> order(byGroup.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     const auto total = [&byGroup](std::size_t group) {
         return std::accumulate(byGroup[group].begin(), byGroup[group].end(), 0.0);
     };
-    std::stable_sort(order.begin(), order.end(), [&total](std::size_t a, std::size_t b) { return total(a) > total(b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&total](std::size_t a, std::size_t b) { return total(a) > total(b); });
     for (const std::size_t group : order) {
         types_.push_back(groups.Names()[group]);
         amounts_.push_back(byGroup[group]);
