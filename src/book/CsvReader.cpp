@@ -1,7 +1,6 @@
 #include "CsvReader.h"
 
 #include "Fields.h"
-
 #include "RegularFile.h"
 
 #include <QFile>

@@ -6,7 +6,20 @@
 
 QString FileType::filters() const
 {
-    return filter() + QStringLiteral(";;") + QCoreApplication::translate("FileType", "All files (*)");
+    QString offered = filter();
+    for (const FileType& alternative : alternatives)
+        offered += QStringLiteral(";;") + alternative.filter();
+    return offered + QStringLiteral(";;") + QCoreApplication::translate("FileType", "All files (*)");
+}
+
+const FileType* FileType::withFilter(const QString& chosen) const
+{
+    if (filter() == chosen)
+        return this;
+    for (const FileType& alternative : alternatives)
+        if (alternative.filter() == chosen)
+            return &alternative;
+    return nullptr;
 }
 
 QString FileType::proposedBeside(const QString& dataFile) const

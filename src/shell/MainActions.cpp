@@ -63,6 +63,7 @@ MainActions MainActions::Create(QWidget* window)
         window->setCheckable(true);
         window->setData(days);
     }
+    actions.spending = action(tr("Spending…"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     actions.userGuide = action(tr("User Guide"), QKeySequence(Qt::Key_F1));
     actions.about = action(tr("About Vantrell Subscriptions"));
@@ -102,6 +103,8 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     view->addActions(views->actions());
     view->addSeparator();
     view->addMenu(tr("Mark Due Within"))->addActions(dueSoonWindows->actions());
+    view->addSeparator();
+    view->addAction(spending);
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(userGuide);

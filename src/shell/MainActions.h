@@ -41,6 +41,7 @@ struct MainActions {
     // How many days ahead a renewal is marked due soon, one checked at a time; each
     // action's data is its number of days.
     QActionGroup* dueSoonWindows = nullptr;
+    QAction* spending = nullptr;  // the spending window
 
     QAction* userGuide = nullptr;
     QAction* about = nullptr;

@@ -38,6 +38,11 @@ QString QtPrompts::SaveFileName(const FileType& type, const QString& proposedNam
     QFileDialog dialog(parent_, QString(), lastFolder(), type.filters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(type.extension.mid(1));
+    // A name typed without an extension takes the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &type](const QString& filter) {
+        if (const FileType* chosen = type.withFilter(filter))
+            dialog.setDefaultSuffix(chosen->extension.mid(1));
+    });
     // A bare name goes in the last folder used; a whole path is where that file is.
     if (!proposedName.isEmpty())
         dialog.selectFile(QFileInfo(proposedName).isAbsolute() || lastFolder().isEmpty()

@@ -12,6 +12,7 @@
 #include "FittedFont.h"
 #include "Helpers.h"
 #include "ListViews.h"
+#include "OpenSpending.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecentFiles.h"
@@ -266,6 +267,7 @@ void windowMain::connectActions()
     on(actions_.showAll, &windowMain::ShowAllSubs);
     on(actions_.dueNextMonth, &windowMain::ApplyNextMonthFilter);
     on(actions_.dueThisMonth, &windowMain::ShowRemainingThisMonth);
+    on(actions_.spending, [this] { OpenSpending(this, book_, clock_, prompts_); });
     on(actions_.userGuide, &windowMain::ShowUserGuide);
     on(actions_.about, &windowMain::ShowAbout);
 

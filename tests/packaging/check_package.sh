@@ -37,6 +37,7 @@ check "maintainer" grep -q '^Vantrell Software <.*@.*>$' <<<"$(field Maintainer)
 check "depends on the Qt widgets library" grep -q 'libqt6widgets6' <<<"$(field Depends)"
 check "depends on the Qt D-Bus library (reminders)" grep -q 'libqt6dbus6' <<<"$(field Depends)"
 check "depends on libcsv (CSV import)" grep -q 'libcsv3' <<<"$(field Depends)"
+check "depends on the Qt Charts library (spending)" grep -q 'libqt6charts6' <<<"$(field Depends)"
 # Plug-ins are loaded at run time, so dpkg-shlibdeps cannot find them.
 check "depends on the Qt platform plug-ins" grep -qE '(^|, )qt6-qpa-plugins\b' <<<"$(field Depends)"
 check "depends on the SVG plug-ins" grep -qE '(^|, )libqt6svg6\b' <<<"$(field Depends)"

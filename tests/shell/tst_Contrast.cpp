@@ -1,14 +1,22 @@
+#include "BreakdownPanel.h"
 #include "CustomButton.h"
 #include "DateControl.h"
 #include "FixedClock.h"
+#include "ForecastChart.h"
 #include "ScriptedPrompts.h"
 #include "WindowRecords.h"
 #include "winAbout.h"
 #include "winLicense.h"
 #include "windowAddSub.h"
 #include "windowMain.h"
+#include "windowSpending.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
+#include <QChart>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -315,6 +323,85 @@ public:
     }
 };
 
+// The spending window opened from the main window: its figures, its tables and the texts of
+// its forecast chart, which draws its own colours.
+class SpendingScene : public Scene {
+public:
+    SpendingScene() : main_(clock_, prompts_)
+    {
+        WindowRecords::Adopt(main_, {
+            WindowRecords::Record({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "", "03/20/2024", "No"}),
+            WindowRecords::Record({"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "", "03/28/2024", "Yes"}),
+            WindowRecords::Record({"Gym", "Bill", "", "Cash", "$12.00", "Weekly", "", "03/12/2024", "No"}),
+            WindowRecords::Record({"Broken", "Bill", "", "", "$1.00", "Monthly", "", "some day", "Yes"}),
+        });
+        main_.Actions().spending->trigger();
+        spending_ = main_.findChild<windowSpending*>();
+        if (spending_)
+            Show(*spending_);
+    }
+
+    QWidget& Window() override { return spending_ ? static_cast<QWidget&>(*spending_) : main_; }
+
+    QList<QRect> Areas(const QString& control) override
+    {
+        if (!spending_)
+            return {};
+        if (control == QLatin1String("forecast amounts") || control == QLatin1String("forecast months"))
+            return {ChartTextArea(control == QLatin1String("forecast amounts"))};
+        if (control == QLatin1String("subscriptions row"))
+            return RowCells(*spending_->tableSubscriptions, 1);
+        if (control == QLatin1String("breakdown row"))
+            return RowCells(*spending_->breakdown->Table(), 1);
+        if (control == QLatin1String("breakdown tab")) {
+            QTabBar* tabs = spending_->breakdown->Tabs();
+            const QRect tab = tabs->tabRect(1).adjusted(6, 4, -6, -4);
+            return {{tabs->mapTo(spending_, tab.topLeft()), tab.size()}};
+        }
+        const QHash<QString, QWidget*> controls{
+            {"lblMonthly", spending_->lblMonthly},
+            {"lblYearly", spending_->lblYearly},
+            {"lblCounts", spending_->lblCounts},
+            {"lblHeadlineNote", spending_->lblHeadlineNote},
+            {"lblLeftOut", spending_->lblLeftOut},
+            {"caption", spending_->breakdown->Caption()},
+            {"btnSaveChart", spending_->btnSaveChart},
+        };
+        QWidget* widget = controls.value(control);
+        return widget ? QList<QRect>{TextArea(widget)} : QList<QRect>{};
+    }
+
+private:
+    // Beside the plot area, where the amounts stand, or under it, where the months do.
+    QRect ChartTextArea(bool amounts) const
+    {
+        ForecastChart* view = spending_->forecastChart;
+        QChart* chart = view->chart();
+        const QRect plot = view->mapFromScene(chart->mapRectToScene(chart->plotArea())).boundingRect();
+        const int line = view->fontMetrics().height();
+        const QRect area = amounts
+            ? QRect(QPoint(2, plot.top() - line / 2), QPoint(plot.left() - 3, plot.bottom() + line / 2))
+            : QRect(QPoint(plot.left() + 2, plot.bottom() + 3), QPoint(plot.right() - 2, plot.bottom() + 3 + line));
+        return {view->viewport()->mapTo(spending_, area.topLeft()), area.size()};
+    }
+
+    QList<QRect> RowCells(QTableView& table, int row) const
+    {
+        QList<QRect> cells;
+        for (int column = 0; column < table.model()->columnCount(); ++column) {
+            const QRect cell = table.visualRect(table.model()->index(row, column)).adjusted(3, 3, -3, -3);
+            if (table.viewport()->rect().contains(cell))
+                cells.append({table.viewport()->mapTo(spending_, cell.topLeft()), cell.size()});
+        }
+        return cells;
+    }
+
+    FixedClock clock_{{{2024, 3, 10}, 14 * 3600}};
+    ScriptedPrompts prompts_;
+    windowMain main_;
+    windowSpending* spending_ = nullptr;
+};
+
 std::unique_ptr<Scene> MakeScene(const QString& window, const QString& palette)
 {
     if (window == QLatin1String("main"))
@@ -328,6 +415,8 @@ std::unique_ptr<Scene> MakeScene(const QString& window, const QString& palette)
                                             PaletteNamed(palette == QLatin1String("dark") ? "light" : "dark"));
     if (window == QLatin1String("terms"))
         return std::make_unique<TermsScene>();
+    if (window == QLatin1String("spending"))
+        return std::make_unique<SpendingScene>();
     return nullptr;
 }
 
@@ -383,6 +472,9 @@ void TestContrast::textReadsOnItsBackground_data()
         {"about", {"lblProgramName", "lblVersionNumber", "lblCopywrite", "btnLicense", "lblLink", "Button1"}},
         {"about after a theme change", {"lblProgramName", "lblLink"}},
         {"terms", {"txtLicense", "btnOK"}},
+        {"spending",
+         {"lblMonthly", "lblYearly", "lblCounts", "lblHeadlineNote", "lblLeftOut", "btnSaveChart", "forecast amounts",
+          "forecast months", "breakdown tab", "breakdown row", "caption", "subscriptions row"}},
     };
     for (const char* palette : {"dark", "light"})
         for (const auto& [window, controls] : windows)

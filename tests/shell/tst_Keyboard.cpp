@@ -125,7 +125,8 @@ void TestKeyboard::menusNameTheirShortcuts()
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
                  "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "View > Show All (Ctrl+1)",
-                 "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
+                 "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within",
+                 "View > Spending… (Ctrl+G)", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
     QVERIFY(window->Actions().views->isExclusive());
     // A row's context menu offers what the row can do.
     QCOMPARE(window->listBox_subs->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -303,6 +304,8 @@ void TestKeyboard::escapeClosesTheSideWindows_data()
     QTest::newRow("About, Escape") << "About" << QKeySequence(Qt::Key_Escape);
     QTest::newRow("preview, Escape") << "PDF View" << QKeySequence(Qt::Key_Escape);
     QTest::newRow("preview, Ctrl+W") << "PDF View" << QKeySequence("Ctrl+W");
+    QTest::newRow("spending, Escape") << "Spending" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("spending, Ctrl+W") << "Spending" << QKeySequence("Ctrl+W");
 }
 
 void TestKeyboard::escapeClosesTheSideWindows()
@@ -312,6 +315,8 @@ void TestKeyboard::escapeClosesTheSideWindows()
     WindowRecords::Adopt(*this->window, {Record({"Alpha"})});
     if (window == "About") {
         this->window->Actions().about->trigger();
+    } else if (window == "Spending") {
+        this->window->Actions().spending->trigger();
     } else {
         prompts.saveFileNames.enqueue(path("report.pdf"));
         this->window->Actions().exportToPdf->trigger();

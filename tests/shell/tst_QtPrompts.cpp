@@ -2,8 +2,10 @@
 #include "ModalDriver.h"
 #include "QtPrompts.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@ private slots:
     void dialogsOfferAllFilesAndRememberTheFolder();
     void saveProposesTheGivenFile_data();
     void saveProposesTheGivenFile();
+    void saveTakesTheExtensionOfTheTypeChosen();
 
 private:
     QTemporaryDir directory;
@@ -79,6 +82,27 @@ void TestQtPrompts::saveProposesTheGivenFile()
     });
     prompts.SaveFileName(FileTypeGroup1::Text(), proposed);
     QCOMPARE(shown, selected);
+}
+
+void TestQtPrompts::saveTakesTheExtensionOfTheTypeChosen()
+{
+    const FileType picture{"PNG image", ".png", {{"SVG image", ".svg"}}};
+    QtPrompts prompts;
+    QStringList filters;
+    ModalDriver::WhenModalOpens([&](QDialog& opened) {
+        auto& dialog = static_cast<QFileDialog&>(opened);
+        filters = dialog.nameFilters();
+        // The dialog settles its folder and proposed name once shown; a user acts after that.
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(types && name);
+        QTest::keyClick(types, Qt::Key_Down);  // from PNG to SVG, as a user picks it
+        name->setText("chart");
+        opened.accept();
+    });
+    QCOMPARE(prompts.SaveFileName(picture, "spending.png"), directory.filePath("chart.svg"));
+    QCOMPARE(filters, (QStringList{"PNG image (*.png)", "SVG image (*.svg)", "All files (*)"}));
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -1,0 +1,74 @@
+#include "SpendingFigures.h"
+
+#include "SpendingGroups.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+class GroupTotals {
+public:
+    void Add(const std::string& name, double amount)
+    {
+        const std::size_t group = groups_.IndexOf(name);
+        if (group == totals_.size())
+            totals_.push_back(0);
+        totals_[group] += amount;
+    }
+
+    std::vector<SpendingFigures::Group> MostExpensiveFirst(double total) const
+    {
+        std::vector<SpendingFigures::Group> list;
+        for (std::size_t group = 0; group < totals_.size(); ++group)
+            list.push_back({groups_.Names()[group], totals_[group], total != 0 ? totals_[group] / total * 100 : 0});
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.yearlyCost > b.yearlyCost; });
+        return list;
+    }
+
+private:
+    SpendingGroups groups_;
+    std::vector<double> totals_;
+};
+
+}  // namespace
+
+SpendingFigures SpendingFigures::Calculate(const RecordList& records, CalendarDate today)
+{
+    SpendingFigures figures;
+    std::vector<SpendingSubscription> readable;
+    for (const RecordPtr& record : records) {
+        if (std::optional<SpendingSubscription> subscription = SpendingSubscription::Read(record))
+            readable.push_back(std::move(*subscription));
+        else
+            figures.unreadable.push_back(record);
+    }
+    figures.forecast = SpendingForecast(readable, today);
+
+    GroupTotals types, gateways;
+    double allYearlyCosts = 0;
+    for (const SpendingSubscription& subscription : readable) {
+        double yearlyCost = 0;
+        if (subscription.RenewsByItself()) {
+            yearlyCost = subscription.YearlyEquivalent();
+            figures.yearly += yearlyCost;
+            ++figures.renewing;
+        } else {
+            const auto days = subscription.PaymentsBetween(figures.forecast.First(), figures.forecast.Last());
+            yearlyCost = subscription.Cost() * static_cast<double>(days.size());
+            ++figures.paidByHand;
+        }
+        allYearlyCosts += yearlyCost;
+        types.Add(subscription.Type(), yearlyCost);
+        gateways.Add(subscription.Gateway(), yearlyCost);
+        figures.subscriptions.push_back(
+            {subscription.Record(), subscription.Type(), subscription.RenewsByItself(), yearlyCost});
+    }
+    figures.monthly = figures.yearly / 12;
+    figures.byType = types.MostExpensiveFirst(allYearlyCosts);
+    figures.byGateway = gateways.MostExpensiveFirst(allYearlyCosts);
+    std::stable_sort(figures.subscriptions.begin(), figures.subscriptions.end(),
+                     [](const Subscription& a, const Subscription& b) { return a.yearlyCost > b.yearlyCost; });
+    return figures;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CalendarDate.h"
+#include "RecordList.h"
+#include "SpendingForecast.h"
+
+#include <string>
+#include <vector>
+
+// Where the money goes: what the subscriptions that renew by themselves cost a month and a
+// year, how many renew by themselves and how many are paid by hand, the coming twelve months,
+// the yearly cost by Type and by Payment Gateway, and the subscriptions by yearly cost.
+//
+// A subscription's yearly cost: for one that renews by itself, a year of its payments (its
+// yearly equivalent); for one paid by hand, which has no cycle to count on, its payment in the
+// coming twelve months as the forecast places it, or nothing when its date lies outside them.
+struct SpendingFigures {
+    struct Group {
+        std::string name;
+        double yearlyCost = 0;
+        double share = 0;  // of all yearly costs, in percent
+    };
+    struct Subscription {
+        RecordPtr record;
+        std::string type;
+        bool renewsByItself = false;
+        double yearlyCost = 0;
+    };
+
+    // The subscriptions that renew by themselves, a year of their payments over 12.
+    double monthly = 0;
+    double yearly = 0;
+    std::size_t renewing = 0;
+    std::size_t paidByHand = 0;  // every other readable row: "Expires" not "No", or no cycle
+    RecordList unreadable;       // cost or renewal date unreadable: left out of every figure
+    SpendingForecast forecast;
+    // Most expensive first; equal ones in list order.
+    std::vector<Group> byType;
+    std::vector<Group> byGateway;
+    std::vector<Subscription> subscriptions;
+
+    static SpendingFigures Calculate(const RecordList& records, CalendarDate today);
+};

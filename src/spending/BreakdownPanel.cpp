@@ -1,0 +1,96 @@
+#include "BreakdownPanel.h"
+
+#include "ChartColours.h"
+#include "DonutChart.h"
+#include "MoneyText.h"
+#include "SpendingTableModel.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSortFilterProxyModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int CostColumn = 1;
+
+}  // namespace
+
+BreakdownPanel::BreakdownPanel(QWidget* parent)
+    : QWidget(parent), tabs_(new QTabBar(this)), donut_(new DonutChart(this)),
+      model_(new SpendingTableModel({tr("Type"), tr("Yearly cost"), tr("Share")}, this)),
+      table_(new QTableView(this)), caption_(new QLabel(this))
+{
+    tabs_->addTab(tr("By Type"));
+    tabs_->addTab(tr("By Payment Gateway"));
+    tabs_->setExpanding(false);
+    connect(tabs_, &QTabBar::currentChanged, this, &BreakdownPanel::showChosen);
+
+    auto* sorted = new QSortFilterProxyModel(this);
+    sorted->setSourceModel(model_);
+    sorted->setSortRole(SpendingTableModel::SortRole);
+    sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    table_->setModel(sorted);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(CostColumn, Qt::DescendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->setAccessibleName(tr("Yearly cost by group"));
+    donut_->setFixedWidth(180);
+    donut_->setMinimumHeight(160);
+
+    caption_->setText(tr("Yearly cost: a year of payments for a subscription that renews by itself; for one "
+                         "paid by hand, its payment when it falls in the next 12 months."));
+    caption_->setWordWrap(true);
+
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(donut_);
+    charts->addWidget(table_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    layout->addLayout(charts, 1);
+    layout->addWidget(caption_);
+}
+
+void BreakdownPanel::Show(const SpendingFigures& figures)
+{
+    byType_ = figures.byType;
+    byGateway_ = figures.byGateway;
+    showChosen();
+}
+
+void BreakdownPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The swatches must match the slices, which take new colours.
+    if (event->type() == QEvent::PaletteChange)
+        showChosen();
+}
+
+void BreakdownPanel::showChosen()
+{
+    const bool byType = tabs_->currentIndex() == ByType;
+    const std::vector<SpendingFigures::Group>& groups = byType ? byType_ : byGateway_;
+    const QColor background = palette().color(QPalette::Window);
+    QList<SpendingTableModel::Row> rows;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const SpendingFigures::Group& group = groups[index];
+        const QString name = QString::fromStdString(group.name);
+        rows.append({{name, name, ChartColours::Series(static_cast<int>(index), background)},
+                     {MoneyText(group.yearlyCost), group.yearlyCost},
+                     {QStringLiteral("%1%").arg(group.share, 0, 'f', 1), group.share}});
+    }
+    model_->SetHeadings({byType ? tr("Type") : tr("Payment Gateway"), tr("Yearly cost"), tr("Share")});
+    model_->SetRows(std::move(rows));
+    donut_->Show(groups);
+}

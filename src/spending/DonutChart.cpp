@@ -1,0 +1,63 @@
+#include "DonutChart.h"
+
+#include "ChartColours.h"
+#include "MoneyText.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QEvent>
+#include <QLegend>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QToolTip>
+
+DonutChart::DonutChart(QWidget* parent) : QChartView(new QChart, parent), series_(new QPieSeries)
+{
+    setRenderHint(QPainter::Antialiasing);
+    QChart* shown = chart();
+    shown->setAnimationOptions(QChart::NoAnimation);
+    shown->setBackgroundRoundness(0);
+    shown->setMargins(QMargins(0, 0, 0, 0));
+    shown->legend()->hide();
+    series_->setHoleSize(0.5);
+    series_->setPieSize(0.9);
+    shown->addSeries(series_);
+    applyColours();
+}
+
+void DonutChart::Show(const std::vector<SpendingFigures::Group>& groups)
+{
+    series_->clear();
+    for (const SpendingFigures::Group& group : groups) {
+        QPieSlice* slice = series_->append(QString::fromStdString(group.name), group.yearlyCost);
+        const QString words = tr("%1: %2 a year (%3%)")
+                                  .arg(slice->label(), MoneyText(group.yearlyCost))
+                                  .arg(group.share, 0, 'f', 1);
+        connect(slice, &QPieSlice::hovered, this, [this, slice, words](bool over) {
+            slice->setExploded(over);
+            if (over)
+                QToolTip::showText(QCursor::pos(), words, this);
+            else
+                QToolTip::hideText();
+        });
+    }
+    applyColours();
+}
+
+void DonutChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
+}
+
+void DonutChart::applyColours()
+{
+    ChartColours::Style(*this);
+    const QColor background = palette().color(QPalette::Window);
+    const QList<QPieSlice*> slices = series_->slices();
+    for (int index = 0; index < slices.size(); ++index) {
+        slices[index]->setColor(ChartColours::Series(index, background));
+        slices[index]->setBorderColor(background);
+    }
+}

@@ -1,0 +1,98 @@
+#include "ForecastChart.h"
+
+#include "ChartColours.h"
+#include "MoneyText.h"
+#include "SpendingForecast.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QDate>
+#include <QEvent>
+#include <QLegend>
+#include <QLocale>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+ForecastChart::ForecastChart(QWidget* parent)
+    : QChartView(new QChart, parent), series_(new QStackedBarSeries), monthAxis_(new QBarCategoryAxis),
+      amountAxis_(new QValueAxis)
+{
+    setRenderHint(QPainter::Antialiasing);
+    QChart* shown = chart();
+    shown->setAnimationOptions(QChart::NoAnimation);
+    shown->setBackgroundRoundness(0);
+    shown->setMargins(QMargins(4, 4, 4, 4));
+    shown->addSeries(series_);
+    shown->addAxis(monthAxis_, Qt::AlignBottom);
+    shown->addAxis(amountAxis_, Qt::AlignLeft);
+    series_->attachAxis(monthAxis_);
+    series_->attachAxis(amountAxis_);
+    // Amounts grouped in thousands, "$1,000", as the window's other amounts.
+    shown->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    shown->setLocalizeNumbers(true);
+    amountAxis_->setLabelFormat(QStringLiteral("$%.0f"));
+    shown->legend()->setAlignment(Qt::AlignBottom);
+    setAccessibleName(tr("The next 12 months by type"));
+    connect(series_, &QAbstractBarSeries::hovered, this, [this](bool over, int month, QBarSet* set) {
+        if (over && set)
+            QToolTip::showText(QCursor::pos(), BarText(month, *set), this);
+        else
+            QToolTip::hideText();
+    });
+    applyColours();
+}
+
+void ForecastChart::Show(const SpendingForecast& forecast)
+{
+    months_.clear();
+    for (int month = 0; month < SpendingForecast::Months; ++month) {
+        const CalendarDate start = forecast.MonthStart(month);
+        months_.append(QLocale::c().toString(QDate(start.year, start.month, 1), QStringLiteral("MMM yyyy")));
+    }
+    series_->clear();
+    for (std::size_t type = 0; type < forecast.Types().size(); ++type) {
+        auto* set = new QBarSet(QString::fromStdString(forecast.Types()[type]));
+        for (int month = 0; month < SpendingForecast::Months; ++month)
+            set->append(forecast.Amount(month, type));
+        series_->append(set);
+    }
+    // Month over year, so that twelve of them fit side by side in a narrow window or a large font.
+    QStringList twoLines = months_;
+    twoLines.replaceInStrings(QStringLiteral(" "), QStringLiteral("<br>"));
+    monthAxis_->setCategories(twoLines);
+    double highest = 0;
+    for (int month = 0; month < SpendingForecast::Months; ++month)
+        highest = std::max(highest, forecast.MonthTotal(month));
+    amountAxis_->setRange(0, highest > 0 ? highest : 100);
+    amountAxis_->applyNiceNumbers();
+    applyColours();
+}
+
+QString ForecastChart::BarText(int month, const QBarSet& set) const
+{
+    return tr("%1 · %2: %3").arg(months_.value(month), set.label(), MoneyText(set.at(month)));
+}
+
+void ForecastChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
+}
+
+void ForecastChart::applyColours()
+{
+    ChartColours::Style(*this);
+    const QColor background = palette().color(QPalette::Window);
+    const QList<QBarSet*> sets = series_->barSets();
+    for (int index = 0; index < sets.size(); ++index) {
+        sets[index]->setColor(ChartColours::Series(index, background));
+        // A thin line of the background keeps the stacked parts apart.
+        sets[index]->setBorderColor(background);
+    }
+}

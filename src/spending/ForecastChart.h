@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QChartView>
+#include <QStringList>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QStackedBarSeries;
+class QValueAxis;
+class SpendingForecast;
+
+// The coming twelve months as stacked bars, one bar set per Type, with the month, the Type
+// and the amount under the pointer. Its colours follow the palette.
+class ForecastChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit ForecastChart(QWidget* parent = nullptr);
+
+    void Show(const SpendingForecast& forecast);
+
+    QStackedBarSeries* Series() const { return series_; }
+    // "Dec 2026", the first month first.
+    const QStringList& Months() const { return months_; }
+    // What the pointer over a bar shows: "Dec 2026 · Streaming: $123.45".
+    QString BarText(int month, const QBarSet& set) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColours();
+
+    QStackedBarSeries* series_;
+    QBarCategoryAxis* monthAxis_;
+    QValueAxis* amountAxis_;
+    QStringList months_;
+};

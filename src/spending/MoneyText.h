@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// An amount as the spending window shows it: "$1,249.99", "-$5.00".
+QString MoneyText(double amount);

@@ -1,0 +1,184 @@
+#include "windowSpending.h"
+
+#include "BreakdownPanel.h"
+#include "ChartFile.h"
+#include "CloseKeys.h"
+#include "Fields.h"
+#include "ForecastChart.h"
+#include "MoneyText.h"
+#include "SpendingTableModel.h"
+#include "SubscriptionBook.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int YearlyCostColumn = 3;
+
+QFont scaled(const QFont& base, double factor, bool bold)
+{
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(scaled(parent->font(), 1.15, true));
+    return label;
+}
+
+QString text(std::string_view field)
+{
+    return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+}
+
+}  // namespace
+
+windowSpending::windowSpending(const SubscriptionBook& book, const Clock& clock, ChooseFile chooseChartFile,
+                               Tell tell, QWidget* parent)
+    : QWidget(parent, Qt::Window), book_(book), clock_(clock), chooseChartFile_(std::move(chooseChartFile)),
+      tell_(std::move(tell))
+{
+    // Closing ends the window, so that the next opening starts a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    CloseWithKeys(this, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    setWindowTitle(QStringLiteral("Vantrell Subscriptions - Spending"));
+    createControls();
+    // Room for twelve months of bars and two tables side by side in the font the desktop uses.
+    const QSize wanted(std::max(1120, fontMetrics().averageCharWidth() * 160),
+                       std::max(760, fontMetrics().height() * 44));
+    resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size()) : wanted);
+    // Every change of the book ends with the totals computed again, after the dates have
+    // rolled: refreshing then sees the change whole, and a long load only once.
+    connect(&book_, &SubscriptionBook::totalsChanged, this, &windowSpending::Refresh);
+    Refresh();
+}
+
+void windowSpending::createControls()
+{
+    lblMonthly = new QLabel(this);
+    lblYearly = new QLabel(this);
+    lblCounts = new QLabel(this);
+    lblMonthly->setFont(scaled(font(), 2, true));
+    lblYearly->setFont(scaled(font(), 2, true));
+    lblCounts->setFont(scaled(font(), 1.4, false));
+    for (QLabel* figure : {lblMonthly, lblYearly, lblCounts})
+        figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblHeadlineNote = new QLabel(tr("A month and a year: the subscriptions that renew by themselves."), this);
+    lblLeftOut = new QLabel(this);
+
+    forecastChart = new ForecastChart(this);
+    forecastChart->setMinimumHeight(240);
+    btnSaveChart = new QPushButton(tr("Save Chart…"), this);
+    connect(btnSaveChart, &QPushButton::clicked, this, &windowSpending::SaveChart);
+
+    breakdown = new BreakdownPanel(this);
+
+    subscriptionsModel_ = new SpendingTableModel(
+        {tr("Name"), tr("Type"), tr("Billing Cycle"), tr("Yearly cost")}, this);
+    auto* sorted = new QSortFilterProxyModel(this);
+    sorted->setSourceModel(subscriptionsModel_);
+    sorted->setSortRole(SpendingTableModel::SortRole);
+    sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    tableSubscriptions = new QTableView(this);
+    tableSubscriptions->setModel(sorted);
+    tableSubscriptions->setSortingEnabled(true);
+    tableSubscriptions->sortByColumn(YearlyCostColumn, Qt::DescendingOrder);
+    tableSubscriptions->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableSubscriptions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableSubscriptions->verticalHeader()->hide();
+    tableSubscriptions->setWordWrap(false);
+    tableSubscriptions->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    tableSubscriptions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tableSubscriptions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tableSubscriptions->setAccessibleName(tr("Subscriptions by yearly cost"));
+
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(32);
+    figures->addWidget(lblMonthly);
+    figures->addWidget(lblYearly);
+    figures->addWidget(lblCounts);
+    figures->addStretch();
+
+    auto* forecastHeading = new QHBoxLayout;
+    forecastHeading->addWidget(heading(tr("The next 12 months, by type"), this));
+    forecastHeading->addStretch();
+    forecastHeading->addWidget(btnSaveChart);
+
+    auto* breakdownColumn = new QVBoxLayout;
+    breakdownColumn->addWidget(heading(tr("Yearly cost by group"), this));
+    breakdownColumn->addWidget(breakdown, 1);
+    auto* subscriptionsColumn = new QVBoxLayout;
+    subscriptionsColumn->addWidget(heading(tr("Subscriptions by yearly cost"), this));
+    subscriptionsColumn->addWidget(tableSubscriptions, 1);
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(16);
+    lower->addLayout(breakdownColumn, 1);
+    lower->addLayout(subscriptionsColumn, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(figures);
+    layout->addWidget(lblHeadlineNote);
+    layout->addWidget(lblLeftOut);
+    layout->addSpacing(8);
+    layout->addLayout(forecastHeading);
+    layout->addWidget(forecastChart, 1);
+    layout->addSpacing(8);
+    layout->addLayout(lower, 1);
+}
+
+void windowSpending::Refresh()
+{
+    figures_ = SpendingFigures::Calculate(book_.SubsMasterData(), clock_.today());
+    lblMonthly->setText(tr("%1 a month").arg(MoneyText(figures_.monthly)));
+    lblYearly->setText(tr("%1 a year").arg(MoneyText(figures_.yearly)));
+    const QString renewing = figures_.renewing == 1 ? tr("1 renews by itself")
+                                                    : tr("%1 renew by themselves").arg(figures_.renewing);
+    lblCounts->setText(tr("%1 · %2 paid by hand").arg(renewing).arg(figures_.paidByHand));
+    const std::size_t leftOut = figures_.unreadable.size();
+    lblLeftOut->setText(leftOut == 1 ? tr("1 subscription could not be read and is left out.")
+                                     : tr("%1 subscriptions could not be read and are left out.").arg(leftOut));
+    lblLeftOut->setVisible(leftOut > 0);
+    forecastChart->Show(figures_.forecast);
+    breakdown->Show(figures_);
+    showSubscriptions();
+}
+
+void windowSpending::showSubscriptions()
+{
+    QList<SpendingTableModel::Row> rows;
+    for (const SpendingFigures::Subscription& subscription : figures_.subscriptions) {
+        const QString name = text(subscription.record->field(Field::Name));
+        const QString type = QString::fromStdString(subscription.type);
+        QString cycle = text(subscription.record->field(Field::BillingCycle));
+        if (!subscription.renewsByItself)
+            cycle = tr("%1, by hand").arg(cycle);
+        rows.append({{name, name}, {type, type}, {cycle, cycle},
+                     {MoneyText(subscription.yearlyCost), subscription.yearlyCost}});
+    }
+    subscriptionsModel_->SetRows(std::move(rows));
+}
+
+void windowSpending::SaveChart()
+{
+    const QString path = chooseChartFile_(QStringLiteral("spending.png"));
+    if (path.isEmpty())
+        return;
+    try {
+        ChartFile::Write(path, *forecastChart);
+    } catch (const std::exception& failure) {
+        tell_(tr("Could not save the chart: ") + QString::fromUtf8(failure.what()));
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Clock.h"
+#include "SpendingFigures.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class BreakdownPanel;
+class ForecastChart;
+class QLabel;
+class QPushButton;
+class QTableView;
+class SpendingTableModel;
+class SubscriptionBook;
+
+// Where the money goes: what the subscriptions cost a month and a year, the next 12 months
+// by Type, the yearly cost by Type and by Payment Gateway, and the subscriptions by yearly
+// cost. A side window that follows the book as it changes; Escape and Ctrl+W close it.
+class windowSpending : public QWidget {
+    Q_OBJECT
+public:
+    // Asks where to save the chart, proposing a name; an empty text when the user cancels.
+    using ChooseFile = std::function<QString(const QString& proposedName)>;
+    using Tell = std::function<void(const QString& text)>;
+
+    windowSpending(const SubscriptionBook& book, const Clock& clock, ChooseFile chooseChartFile, Tell tell,
+                   QWidget* parent = nullptr);
+
+    const SpendingFigures& Figures() const { return figures_; }
+    // Computes the figures again from the book, as every change of the book does.
+    void Refresh();
+    // Asks where to, and writes the forecast chart there, a PNG image or an SVG picture.
+    void SaveChart();
+
+    QLabel* lblMonthly;
+    QLabel* lblYearly;
+    QLabel* lblCounts;
+    QLabel* lblHeadlineNote;
+    QLabel* lblLeftOut;
+    ForecastChart* forecastChart;
+    QPushButton* btnSaveChart;
+    BreakdownPanel* breakdown;
+    QTableView* tableSubscriptions;
+
+private:
+    void createControls();
+    void showSubscriptions();
+
+    const SubscriptionBook& book_;
+    const Clock& clock_;
+    ChooseFile chooseChartFile_;
+    Tell tell_;
+    SpendingFigures figures_;
+    SpendingTableModel* subscriptionsModel_;
+};

@@ -1,0 +1,276 @@
+#include "DataFileReader.h"
+#include "Fields.h"
+#include "FixedClock.h"
+#include "LedgerFixtures.h"
+#include "RollForward.h"
+#include "SpendingFigures.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cmath>
+
+using namespace LedgerFixtures;
+
+namespace {
+
+const CalendarDate Today{2026, 12, 13};
+
+RecordPtr row(std::string_view name, std::string_view type, std::string_view gateway, std::string_view cost,
+              std::string_view cycle, std::string_view renewal, std::string_view expires)
+{
+    RecordPtr record = subscription(name, cost, cycle, "", renewal, expires);
+    record->setField(Field::Type, type);
+    record->setField(Field::PaymentGateway, gateway);
+    return record;
+}
+
+// Money compared to the cent, as the window shows it.
+long long cents(double amount)
+{
+    return std::llround(amount * 100);
+}
+
+QStringList groupTexts(const std::vector<SpendingFigures::Group>& groups)
+{
+    QStringList texts;
+    for (const SpendingFigures::Group& group : groups)
+        texts.append(QStringLiteral("%1 %2 %3%")
+                         .arg(QString::fromStdString(group.name))
+                         .arg(group.yearlyCost, 0, 'f', 2)
+                         .arg(group.share, 0, 'f', 2));
+    return texts;
+}
+
+QStringList subscriptionTexts(const std::vector<SpendingFigures::Subscription>& subscriptions)
+{
+    QStringList texts;
+    for (const SpendingFigures::Subscription& subscription : subscriptions)
+        texts.append(QStringLiteral("%1 %2").arg(text(subscription.record->field(Field::Name)))
+                         .arg(subscription.yearlyCost, 0, 'f', 2));
+    return texts;
+}
+
+}  // namespace
+
+// The headline figures, the breakdowns and the ranking, on small lists worked out by hand and
+// on the example file.
+class TestSpendingFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void monthlyEquivalentOfEachCycle_data();
+    void monthlyEquivalentOfEachCycle();
+    void countsRenewingByHandAndLeftOut();
+    void breakdownGroupsWithShares();
+    void handPaidYearlyCostIsItsPaymentInTheTwelveMonths_data();
+    void handPaidYearlyCostIsItsPaymentInTheTwelveMonths();
+    void subscriptionsMostExpensiveFirst();
+    void emptyList();
+    void exampleFile();
+};
+
+void TestSpendingFigures::monthlyEquivalentOfEachCycle_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<double>("monthly");  // of a $12.00 payment
+    QTest::addColumn<double>("yearly");
+
+    QTest::newRow("weekly: 52 a year") << "Weekly" << "No" << 52.0 << 624.0;
+    QTest::newRow("every 2 weeks: 26 a year") << "Every 2 Weeks" << "No" << 26.0 << 312.0;
+    QTest::newRow("monthly") << "Monthly" << "No" << 12.0 << 144.0;
+    QTest::newRow("quarterly") << "Quarterly" << "No" << 4.0 << 48.0;
+    QTest::newRow("every 6 months") << "Every 6 Months" << "No" << 2.0 << 24.0;
+    QTest::newRow("annually") << "Annually" << "No" << 1.0 << 12.0;
+    QTest::newRow("words in any case") << "ANNUALLY" << "no" << 1.0 << 12.0;
+    QTest::newRow("paid by hand: not in the headline") << "Monthly" << "Yes" << 0.0 << 0.0;
+    QTest::newRow("expires unchosen: not in the headline") << "Monthly" << "-Choose-" << 0.0 << 0.0;
+    QTest::newRow("no cycle: not in the headline") << "-Choose-" << "No" << 0.0 << 0.0;
+}
+
+void TestSpendingFigures::monthlyEquivalentOfEachCycle()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, expires);
+    QFETCH(double, monthly);
+    QFETCH(double, yearly);
+    const SpendingFigures figures = SpendingFigures::Calculate(
+        {row("Row", "Bill", "Card", "$12.00", cycle.toStdString(), "12/20/2026", expires.toStdString())}, Today);
+    QCOMPARE(cents(figures.monthly), cents(monthly));
+    QCOMPARE(cents(figures.yearly), cents(yearly));
+    QCOMPARE(figures.renewing, std::size_t(yearly > 0 ? 1 : 0));
+    QCOMPARE(figures.paidByHand, std::size_t(yearly > 0 ? 0 : 1));
+}
+
+void TestSpendingFigures::countsRenewingByHandAndLeftOut()
+{
+    const SpendingFigures figures = SpendingFigures::Calculate(
+        {
+            row("Weekly", "Bill", "Card", "$10.00", "Weekly", "12/16/2026", "No"),            // 520 a year
+            row("Fortnightly", "Bill", "Card", "$10.00", "Every 2 Weeks", "12/16/2026", "No"),  // 260
+            row("Monthly", "Bill", "Card", "$10.00", "Monthly", "12/20/2026", "No"),          // 120
+            row("Quarterly", "Bill", "Card", "$30.00", "Quarterly", "01/05/2027", "No"),      // 120
+            row("Half-yearly", "Bill", "Card", "$60.00", "Every 6 Months", "05/01/2027", "No"),  // 120
+            row("Yearly", "Bill", "Card", "$120.00", "Annually", "10/01/2027", "No"),         // 120
+            row("By hand", "Bill", "Card", "$50.00", "Monthly", "12/28/2026", "Yes"),
+            row("No cycle", "Bill", "Card", "$20.00", "-Choose-", "01/10/2027", "No"),
+            row("Cost in words", "Bill", "Card", "ten dollars", "Monthly", "12/20/2026", "No"),
+            row("Renewal in words", "Bill", "Card", "$5.00", "Monthly", "soon", "Yes"),
+        },
+        Today);
+    QCOMPARE(cents(figures.yearly), 126000);
+    QCOMPARE(cents(figures.monthly), 10500);
+    QCOMPARE(figures.renewing, std::size_t(6));
+    QCOMPARE(figures.paidByHand, std::size_t(2));
+    QCOMPARE(names(figures.unreadable), (QStringList{"Cost in words", "Renewal in words"}));
+    QCOMPARE(figures.subscriptions.size(), std::size_t(8));
+}
+
+void TestSpendingFigures::breakdownGroupsWithShares()
+{
+    const SpendingFigures figures = SpendingFigures::Calculate(
+        {
+            row("A", "Streaming", "PayPal", "$10.00", "Monthly", "12/20/2026", "No"),   // 120
+            row("B", "streaming", "Paypal", "$30.00", "Annually", "02/01/2027", "No"),  // 30
+            row("C", "", "", "$25.00", "Quarterly", "01/20/2027", "No"),                 // 100
+            row("D", "-Choose-", "Card", "$150.00", "Monthly", "12/28/2026", "Yes"),     // 150 once
+            row("E", "Bill", " Card ", "$100.00", "Annually", "06/01/2027", "No"),       // 100
+        },
+        Today);
+    // 500 in all.
+    QCOMPARE(groupTexts(figures.byType),
+             (QStringList{"Other 250.00 50.00%", "Streaming 150.00 30.00%", "Bill 100.00 20.00%"}));
+    QCOMPARE(groupTexts(figures.byGateway),
+             (QStringList{"Card 250.00 50.00%", "PayPal 150.00 30.00%", "Other 100.00 20.00%"}));
+}
+
+void TestSpendingFigures::handPaidYearlyCostIsItsPaymentInTheTwelveMonths_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<double>("yearlyCost");  // of a $84.20 payment
+
+    QTest::newRow("by hand, this month") << "Monthly" << "12/28/2026" << "Yes" << 84.20;
+    QTest::newRow("by hand, overdue this month") << "Monthly" << "12/01/2026" << "Yes" << 84.20;
+    QTest::newRow("by hand, the twelfth month") << "Weekly" << "11/30/2027" << "Yes" << 84.20;
+    QTest::newRow("by hand, overdue from last month") << "Monthly" << "11/28/2026" << "Yes" << 0.0;
+    QTest::newRow("by hand, after the twelve months") << "Annually" << "12/01/2027" << "Yes" << 0.0;
+    QTest::newRow("renewing, a year of payments however far ahead it starts")
+        << "Monthly" << "09/15/2027" << "No" << 12 * 84.20;
+}
+
+void TestSpendingFigures::handPaidYearlyCostIsItsPaymentInTheTwelveMonths()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, renewal);
+    QFETCH(QString, expires);
+    QFETCH(double, yearlyCost);
+    const SpendingFigures figures = SpendingFigures::Calculate(
+        {row("Electricity", "Bill", "Bank", "$84.20", cycle.toStdString(), renewal.toStdString(),
+             expires.toStdString())},
+        Today);
+    QCOMPARE(figures.subscriptions.size(), std::size_t(1));
+    QCOMPARE(cents(figures.subscriptions.front().yearlyCost), cents(yearlyCost));
+    QCOMPARE(cents(figures.byType.front().yearlyCost), cents(yearlyCost));
+    QCOMPARE(cents(figures.byGateway.front().yearlyCost), cents(yearlyCost));
+}
+
+void TestSpendingFigures::subscriptionsMostExpensiveFirst()
+{
+    const SpendingFigures figures = SpendingFigures::Calculate(
+        {
+            row("Cheap", "Bill", "Card", "$1.00", "Monthly", "12/20/2026", "No"),
+            row("Dear", "Bill", "Card", "$100.00", "Monthly", "12/20/2026", "No"),
+            row("Same as yearly", "Bill", "Card", "$1200.00", "Annually", "12/20/2026", "No"),
+            row("Weekly", "Bill", "Card", "$10.00", "Weekly", "12/20/2026", "No"),
+            row("Far off by hand", "Bill", "Card", "$999.00", "Monthly", "06/01/2028", "Yes"),
+        },
+        Today);
+    QCOMPARE(subscriptionTexts(figures.subscriptions),
+             (QStringList{"Dear 1200.00", "Same as yearly 1200.00", "Weekly 520.00", "Cheap 12.00",
+                          "Far off by hand 0.00"}));
+    QVERIFY(!figures.subscriptions.back().renewsByItself);
+    QVERIFY(figures.subscriptions.front().renewsByItself);
+}
+
+void TestSpendingFigures::emptyList()
+{
+    const SpendingFigures figures = SpendingFigures::Calculate({}, Today);
+    QCOMPARE(figures.monthly, 0.0);
+    QCOMPARE(figures.yearly, 0.0);
+    QCOMPARE(figures.renewing + figures.paidByHand, std::size_t(0));
+    QVERIFY(figures.byType.empty() && figures.byGateway.empty() && figures.subscriptions.empty());
+    QVERIFY(figures.forecast.Types().empty());
+}
+
+// examples/subs.msd on 13 December 2026, worked out by hand:
+// renewing monthly 15.49 + 11.99 + 11.99 + 65.00 + 9.99 + 82.99 = 197.45; yearly 139.99 +
+// 129.99 + 139.00 + 39.99 = 448.97; weekly 12.50 x 52 = 650; quarterly 45 x 4 = 180. A year:
+// 197.45 x 12 + 448.97 + 650 + 180 = 3648.37, a month 304.03. Paid by hand: electricity 84.20
+// (28 Dec), phone 35.00 (10 Dec), water 46.75 (9 Jan), car insurance 612.40 (1 Mar).
+void TestSpendingFigures::exampleFile()
+{
+    QFile file(QStringLiteral(VANTRELL_EXAMPLE_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    RecordList records;
+    DataFileReader reader(records, nullptr);
+    reader.Feed({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    reader.Finish();
+    const FixedClock clock({Today, 10 * 3600});
+    RollForward::UpdateAll(records, Field::Count, clock.today());
+
+    const SpendingFigures figures = SpendingFigures::Calculate(records, clock.today());
+    QCOMPARE(cents(figures.yearly), 364837);
+    QCOMPARE(cents(figures.monthly), 30403);
+    QCOMPARE(figures.renewing, std::size_t(12));
+    QCOMPARE(figures.paidByHand, std::size_t(4));
+    QVERIFY(figures.unreadable.empty());
+
+    // Every month: the six monthly ones (197.45), the gym 3, 4 or 5 times, the quarterly
+    // insurance in January, April, July and October, and the yearly and hand-paid ones.
+    const SpendingForecast& forecast = figures.forecast;
+    const QList<double> months{197.45 + 39.99 + 3 * 12.5 + 84.20 + 35.00,
+                               197.45 + 139.00 + 4 * 12.5 + 45 + 46.75,
+                               197.45 + 139.99 + 4 * 12.5,
+                               197.45 + 5 * 12.5 + 612.40,
+                               197.45 + 4 * 12.5 + 45,
+                               197.45 + 4 * 12.5,
+                               197.45 + 129.99 + 5 * 12.5,
+                               197.45 + 4 * 12.5 + 45,
+                               197.45 + 4 * 12.5,
+                               197.45 + 5 * 12.5,
+                               197.45 + 4 * 12.5 + 45,
+                               197.45 + 4 * 12.5};
+    double total = 0;
+    for (int month = 0; month < SpendingForecast::Months; ++month) {
+        double bars = 0;
+        for (std::size_t type = 0; type < forecast.Types().size(); ++type)
+            bars += forecast.Amount(month, type);
+        QCOMPARE(cents(bars), cents(months[month]));
+        QCOMPARE(cents(forecast.MonthTotal(month)), cents(months[month]));
+        total += months[month];
+    }
+    QCOMPARE(cents(forecast.Total()), 440172);
+    QCOMPARE(cents(total), 440172);
+    QCOMPARE(forecast.Types(), (std::vector<std::string>{"Bill", "Streaming", "Software Service", "Shopping",
+                                                         "Application Service", "Updates Service"}));
+
+    // Yearly costs, 4426.72 in all: the renewing 3648.37 and the hand-paid 778.35.
+    QCOMPARE(groupTexts(figures.byType),
+             (QStringList{"Bill 2388.35 53.95%", "Streaming 1465.63 33.11%", "Software Service 273.87 6.19%",
+                          "Shopping 139.00 3.14%", "Application Service 119.88 2.71%",
+                          "Updates Service 39.99 0.90%"}));
+    QCOMPARE(groupTexts(figures.byGateway),
+             (QStringList{"Google 1115.76 25.21%", "Credit Card 1067.27 24.11%", "Bank Account 910.95 20.58%",
+                          "Debit Card 650.00 14.68%", "Paypal 323.86 7.32%", "Bank Transfer 215.00 4.86%",
+                          "Apple 143.88 3.25%"}));
+    QCOMPARE(subscriptionTexts(figures.subscriptions).mid(0, 8),
+             (QStringList{"YouTube TV 995.88", "Home Internet 780.00", "Gym Membership 650.00",
+                          "Car Insurance 612.40", "Netflix 185.88", "Renters Insurance 180.00",
+                          "Spotify Premium 143.88", "Adobe Lightroom 143.88"}));
+}
+
+QTEST_APPLESS_MAIN(TestSpendingFigures)
+#include "tst_SpendingFigures.moc"

@@ -1,0 +1,393 @@
+#include "BreakdownPanel.h"
+#include "ChartColours.h"
+#include "DonutChart.h"
+#include "FixedClock.h"
+#include "ForecastChart.h"
+#include "MoneyText.h"
+#include "ScriptedPrompts.h"
+#include "WindowRecords.h"
+#include "windowMain.h"
+#include "windowSpending.h"
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedBarSeries>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <memory>
+
+using WindowRecords::Record;
+
+namespace {
+
+QList<windowSpending*> openSpendingWindows()
+{
+    QList<windowSpending*> open;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* spending = qobject_cast<windowSpending*>(top); spending && spending->isVisible())
+            open.append(spending);
+    return open;
+}
+
+QStringList column(const QTableView& table, int column, int rows)
+{
+    QStringList texts;
+    for (int row = 0; row < std::min(rows, table.model()->rowCount()); ++row)
+        texts.append(table.model()->index(row, column).data().toString());
+    return texts;
+}
+
+// The months' bars as the chart holds them, added up month by month.
+QList<long long> barCents(const QStackedBarSeries& series)
+{
+    QList<long long> months(12, 0);
+    for (QBarSet* set : series.barSets())
+        for (int month = 0; month < set->count(); ++month)
+            months[month] += std::llround(set->at(month) * 100);
+    return months;
+}
+
+// What a user with a dark desktop theme has, in the colours that matter here.
+QPalette darkPalette()
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, QColor(0x22, 0x20, 0x20));
+        palette.setColor(group, QPalette::WindowText, Qt::white);
+        palette.setColor(group, QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+        palette.setColor(group, QPalette::Text, Qt::white);
+    }
+    return palette;
+}
+
+}  // namespace
+
+// The spending window as a user meets it: opened from the View menu, its figures, charts and
+// tables, following the list as it changes, and the chart saved as a picture.
+class TestSpendingWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ctrlGOpensOneWindow();
+    void figuresOfTheExampleFile();
+    void breakdownSwitchesBetweenTypeAndGateway();
+    void followsTheListLive();
+    void chartBarsAddUpToTheForecast();
+    void hoveringABarNamesMonthTypeAndAmount();
+    void saveChartWritesAPicture_data();
+    void saveChartWritesAPicture();
+    void saveChartCancelledOrFailed();
+    void coloursFollowThePalette_data();
+    void coloursFollowThePalette();
+
+private:
+    QString path(const QString& name) const { return directory->filePath(name); }
+    windowSpending* open();
+    void loadExample();
+
+    FixedClock clock{{{2026, 12, 13}, 10 * 3600}};
+    ScriptedPrompts prompts;
+    windowMain* window = nullptr;
+    std::unique_ptr<QTemporaryDir> directory;
+};
+
+void TestSpendingWindow::init()
+{
+    QSettings().clear();
+    prompts = ScriptedPrompts();
+    directory = std::make_unique<QTemporaryDir>();
+    window = new windowMain(clock, prompts);
+}
+
+void TestSpendingWindow::cleanup()
+{
+    delete window;  // the spending window with it
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    directory.reset();
+    QVERIFY2(prompts.saveFileNames.isEmpty(), "every scripted answer was asked for");
+}
+
+windowSpending* TestSpendingWindow::open()
+{
+    window->Actions().spending->trigger();
+    const QList<windowSpending*> open = openSpendingWindows();
+    return open.size() == 1 ? open.front() : nullptr;
+}
+
+void TestSpendingWindow::loadExample()
+{
+    window->LoadSubsFromCommandLine(QStringLiteral(VANTRELL_EXAMPLE_FILE));
+    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(16));
+}
+
+void TestSpendingWindow::ctrlGOpensOneWindow()
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_G));
+    QCOMPARE(openSpendingWindows().size(), 1);
+    QPointer<windowSpending> first = openSpendingWindows().front();
+    QCOMPARE(first->windowTitle(), QString("Vantrell Subscriptions - Spending"));
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_G));
+    QCOMPARE(openSpendingWindows(), QList<windowSpending*>{first});
+
+    // Once closed, the next Ctrl+G opens a fresh one.
+    first->close();
+    QTRY_VERIFY(!first);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_G));
+    QCOMPARE(openSpendingWindows().size(), 1);
+}
+
+void TestSpendingWindow::figuresOfTheExampleFile()
+{
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    // Worked out by hand in the ledger's test of the same file.
+    QCOMPARE(spending->lblMonthly->text(), QString("$304.03 a month"));
+    QCOMPARE(spending->lblYearly->text(), QString("$3,648.37 a year"));
+    QCOMPARE(spending->lblCounts->text(), QString("12 renew by themselves · 4 paid by hand"));
+    QVERIFY(spending->lblLeftOut->isHidden());
+    QCOMPARE(column(*spending->tableSubscriptions, 0, 4),
+             (QStringList{"YouTube TV", "Home Internet", "Gym Membership", "Car Insurance"}));
+    QCOMPARE(column(*spending->tableSubscriptions, 2, 4),
+             (QStringList{"Monthly", "Monthly", "Weekly", "Annually, by hand"}));
+    QCOMPARE(column(*spending->tableSubscriptions, 3, 4),
+             (QStringList{"$995.88", "$780.00", "$650.00", "$612.40"}));
+    QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 16);
+    QVERIFY(spending->breakdown->Caption()->text().contains("paid by hand"));
+
+    // Sorting by a header click, and back by cost.
+    spending->tableSubscriptions->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(column(*spending->tableSubscriptions, 0, 2), (QStringList{"Adobe Lightroom", "Amazon Prime"}));
+    spending->tableSubscriptions->sortByColumn(3, Qt::AscendingOrder);
+    QCOMPARE(column(*spending->tableSubscriptions, 3, 1), QStringList{"$35.00"});
+}
+
+void TestSpendingWindow::breakdownSwitchesBetweenTypeAndGateway()
+{
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    BreakdownPanel& breakdown = *spending->breakdown;
+    QTableView& table = *breakdown.Table();
+    QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), QString("Type"));
+    QCOMPARE(column(table, 0, 6), (QStringList{"Bill", "Streaming", "Software Service", "Shopping",
+                                               "Application Service", "Updates Service"}));
+    QCOMPARE(column(table, 1, 2), (QStringList{"$2,388.35", "$1,465.63"}));
+    QCOMPARE(column(table, 2, 2), (QStringList{"54.0%", "33.1%"}));
+    QCOMPARE(breakdown.Donut()->Series()->count(), 6);
+    QCOMPARE(breakdown.Donut()->Series()->slices().front()->label(), QString("Bill"));
+    // The table names the slices by their colours.
+    QCOMPARE(table.model()->index(0, 0).data(Qt::DecorationRole).value<QColor>(),
+             breakdown.Donut()->Series()->slices().front()->color());
+
+    breakdown.Tabs()->setCurrentIndex(BreakdownPanel::ByGateway);
+    QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), QString("Payment Gateway"));
+    QCOMPARE(column(table, 0, 3), (QStringList{"Google", "Credit Card", "Bank Account"}));
+    QCOMPARE(breakdown.Donut()->Series()->count(), 7);
+
+    // The shares are sorted as numbers, not as texts ("3.3%" after "14.7%").
+    table.sortByColumn(2, Qt::AscendingOrder);
+    QCOMPARE(column(table, 2, 3), (QStringList{"3.3%", "4.9%", "7.3%"}));
+}
+
+void TestSpendingWindow::followsTheListLive()
+{
+    WindowRecords::Adopt(*window, {Record({"Netflix", "Streaming", "Web", "Card", "$15.00", "Monthly", "11/18/2026",
+                                           "12/18/2026", "No"})});
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QCOMPARE(spending->lblMonthly->text(), QString("$15.00 a month"));
+
+    const RecordPtr gym = Record({"Gym", "Bill", "", "Cash", "$12.00", "Weekly", "", "12/16/2026", "No"});
+    window->Book().Add(gym);
+    QCOMPARE(spending->lblMonthly->text(), QString("$67.00 a month"));  // 15 + 12 x 52 / 12
+    QCOMPARE(spending->lblCounts->text(), QString("2 renew by themselves · 0 paid by hand"));
+    QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 2);
+    QCOMPARE(spending->forecastChart->Series()->count(), 2);
+
+    window->Book().Add(Record({"Broken", "Bill", "", "", "$1.00", "Monthly", "", "some day", "Yes"}));
+    QVERIFY(!spending->lblLeftOut->isHidden());
+    QCOMPARE(spending->lblLeftOut->text(), QString("1 subscription could not be read and is left out."));
+
+    window->Book().Remove(gym);
+    QCOMPARE(spending->lblMonthly->text(), QString("$15.00 a month"));
+    QCOMPARE(spending->lblCounts->text(), QString("1 renews by itself · 0 paid by hand"));
+    QCOMPARE(spending->Figures().forecast.Types(), std::vector<std::string>{"Streaming"});
+
+    window->Book().Adopt({});
+    QCOMPARE(spending->lblYearly->text(), QString("$0.00 a year"));
+    QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 0);
+}
+
+void TestSpendingWindow::chartBarsAddUpToTheForecast()
+{
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    const SpendingForecast& forecast = spending->Figures().forecast;
+    const QStackedBarSeries& series = *spending->forecastChart->Series();
+    QList<long long> expected;
+    for (int month = 0; month < SpendingForecast::Months; ++month)
+        expected.append(std::llround(forecast.MonthTotal(month) * 100));
+    QCOMPARE(barCents(series), expected);
+    QCOMPARE(expected.front(), 39414);  // December, by hand: 197.45 + 39.99 + 37.50 + 84.20 + 35.00
+    QStringList labels;
+    for (QBarSet* set : series.barSets())
+        labels.append(set->label());
+    QCOMPARE(labels, (QStringList{"Bill", "Streaming", "Software Service", "Shopping", "Application Service",
+                                  "Updates Service"}));
+    const QStringList months = spending->forecastChart->Months();
+    QCOMPARE(months.size(), 12);
+    QCOMPARE(months.front(), QString("Dec 2026"));
+    QCOMPARE(months.at(1), QString("Jan 2027"));
+    QCOMPARE(months.back(), QString("Nov 2027"));
+}
+
+void TestSpendingWindow::hoveringABarNamesMonthTypeAndAmount()
+{
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QVERIFY(QTest::qWaitForWindowExposed(spending));
+    QStackedBarSeries& series = *spending->forecastChart->Series();
+    QBarSet* bills = series.barSets().front();
+    // March: the car insurance (612.40), the internet (65.00) and five weeks of gym (62.50).
+    emit series.hovered(true, 3, bills);
+    QTRY_COMPARE(QToolTip::text(), QString("Mar 2027 · Bill: $739.90"));
+    emit series.hovered(false, 3, bills);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+void TestSpendingWindow::saveChartWritesAPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "chart.png";
+    QTest::newRow("SVG") << "chart.svg";
+    QTest::newRow("SVG, upper case") << "CHART.SVG";
+}
+
+void TestSpendingWindow::saveChartWritesAPicture()
+{
+    QFETCH(QString, name);
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QVERIFY(QTest::qWaitForWindowExposed(spending));
+    prompts.saveFileNames.enqueue(path(name));
+    spending->btnSaveChart->click();
+    QCOMPARE(prompts.messages, QStringList());
+    QCOMPARE(prompts.fileTypes.back().filters(), QString("PNG image (*.png);;SVG image (*.svg);;All files (*)"));
+    QCOMPARE(prompts.proposedNames.back(), QString("spending.png"));
+
+    QFile written(path(name));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    if (name.endsWith("png")) {
+        const QImage image = QImage::fromData(bytes, "PNG");
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size() / image.devicePixelRatio(), spending->forecastChart->size());
+        return;
+    }
+    QSvgRenderer renderer(bytes);
+    QVERIFY(renderer.isValid());
+    // The chart's texts are in the picture as text: months over years, the types of the legend.
+    QXmlStreamReader reader(bytes);
+    QStringList texts;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace())
+            texts.append(reader.text().toString().trimmed());
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY2(texts.contains("Dec") && texts.contains("2026") && texts.contains("Streaming"),
+             qPrintable(texts.join('|')));
+}
+
+void TestSpendingWindow::saveChartCancelledOrFailed()
+{
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    prompts.saveFileNames.enqueue(QString());
+    spending->btnSaveChart->click();
+    QCOMPARE(prompts.messages, QStringList());
+
+    const QString missing = path("no such folder/chart.png");
+    prompts.saveFileNames.enqueue(missing);
+    spending->btnSaveChart->click();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.front().startsWith("Could not save the chart: " + missing + ": "),
+             qPrintable(prompts.messages.front()));
+    QVERIFY(!QFile::exists(missing));
+}
+
+void TestSpendingWindow::coloursFollowThePalette_data()
+{
+    QTest::addColumn<bool>("darkFirst");
+    QTest::newRow("light, then dark") << false;
+    QTest::newRow("dark, then light") << true;
+}
+
+void TestSpendingWindow::coloursFollowThePalette()
+{
+    QFETCH(bool, darkFirst);
+    const QPalette light = QApplication::style()->standardPalette();
+    const QPalette dark = darkPalette();
+    QApplication::setPalette(darkFirst ? dark : light);
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    for (const QPalette& palette : {darkFirst ? dark : light, darkFirst ? light : dark}) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();  // the change reaches open windows through the event loop
+        const QColor background = palette.color(QPalette::Window);
+        const QColor text = palette.color(QPalette::WindowText);
+        for (QChartView* view : {static_cast<QChartView*>(spending->forecastChart),
+                                 static_cast<QChartView*>(spending->breakdown->Donut())})
+            QCOMPARE(view->chart()->backgroundBrush().color(), background);
+        QChart& chart = *spending->forecastChart->chart();
+        for (QAbstractAxis* axis : chart.axes())
+            QCOMPARE(axis->labelsBrush().color(), text);
+        QCOMPARE(chart.legend()->labelColor(), text);
+        QList<QColor> colours;
+        for (QBarSet* set : spending->forecastChart->Series()->barSets()) {
+            QVERIFY2(ChartColours::Contrast(set->color(), background) >= 3,
+                     qPrintable(set->color().name() + " on " + background.name()));
+            QVERIFY(!colours.contains(set->color()));
+            colours.append(set->color());
+        }
+        const QList<QPieSlice*> slices = spending->breakdown->Donut()->Series()->slices();
+        for (int index = 0; index < slices.size(); ++index) {
+            QVERIFY(ChartColours::Contrast(slices[index]->color(), background) >= 3);
+            QCOMPARE(spending->breakdown->Table()->model()->index(index, 0).data(Qt::DecorationRole).value<QColor>(),
+                     slices[index]->color());
+        }
+    }
+}
+
+QTEST_MAIN(TestSpendingWindow)
+#include "tst_SpendingWindow.moc"
