@@ -46,6 +46,8 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
     columns_ = NamedFields;       // a file is never padded with another file's empty fields
     unreadable_.clear();
     setFilePath(QString());
+    stamp_ = FileStamp();
+    QCryptographicHash read(FileStamp::Hash);
     emit reset();
 
     // Records are announced in growing steps, so a view does not lay itself out again a
@@ -74,6 +76,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
                 throw std::runtime_error(file.errorString().toStdString());
             if (count == 0)
                 break;
+            read.addData(QByteArrayView(buffer.data(), count));
             reader.Feed({buffer.data(), static_cast<std::size_t>(count)});
         }
         reader.Finish();
@@ -84,8 +87,10 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
     announce(true);
     file.close();
     // A file read only in part is not offered as the place to save to.
-    if (outcome.error.isEmpty())
+    if (outcome.error.isEmpty()) {
+        stamp_ = FileStamp::Of(path, read.result());
         setFilePath(path);
+    }
     setUpdatedData(false);
     outcome.unreadable = UpdateAll();
     return outcome;
@@ -106,15 +111,18 @@ SubscriptionBook::Names SubscriptionBook::Adopt(RecordList records)
 
 void SubscriptionBook::Save(const QString& path)
 {
-    SafeWrite::ToDevice(path, [this](QIODevice& device) {
+    QCryptographicHash written(FileStamp::Hash);
+    SafeWrite::ToDevice(path, [this, &written](QIODevice& device) {
         DataFileWriter::Write(
             records_, columns_, DataFileWriter::PlatformLineEnd,
-            [&device](std::string_view bytes) {
+            [&device, &written](std::string_view bytes) {
                 if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
                     throw std::runtime_error(device.errorString().toStdString());
+                written.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
             },
             progress_);
     });
+    stamp_ = FileStamp::Of(path, written.result());
     setUpdatedData(false);
     setFilePath(path);
 }
@@ -234,6 +242,11 @@ void SubscriptionBook::setUpdatedData(bool updated)
         return;
     updatedData_ = updated;
     emit modifiedChanged(updated);
+}
+
+bool SubscriptionBook::FileChangedOnDisk() const
+{
+    return !filePath_.isEmpty() && stamp_.ChangedSince(filePath_);
 }
 
 void SubscriptionBook::setFilePath(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "Balances.h"
 #include "Clock.h"
+#include "FileStamp.h"
 #include "RecordList.h"
 
 #include <QObject>
@@ -37,6 +38,8 @@ public:
     bool UpdatedData() const { return updatedData_; }
     // The file last loaded whole or saved; empty before that.
     const QString& FilePath() const { return filePath_; }
+    // True when another program has written the current file since the book read or wrote it.
+    bool FileChangedOnDisk() const;
     // How many fields each line is written with: the widest line's, at least the nine named.
     std::size_t ColumnCount() const { return columns_; }
     const Balances& Totals() const { return totals_; }
@@ -97,6 +100,7 @@ private:
     RecordList records_;
     bool updatedData_ = false;
     QString filePath_;
+    FileStamp stamp_;
     std::size_t columns_;
     Balances totals_;
     // The rows already named as unreadable.

@@ -17,6 +17,8 @@ public:
     virtual QString SaveFileName(const FileType& type, const QString& proposedName) = 0;
     virtual void Message(const QString& text) = 0;
     virtual UnsavedChoice AskUnsavedChanges() = 0;
+    // True when the user chooses to overwrite a file another program has changed.
+    virtual bool AskOverwriteChangedFile() = 0;
     // False when the user cancels the printer dialog.
     virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -74,6 +75,17 @@ Prompts::UnsavedChoice QtPrompts::AskUnsavedChanges()
     default:
         return UnsavedChoice::Cancel;
     }
+}
+
+bool QtPrompts::AskOverwriteChangedFile()
+{
+    QMessageBox box(QMessageBox::Warning, VantrellSubscriptions::ProductName(),
+                    QObject::tr("The file was changed by another program since it was loaded. Overwrite it?"),
+                    QMessageBox::Cancel, parent_);
+    QPushButton* overwrite = box.addButton(QObject::tr("Overwrite"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
 }
 
 bool QtPrompts::ChoosePrinter(QPrinter& printer)

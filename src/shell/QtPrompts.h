@@ -14,6 +14,7 @@ public:
     QString SaveFileName(const FileType& type, const QString& proposedName) override;
     void Message(const QString& text) override;
     UnsavedChoice AskUnsavedChanges() override;
+    bool AskOverwriteChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
 
 private:

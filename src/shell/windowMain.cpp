@@ -398,7 +398,9 @@ bool windowMain::SaveData()
     // The file last loaded or saved, so saving again keeps it where the open dialog finds it.
     const QString proposed = book_.FilePath().isEmpty() ? QStringLiteral("subs.txt") : book_.FilePath();
     const QString path = prompts_.SaveFileName(FileTypeGroup1::Text(), proposed);
-    if (path.isEmpty()) {
+    // Another program's changes to this very file are not overwritten unasked.
+    const bool overCurrentFile = !book_.FilePath().isEmpty() && QFileInfo(path) == QFileInfo(book_.FilePath());
+    if (path.isEmpty() || (overCurrentFile && book_.FileChangedOnDisk() && !prompts_.AskOverwriteChangedFile())) {
         setWorking(false);
         return false;
     }

@@ -8,8 +8,10 @@
 
 #include <QAction>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,8 @@ private slots:
     void failedSaveKeepsThePreviousFile();
     void cancelledDialogsChangeNothing();
     void saveProposesTheLastFile();
+    void anotherProgramsChangesAreNotOverwrittenUnasked_data();
+    void anotherProgramsChangesAreNotOverwrittenUnasked();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void closingAsksAboutUnsavedChanges_data();
@@ -302,6 +306,71 @@ void TestDataFileWindow::cancelledDialogsChangeNothing()
     QVERIFY(window->Book().UpdatedData());
     QVERIFY(!window->lblWorking->isVisible());
     QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked_data()
+{
+    QTest::addColumn<QString>("meanwhile");  // what another program does to the loaded file
+    QTest::addColumn<QString>("savedTo");     // "same" or "other"
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("overwrite");      // the answer, when asked
+    QTest::newRow("nothing") << "nothing" << "same" << false << false;
+    QTest::newRow("touched, same bytes") << "touch" << "same" << false << false;
+    QTest::newRow("rewritten, cancelled") << "rewrite" << "same" << true << false;
+    QTest::newRow("rewritten, overwritten") << "rewrite" << "same" << true << true;
+    QTest::newRow("same size, other bytes") << "same size" << "same" << true << false;
+    QTest::newRow("rewritten, saved elsewhere") << "rewrite" << "other" << false << false;
+    QTest::newRow("deleted") << "delete" << "same" << false << false;
+}
+
+void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, savedTo);
+    QFETCH(bool, asked);
+    QFETCH(bool, overwrite);
+    const QString loaded = path("shared.msd");
+    TestFiles::Write(loaded, steadyFile);
+    window->LoadSubsFromCommandLine(loaded);
+    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Mine", "Bill"}));
+
+    QByteArray theirs = steadyFile;
+    const QDateTime later = QFileInfo(loaded).lastModified().addSecs(5);
+    if (meanwhile == "rewrite")
+        theirs += "Theirs\tBill\n";
+    else if (meanwhile == "same size")
+        theirs[0] = 'n';
+    if (meanwhile == "rewrite" || meanwhile == "same size")
+        TestFiles::Write(loaded, theirs);
+    if (meanwhile == "delete")
+        QVERIFY(QFile::remove(loaded));
+    else if (meanwhile != "nothing") {
+        QFile file(loaded);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(later, QFileDevice::FileModificationTime));
+    }
+
+    const QString target = savedTo == "same" ? loaded : path("elsewhere.msd");
+    prompts.saveFileNames.enqueue(target);
+    if (asked)
+        prompts.overwriteChoices.enqueue(overwrite);
+    window->Actions().save->trigger();
+
+    QCOMPARE(prompts.overwriteQuestions, asked ? 1 : 0);
+    const bool saved = !asked || overwrite;
+    QCOMPARE(window->Book().UpdatedData(), !saved);
+    if (!saved)
+        QCOMPARE(TestFiles::Contents(loaded), theirs);
+    else
+        QVERIFY(TestFiles::Contents(target).contains("Mine"));
+    QVERIFY(prompts.messages.isEmpty());
+
+    // Once saved, the file is ours again: saving once more asks nothing.
+    if (saved) {
+        prompts.saveFileNames.enqueue(target);
+        window->Actions().save->trigger();
+        QCOMPARE(prompts.overwriteQuestions, asked ? 1 : 0);
+    }
 }
 
 void TestDataFileWindow::unsavedChangesAreAskedAbout_data()

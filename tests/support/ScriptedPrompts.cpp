@@ -41,6 +41,12 @@ Prompts::UnsavedChoice ScriptedPrompts::AskUnsavedChanges()
     return next(unsavedChoices, "unsaved changes", UnsavedChoice::Cancel);
 }
 
+bool ScriptedPrompts::AskOverwriteChangedFile()
+{
+    ++overwriteQuestions;
+    return next(overwriteChoices, "overwrite a changed file", false);
+}
+
 bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
 {
     if (onChoosePrinter)

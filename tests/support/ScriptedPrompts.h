@@ -15,6 +15,7 @@ public:
     QQueue<QString> saveFileNames;
     QQueue<UnsavedChoice> unsavedChoices;
     QQueue<bool> printerChoices;
+    QQueue<bool> overwriteChoices;
     // Acts on the printer the dialog was given, as a user would before pressing Print.
     std::function<void(QPrinter&)> onChoosePrinter;
 
@@ -22,10 +23,12 @@ public:
     QStringList proposedNames;
     QList<FileType> fileTypes;
     int unsavedQuestions = 0;
+    int overwriteQuestions = 0;
 
     QString OpenFileName(const FileType& type) override;
     QString SaveFileName(const FileType& type, const QString& proposedName) override;
     void Message(const QString& text) override;
     UnsavedChoice AskUnsavedChanges() override;
+    bool AskOverwriteChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
 };
