@@ -88,6 +88,17 @@ bool QtPrompts::AskOverwriteChangedFile()
     return box.clickedButton() == overwrite;
 }
 
+bool QtPrompts::AskReloadChangedFile()
+{
+    QMessageBox box(QMessageBox::Question, VantrellSubscriptions::ProductName(),
+                    QObject::tr("The file was changed by another program. Load it again?"),
+                    QMessageBox::Cancel, parent_);
+    QPushButton* reload = box.addButton(QObject::tr("Load Again"), QMessageBox::AcceptRole);
+    box.setDefaultButton(reload);
+    box.exec();
+    return box.clickedButton() == reload;
+}
+
 bool QtPrompts::ChoosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent_);

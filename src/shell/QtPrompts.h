@@ -15,6 +15,7 @@ public:
     void Message(const QString& text) override;
     UnsavedChoice AskUnsavedChanges() override;
     bool AskOverwriteChangedFile() override;
+    bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
 
 private:

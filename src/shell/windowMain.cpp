@@ -7,6 +7,7 @@
 #include "CsvCommands.h"
 #include "CustomButton.h"
 #include "EventPass.h"
+#include "ExternalChangeWatch.h"
 #include "FileType.h"
 #include "Fields.h"
 #include "FittedFont.h"
@@ -113,6 +114,7 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     connectActions();
     followBook();
     new RemindAtLogin(actions_.remindAtLogin, book_, prompts_, this);
+    new ExternalChangeWatch(this, book_, prompts_, [this](const QString& path) { LoadSubsFromCommandLine(path); });
 
     const int bar = menuBar->sizeHint().height();
     resize(DesignSize + QSize(0, bar));

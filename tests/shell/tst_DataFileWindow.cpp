@@ -2,6 +2,7 @@
 #include "CustomButton.h"
 #include "EventPass.h"
 #include "FixedClock.h"
+#include "SafeWrite.h"
 #include "ScriptedPrompts.h"
 #include "WindowRecords.h"
 #include "windowMain.h"
@@ -57,6 +58,8 @@ private slots:
     void failedSaveKeepsThePreviousFile();
     void cancelledDialogsChangeNothing();
     void saveProposesTheLastFile();
+    void anotherProgramsWriteIsOfferedForReloading_data();
+    void anotherProgramsWriteIsOfferedForReloading();
     void anotherProgramsChangesAreNotOverwrittenUnasked_data();
     void anotherProgramsChangesAreNotOverwrittenUnasked();
     void unsavedChangesAreAskedAbout_data();
@@ -306,6 +309,55 @@ void TestDataFileWindow::cancelledDialogsChangeNothing()
     QVERIFY(window->Book().UpdatedData());
     QVERIFY(!window->lblWorking->isVisible());
     QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<bool>("reload");  // the answer
+    QTest::newRow("loaded again") << false << true;
+    QTest::newRow("kept as it is") << false << false;
+    QTest::newRow("unsaved changes: the save asks instead") << true << false;
+}
+
+void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(bool, reload);
+    const QString loaded = path("watched.msd");
+    TestFiles::Write(loaded, steadyFile);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->LoadSubsFromCommandLine(loaded);
+    const int rows = window->listBox_subs->RowCount();
+
+    // Our own save is no other program's change.
+    prompts.saveFileNames.enqueue(loaded);
+    window->Actions().save->trigger();
+    QTest::qWait(300);
+    QCOMPARE(prompts.reloadQuestions, 0);
+
+    if (unsaved)
+        WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Mine", "Bill"}));
+    prompts.reloadChoices.enqueue(reload);
+    SafeWrite::ToPath(loaded, [](const QString& temporary) {
+        TestFiles::Write(temporary, steadyFile + "Theirs\tBill\n");
+    });
+    if (unsaved) {
+        QTest::qWait(500);
+        QCOMPARE(prompts.reloadQuestions, 0);
+        return;
+    }
+    QTRY_COMPARE(prompts.reloadQuestions, 1);
+    QCOMPARE(window->listBox_subs->RowCount(), reload ? rows + 1 : rows);
+
+    // The watch follows the file that replaced the old one.
+    prompts.reloadChoices.enqueue(false);
+    SafeWrite::ToPath(loaded, [](const QString& temporary) {
+        TestFiles::Write(temporary, steadyFile + "Others\tBill\n");
+    });
+    QTRY_COMPARE(prompts.reloadQuestions, 2);
 }
 
 void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked_data()

@@ -47,6 +47,12 @@ bool ScriptedPrompts::AskOverwriteChangedFile()
     return next(overwriteChoices, "overwrite a changed file", false);
 }
 
+bool ScriptedPrompts::AskReloadChangedFile()
+{
+    ++reloadQuestions;
+    return next(reloadChoices, "load a changed file again", false);
+}
+
 bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
 {
     if (onChoosePrinter)

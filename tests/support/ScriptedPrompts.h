@@ -16,6 +16,7 @@ public:
     QQueue<UnsavedChoice> unsavedChoices;
     QQueue<bool> printerChoices;
     QQueue<bool> overwriteChoices;
+    QQueue<bool> reloadChoices;
     // Acts on the printer the dialog was given, as a user would before pressing Print.
     std::function<void(QPrinter&)> onChoosePrinter;
 
@@ -24,11 +25,13 @@ public:
     QList<FileType> fileTypes;
     int unsavedQuestions = 0;
     int overwriteQuestions = 0;
+    int reloadQuestions = 0;
 
     QString OpenFileName(const FileType& type) override;
     QString SaveFileName(const FileType& type, const QString& proposedName) override;
     void Message(const QString& text) override;
     UnsavedChoice AskUnsavedChanges() override;
     bool AskOverwriteChangedFile() override;
+    bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
 };
