@@ -2,6 +2,7 @@
 # make test                          build and run every test headless
 # make bench                         build and run the benchmarks
 # make package                       build the Debian package
+# make fuzz [SECONDS=60]             fuzz the ledger with libFuzzer (clang)
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -17,7 +18,9 @@ DEBIAN_PACKAGES = build-essential cmake pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench package clean
+SECONDS ?= 60
+
+.PHONY: deps configure build run test bench fuzz package clean
 
 deps:
 	@missing=""; \
@@ -54,8 +57,15 @@ bench: deps
 	cmake --build bench-build -j$(JOBS) --target vantrell_bench
 	bench-build/bench/vantrell_bench
 
+# Runs the ledger's fuzz target for SECONDS; new inputs it finds are added to the corpus.
+fuzz: deps
+	@command -v clang++ >/dev/null || $(SUDO) apt-get install -y --no-install-recommends clang
+	CC=clang CXX=clang++ cmake -S . -B fuzz-build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_FUZZ=ON
+	cmake --build fuzz-build -j$(JOBS) --target vantrell_fuzz_ledger
+	fuzz-build/tests/fuzz/vantrell_fuzz_ledger -max_total_time=$(SECONDS) -max_len=65536 tests/fuzz/corpus
+
 package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) bench-build
+	rm -rf $(BUILD) bench-build fuzz-build

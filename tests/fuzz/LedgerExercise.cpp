@@ -1,0 +1,106 @@
+#include "LedgerExercise.h"
+
+#include "Balances.h"
+#include "BillingCycle.h"
+#include "DataFileReader.h"
+#include "DataFileWriter.h"
+#include "DateText.h"
+#include "DueMark.h"
+#include "Fields.h"
+#include "Helpers.h"
+#include "RollForward.h"
+#include "SpendingFigures.h"
+#include "TextClip.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+RecordList read(std::string_view bytes, std::size_t chunk)
+{
+    RecordList records;
+    // A small limit, so that long-line handling is reached with small inputs too.
+    DataFileReader reader(records, {}, 4096);
+    try {
+        for (std::size_t at = 0; at < bytes.size(); at += chunk)
+            reader.Feed(bytes.substr(at, chunk));
+        reader.Finish();
+    } catch (const std::length_error&) {
+        reader.Abandon();
+    }
+    return records;
+}
+
+void requireSameFields(const RecordList& written, const RecordList& reread, std::size_t columns)
+{
+    if (written.size() != reread.size())
+        std::abort();
+    for (std::size_t row = 0; row < written.size(); ++row)
+        for (std::size_t key = 0; key < columns; ++key)
+            if (written[row]->field(key) != reread[row]->field(key))
+                std::abort();
+}
+
+void saveAndReadBack(const RecordList& records)
+{
+    std::size_t columns = Field::Count;
+    for (const RecordPtr& record : records)
+        columns = std::max<std::size_t>(columns, record->size());
+    for (const std::string_view lineEnd : {std::string_view("\n"), std::string_view("\r\n")}) {
+        std::string file;
+        DataFileWriter::Write(records, columns, lineEnd, [&file](std::string_view bytes) { file.append(bytes); }, {});
+        requireSameFields(records, read(file, file.size() + 1), columns);
+    }
+}
+
+void readEveryField(const SubscriptionRecord& record, CalendarDate today)
+{
+    for (std::size_t key = 0; key < record.size(); ++key) {
+        const std::string_view field = record.field(key);
+        (void)Helpers::ReadAmount(field);
+        (void)Helpers::FormatCost(field);
+        (void)DateText::Read(field, true);
+        (void)DateText::Read(field, false);
+        (void)TextClip::Prefix(field, 7);
+        (void)TextClip::FirstCharacters(field, 5);
+    }
+    (void)DueMark::Of(record, today, 3).Describe();
+    const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
+    if (!cycle)
+        return;
+    try {
+        (void)RollForward::MarkPaid(*cycle, record.field(Field::AutoRenews), record.field(Field::LastPaymentDate));
+        (void)RollForward::DayKept(record.field(Field::AutoRenews), record.field(Field::LastPaymentDate));
+    } catch (const std::invalid_argument&) {
+    }
+}
+
+}  // namespace
+
+void ExerciseLedger(std::string_view bytes)
+{
+    // The first byte picks how the bytes arrive, as a file read in pieces would.
+    const std::size_t chunk = bytes.empty() ? 1 : std::size_t(static_cast<unsigned char>(bytes.front()) % 64 + 1);
+    RecordList records = read(bytes, chunk);
+    if (read(bytes, bytes.size() + 1).size() != records.size())
+        std::abort();
+    saveAndReadBack(records);
+
+    for (const CalendarDate today : {CalendarDate{2026, 12, 13}, CalendarDate{2028, 2, 29}, CalendarDate{9999, 12, 31}}) {
+        RecordList rolled;
+        for (const RecordPtr& record : records)
+            rolled.push_back(std::make_shared<SubscriptionRecord>(*record));
+        (void)RollForward::UpdateAll(rolled, Field::Count, today);
+        // A second pass on the same day changes nothing.
+        if (RollForward::UpdateAll(rolled, Field::Count, today).changed)
+            std::abort();
+        saveAndReadBack(rolled);
+        (void)Balances::Calculate(rolled, {today, 0});
+        (void)SpendingFigures::Calculate(rolled, today);
+        for (const RecordPtr& record : rolled)
+            readEveryField(*record, today);
+    }
+}
