@@ -30,7 +30,12 @@ struct ReportSnapshot {
     {
         if (!row || column < 0 || column >= headings.size())
             return {};
-        const std::string_view field = row->field(static_cast<std::size_t>(column));
+        return ShownText(row->field(static_cast<std::size_t>(column)));
+    }
+
+    // A field as the list and the reports draw it, cut to its first few thousand bytes.
+    static QString ShownText(std::string_view field)
+    {
         const std::string_view shown = TextClip::Prefix(field);
         const QString text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
         return shown.size() == field.size() ? text : text + QChar(0x2026);

@@ -4,7 +4,7 @@
 #include "DueMarkIcon.h"
 #include "Fields.h"
 #include "Helpers.h"
-#include "TextClip.h"
+#include "ReportSnapshot.h"
 
 #include <QFont>
 
@@ -14,11 +14,6 @@
 #include <type_traits>
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 unsigned char folded(unsigned char c)
 {
@@ -157,9 +152,7 @@ QString SubscriptionTableModel::CellText(int row, int column) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || column < 0 || column >= headers_.size())
         return {};
-    const std::string_view field = rows_[static_cast<std::size_t>(row)]->field(static_cast<std::size_t>(column));
-    const std::string_view shown = TextClip::Prefix(field);
-    return shown.size() == field.size() ? toQString(field) : toQString(shown) + QChar(0x2026);
+    return ReportSnapshot::ShownText(rows_[static_cast<std::size_t>(row)]->field(static_cast<std::size_t>(column)));
 }
 
 QVariant SubscriptionTableModel::data(const QModelIndex& index, int role) const
