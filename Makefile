@@ -2,6 +2,7 @@
 # make test                          build and run every test headless
 # make bench                         build and run the benchmarks
 # make package                       build the Debian package
+# make test-sanitize                 run every test under address and undefined-behaviour checks
 # make fuzz [SECONDS=60]             fuzz the ledger with libFuzzer (clang)
 
 BUILD ?= build
@@ -20,7 +21,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 SECONDS ?= 60
 
-.PHONY: deps configure build run test bench fuzz package clean
+.PHONY: deps configure build run test test-sanitize bench fuzz package clean
 
 deps:
 	@missing=""; \
@@ -52,6 +53,18 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# Its own folder, -O1 so the suite stays quick; the first report of either checker fails the test.
+SANITIZE_BUILD = sanitize-build
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+		-DVANTRELL_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp:print_suppressions=0 \
+		ctest --output-on-failure -j$(JOBS)
+
 bench: deps
 	cmake -S . -B bench-build -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BENCHMARKS=ON -DBUILD_TESTING=OFF
 	cmake --build bench-build -j$(JOBS) --target vantrell_bench
@@ -68,4 +81,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) bench-build fuzz-build
+	rm -rf $(BUILD) bench-build fuzz-build $(SANITIZE_BUILD)
