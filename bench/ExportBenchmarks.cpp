@@ -1,40 +1,14 @@
-// The three exports of the list as the window shows it, in rows per second.
-#include "BenchPrompts.h"
+// The printed report and the PDF export of the list as the window shows it, in rows per second.
 #include "DataFixture.h"
-#include "ExcelExport.h"
+#include "LoadedWindow.h"
 #include "PdfExport.h"
 #include "PrintedReport.h"
-#include "windowMain.h"
 
 #include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The window with the fixture file of `rows` records loaded, and the snapshot its export
-// commands would hand over; neither the load nor the snapshot is measured.
-struct LoadedWindow {
-    explicit LoadedWindow(long rows)
-    {
-        window.LoadSubsFromCommandLine(DataFixture::FileWith(rows));
-        snapshot = DataFixture::SnapshotOf(window);
-    }
-
-    FixedClock clock{DataFixture::Now()};
-    BenchPrompts prompts;
-    windowMain window{clock, prompts};
-    ReportSnapshot snapshot;
-};
-
-void ExportExcel(benchmark::State& state)
-{
-    LoadedWindow loaded(state.range(0));
-    const QString path = DataFixture::ScratchPath(QStringLiteral("export.xlsx"));
-    for (auto _ : state)
-        ExcelExport::Write(path, loaded.snapshot);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
 
 void PrintReport(benchmark::State& state)
 {
@@ -63,6 +37,5 @@ void ExportPdf(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ExportExcel)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintReport)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPdf)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

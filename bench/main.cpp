@@ -4,6 +4,7 @@
 #include "BenchPrompts.h"
 #include "DataFixture.h"
 #include "ExcelExport.h"
+#include "LibreOfficeComparison.h"
 #include "PdfExport.h"
 #include "windowMain.h"
 
@@ -41,6 +42,17 @@ public:
         const double ratio = a->second / b->second;
         std::printf("%-44s %6.2f x  (goal at most %.1f)%s\n", (what + (" " + measured)).c_str(), ratio, goal,
                     ratio <= goal ? "" : "  ** over **");
+    }
+
+    // The speed of `measured` as a share of the speed of `baseline`, which does the same work.
+    void PrintSpeed(const char* what, const std::string& measured, const std::string& baseline, double goal) const
+    {
+        const auto a = seconds.find(measured), b = seconds.find(baseline);
+        if (a == seconds.end() || b == seconds.end() || a->second <= 0)
+            return;
+        const double share = b->second / a->second;
+        std::printf("%-44s %6.2f x  (goal at least %.2f)%s\n", (what + (" " + measured)).c_str(), share, goal,
+                    share >= goal ? "" : "  ** under **");
     }
 };
 
@@ -163,6 +175,10 @@ int main(int argc, char** argv)
         reporter.PrintRatio("save vs write", "Save/" + n, "WriteBaseline/" + n, 2.0);
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
+    for (const char* size : {"10000", "100000"})
+        reporter.PrintSpeed("Excel export vs libxlsxwriter alone", std::string("ExportExcel/") + size,
+                            std::string("ExcelBaseline/") + size, 0.85);
+    LibreOfficeComparison::Print(reporter.seconds);
     benchmark::Shutdown();
     return 0;
 }

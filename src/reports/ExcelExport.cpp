@@ -39,14 +39,31 @@ void WriteLabelled(Worksheet& sheet, const CellFormat& format, std::uint32_t row
     sheet.CellText(ValueColumn, row, format, Utf8(value));
 }
 
+// Printable ASCII short enough for a cell, as nearly every field is: it goes in as it stands.
+bool WritableAsItStands(std::string_view field)
+{
+    if (field.size() > ExcelExport::LongestCell)
+        return false;
+    for (const char byte : field) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code > 0x7E)
+            return false;
+    }
+    return true;
+}
+
 // Control characters other than tab and line feed have no place in the workbook's XML (a
 // NUL would even end the text early, a CR is read back as a line feed or an escape), so each
-// becomes U+FFFD; a text beyond a cell's length is cut.
-std::string CellTextOf(const QString& field, std::size_t listRow, ExcelExport::Outcome& outcome)
+// becomes U+FFFD; a text beyond a cell's length is cut. Bytes that are not UTF-8 go through
+// QString, which makes each bad sequence U+FFFD too.
+void CellTextOf(std::string_view field, std::size_t listRow, ExcelExport::Outcome& outcome, std::string& text)
 {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(field.size()));
-    for (const char byte : Utf8(field)) {
+    if (WritableAsItStands(field)) {
+        text.assign(field);
+        return;
+    }
+    text.clear();
+    for (const char byte : Utf8(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())))) {
         const auto code = static_cast<unsigned char>(byte);
         if (code < 0x20 && code != '\t' && code != '\n') {
             text.append("\xEF\xBF\xBD");
@@ -61,7 +78,6 @@ std::string CellTextOf(const QString& field, std::size_t listRow, ExcelExport::O
         if (outcome.cutRows.empty() || outcome.cutRows.back() != listRow)
             outcome.cutRows.push_back(listRow);
     }
-    return text;
 }
 
 void WriteSheet(const QString& path, const ReportSnapshot& snapshot, ExcelExport::Outcome& outcome)
@@ -78,9 +94,12 @@ void WriteSheet(const QString& path, const ReportSnapshot& snapshot, ExcelExport
 
     const CellFormat cell = BoxFormat(workbook, CellFormat::ThinBorder, false);
     std::uint32_t row = 1;
+    std::string text;
     for (const RecordPtr& record : snapshot.rows) {
-        for (std::uint32_t column = 0; column < columns; ++column)
-            sheet.CellText(column, row, cell, CellTextOf(snapshot.Cell(record, column), row, outcome));
+        for (std::uint32_t column = 0; column < columns; ++column) {
+            CellTextOf(record->field(column), row, outcome, text);
+            sheet.CellText(column, row, cell, text);
+        }
         ++row;
     }
 

@@ -36,8 +36,11 @@ void Worksheet::SetColumnWidth(std::uint32_t firstColumn, std::uint32_t lastColu
 void Worksheet::CellText(std::uint32_t column, std::uint32_t row, const CellFormat& format,
                          const std::string& text)
 {
-    ThrowOnFailure(worksheet_write_string(sheet_, row, LibraryColumn(column), text.c_str(),
-                                          formats_.For(format)),
-                   "Cannot write the cell at column " + std::to_string(column) + ", row "
-                       + std::to_string(row));
+    const lxw_error result = worksheet_write_string(sheet_, row, LibraryColumn(column), text.c_str(),
+                                                    formats_.For(format));
+    // The message is made only on failure: this runs once a cell, millions of times.
+    if (result != LXW_NO_ERROR) {
+        ThrowOnFailure(result, "Cannot write the cell at column " + std::to_string(column) + ", row "
+                                   + std::to_string(row));
+    }
 }
