@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -85,6 +86,7 @@ private slots:
     void writesTheReport();
     void printsTheRowsAsShown_data();
     void printsTheRowsAsShown();
+    void readsAtOneSize();
     void failedExportLeavesFilesAsTheyWere_data();
     void failedExportLeavesFilesAsTheyWere();
     void namesTheReasonOfAFullDisk();
@@ -179,6 +181,52 @@ void PdfExportTest::printsTheRowsAsShown()
     PdfExport::Write(pdf, snapshot);
 
     QCOMPARE(PrintedRows(pdf, 1), lines);
+}
+
+// Long texts keep the size of the others and end in "…" inside their own column; the
+// headings, shrunk to fit, share one size.
+void PdfExportTest::readsAtOneSize()
+{
+    ReportSnapshot snapshot = SubscriptionTable::Of(1, Today);
+    QStringList longRow = SubscriptionTable::Row(2);
+    longRow[0] = QStringLiteral("Ultra Premium Family Streaming Bundle with Sports, Movies and Kids Add-ons 2026");
+    longRow[3] = QStringLiteral("Credit Card ending 4242 (joint account)");
+    snapshot.rows.push_back(SubscriptionTable::Record(longRow));
+    const QString pdf = Path(QStringLiteral("report.pdf"));
+
+    PdfExport::Write(pdf, snapshot);
+
+    // In points down the page: the headings within 21.6 to 36, the rows below 38.16, each
+    // 18 high. Across, the name's box ends at 94.32, the payment gateway's spans 260.64 to
+    // 339.84 and the cost's starts at 345.6.
+    QList<double> headingHeights, rowHeights;
+    QStringList secondName, secondGateway;
+    for (const PopplerTools::Word& word : PopplerTools::Words(pdf, 1)) {
+        const double top = word.box.top();
+        if (top >= 21.6 && word.box.bottom() <= 36.5)
+            headingHeights << word.box.height();
+        if (top < 38.16 || top > 38.16 + 36)
+            continue;
+        rowHeights << word.box.height();
+        if (top < 38.16 + 18)
+            continue;
+        if (word.box.left() < 94.32) {
+            secondName << word.text;
+            QVERIFY2(word.box.right() <= 94.32 + 0.5, qPrintable(word.text));
+        } else if (word.box.left() >= 260.64 - 0.5 && word.box.left() < 345.6) {
+            secondGateway << word.text;
+            QVERIFY2(word.box.right() <= 339.84 + 0.5, qPrintable(word.text));
+        }
+    }
+    for (const QStringList& cut : {secondName, secondGateway})
+        QVERIFY2(cut.join(' ').endsWith(QChar(0x2026)), qPrintable(cut.join(' ')));
+    QVERIFY(longRow[0].startsWith(secondName.join(' ').chopped(1).trimmed()));
+    QCOMPARE(headingHeights.size(), SubscriptionTable::Headings.count(QLatin1Char(' ')) + 1);
+    for (const QList<double>& heights : {headingHeights, rowHeights}) {
+        const auto [smallest, largest] = std::minmax_element(heights.begin(), heights.end());
+        QVERIFY2(*largest - *smallest < 0.05, qPrintable(QStringLiteral("%1 to %2").arg(*smallest).arg(*largest)));
+    }
+    QVERIFY(headingHeights.first() < rowHeights.first());
 }
 
 void PdfExportTest::failedExportLeavesFilesAsTheyWere_data()

@@ -35,7 +35,7 @@ TextLayouts::ControlText& TextLayouts::StateOf(const TextControl& control)
     const auto found = controls_.find(&control);
     if (found != controls_.end())
         return found->second;
-    ControlText& state = controls_.try_emplace(&control, ControlText{{}, QFontMetricsF(QFont()), 0, {}, {}, {}})
+    ControlText& state = controls_.try_emplace(&control, ControlText{{}, QFontMetricsF(QFont()), 0, {}, 0, {}, {}})
                              .first->second;
     state.box = control.Box().size() * dotsPerInch_;
     SetScale(control, state, 1.0);
@@ -50,6 +50,8 @@ void TextLayouts::SetScale(const TextControl& control, ControlText& state, doubl
     state.font = control.Font().ToQFont();
     state.font.setPointSizeF(control.Font().pointSize * scale);
     state.metrics = QFontMetricsF(state.font, &device_);
+    // Centred as drawText centres a line in a box.
+    state.baseline = (state.box.height() - state.metrics.height()) / 2 + state.metrics.ascent();
     state.lines.clear();
 }
 
@@ -89,25 +91,17 @@ void TextLayouts::StartPage(const RenderContext& context)
     }
 }
 
-TextLayouts::Line TextLayouts::LaidOut(const ControlText& state, const QString& text) const
+QList<QGlyphRun> TextLayouts::GlyphsOf(const ControlText& state, const QString& shown) const
 {
-    QTextLayout layout(text, state.font, &device_);
+    QTextLayout layout(shown, state.font, &device_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
-    const auto layOut = [&] {
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        return line;
-    };
-    QTextLine line = layOut();
-    if (line.naturalTextWidth() > state.box.width()) {
-        layout.setText(state.metrics.elidedText(text, Qt::ElideRight, state.box.width()));
-        line = layOut();
-    }
-    // Centred as drawText centres a line in a box.
-    return {layout.glyphRuns(), QPointF(0, (state.box.height() - line.ascent() - line.descent()) / 2)};
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    line.setPosition(QPointF(0, -line.ascent()));
+    return layout.glyphRuns();
 }
 
 void TextLayouts::Draw(const RenderContext& context, const TextControl& control, const QString& text)
@@ -115,18 +109,25 @@ void TextLayouts::Draw(const RenderContext& context, const TextControl& control,
     if (text.isEmpty())
         return;
     ControlText& state = StateOf(control);
-    Line line;
-    if (const auto known = state.lines.constFind(text); known != state.lines.constEnd()) {
-        line = *known;
-    } else {
-        line = LaidOut(state, text);
-        Remember(state.lines, text, line);
-    }
     QPainter& painter = context.painter;
     // Text takes only the pen's colour, so a black border's pen does as it is.
     if (painter.pen().style() == Qt::NoPen || painter.pen().color() != Qt::black)
         painter.setPen(Qt::black);
-    const QPointF origin = context.ToDevice(control.Box()).topLeft() + line.offset;
-    for (const QGlyphRun& glyphs : std::as_const(line.glyphs))
-        painter.drawGlyphRun(origin, glyphs);
+    const QPointF baseline = context.ToDevice(control.Box()).topLeft() + QPointF(0, state.baseline);
+    const auto known = state.lines.find(text);
+    if (known == state.lines.end()) {
+        // Most texts seen once are seen only once: drawn as they are, they are laid out once.
+        const QString shown = state.metrics.elidedText(text, Qt::ElideRight, state.box.width());
+        Remember(state.lines, text, Line{shown, {}});
+        if (fontOnPainter_ != state.font) {
+            painter.setFont(state.font);
+            fontOnPainter_ = state.font;
+        }
+        painter.drawText(baseline, shown);
+        return;
+    }
+    if (known->glyphs.isEmpty())
+        known->glyphs = GlyphsOf(state, known->shown);
+    for (const QGlyphRun& glyphs : std::as_const(known->glyphs))
+        painter.drawGlyphRun(baseline, glyphs);
 }
