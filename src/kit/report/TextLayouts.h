@@ -5,7 +5,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
-#include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
