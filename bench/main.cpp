@@ -26,12 +26,26 @@ namespace {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
+    std::map<std::string, double> rowsPerSecond;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
             seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (const auto items = run.counters.find("items_per_second"); items != run.counters.end())
+                rowsPerSecond[run.benchmark_name()] = items->second;
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRowsPerSecond(const char* what, const std::string& measured, const std::string& baseline, double goal) const
+    {
+        const auto a = rowsPerSecond.find(measured), b = rowsPerSecond.find(baseline);
+        if (a == rowsPerSecond.end() || b == rowsPerSecond.end() || b->second <= 0)
+            return;
+        std::printf("%-44s %6.0f rows/s: %.2f x %s's %.0f, %.2f x the goal of %.0f%s\n", (what + (" " + measured)).c_str(),
+                    a->second, a->second / b->second, baseline.c_str(), b->second, a->second / goal, goal,
+                    a->second >= goal ? "" : "  ** under **");
     }
 
     void PrintRatio(const char* what, const std::string& measured, const std::string& baseline, double goal) const
@@ -173,6 +187,8 @@ int main(int argc, char** argv)
         const std::string n = size;
         reporter.PrintRatio("load vs read", "LoadRecords/" + n, "ReadBaseline/" + n, 3.0);
         reporter.PrintRatio("save vs write", "Save/" + n, "WriteBaseline/" + n, 2.0);
+        reporter.PrintRowsPerSecond("PDF export", "ExportPdf/" + n, "PdfBaseline/" + n, 15'000);
+        reporter.PrintRowsPerSecond("printed report", "PrintReport/" + n, "PdfBaseline/" + n, 15'000);
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
     for (const char* size : {"10000", "100000"})

@@ -94,9 +94,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTRELL_WEBSITE_URL}")
 # plug-ins are loaded at run time, so they are named here: the platform plug-ins (X11 itself
 # lives in libqt6gui6, which the libraries bring) and the SVG icon engine and image format,
 # which draw the desktop theme's icons in the file dialogs and menus. Wayland works through
-# XWayland without its plug-in, natively with it.
+# XWayland without its plug-in, natively with it. The reports are set in Helvetica, whose
+# metrics Liberation Sans shares: with a wider stand-in a date no longer fits its column.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2")
 # The terms of use carry pictographs that only a colour emoji font draws.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, qt6-wayland")
 set(CPACK_STRIP_FILES ON)

@@ -1,7 +1,8 @@
 # The subscription report: its template, printing, the PDF file and the window that shows it.
 add_library(vantrell_report_output STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/DevicePipeline.cpp ${CMAKE_CURRENT_LIST_DIR}/DevicePipeline.h
+    ${CMAKE_CURRENT_LIST_DIR}/HeadTailDevice.cpp ${CMAKE_CURRENT_LIST_DIR}/HeadTailDevice.h
     ${CMAKE_CURRENT_LIST_DIR}/PdfExport.cpp ${CMAKE_CURRENT_LIST_DIR}/PdfExport.h
+    ${CMAKE_CURRENT_LIST_DIR}/PdfInfoUpdate.cpp ${CMAKE_CURRENT_LIST_DIR}/PdfInfoUpdate.h
     ${CMAKE_CURRENT_LIST_DIR}/PrintedReport.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintedReport.h
     ${CMAKE_CURRENT_LIST_DIR}/PrinterSetupFile.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterSetupFile.h
     ${CMAKE_CURRENT_LIST_DIR}/ReportSnapshot.h
@@ -12,6 +13,4 @@ add_library(vantrell_report_output STATIC
 target_include_directories(vantrell_report_output PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vantrell_report_output
     PUBLIC vantrell_kit_report vantrell_kit_pdf vantrell_ledger Qt6::PrintSupport Qt6::Widgets
-    PRIVATE vantrell_book vantrell_kit_widgets qpdf::libqpdf)
-# Declares that we use none of qpdf's deprecated PointerHolder, which silences its warning.
-target_compile_definitions(vantrell_report_output PRIVATE POINTERHOLDER_TRANSITION=4)
+    PRIVATE vantrell_book vantrell_kit_widgets)

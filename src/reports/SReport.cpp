@@ -84,4 +84,10 @@ SReport::SReport()
     PageNumberLabel1 = footer.Add(std::make_unique<PageNumberLabelControl>(
         QStringLiteral("PageNumberLabel1"), QRectF(9.25, 0.22, 0.85, 0.19), Helvetica(18, true)));
     lblPage = AddLabel(footer, "lblPage", {8.72, 0.22, 0.48, 0.19}, "Page #", 18);
+
+    // Headings that do not fit their boxes are made smaller all alike, and so are the two
+    // halves of "Page # n"; the title and the date each fit on their own.
+    DrawAtOneSize({lblName, lblType, lblPlatform, lblPaymentGateway, lblCost, lblBillingCycle, lblLastPaymentDate,
+                   lblAutoRenews, lblExpires});
+    DrawAtOneSize({lblPage, PageNumberLabel1});
 }

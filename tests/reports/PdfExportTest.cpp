@@ -4,13 +4,17 @@
 #include "../support/SmallDisk.h"
 #include "SubscriptionTable.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -32,6 +36,26 @@ QStringList PrintedRows(const QString& pdf, int pages)
         rows += lines.mid(2, lines.size() - 3);
     }
     return rows;
+}
+
+// What qpdf finds wrong with the file's structure; empty when nothing.
+QString StructureFaults(const QString& pdf)
+{
+    QProcess qpdf;
+    qpdf.setProcessChannelMode(QProcess::MergedChannels);
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!qpdf.waitForFinished(-1))
+        return QStringLiteral("qpdf did not run: ") + qpdf.errorString();
+    const QString output = QString::fromUtf8(qpdf.readAll());
+    return qpdf.exitStatus() == QProcess::NormalExit && qpdf.exitCode() == 0 ? QString() : output;
+}
+
+// A row as the export draws it: on a PDF writer at its usual resolution.
+QString Line(int number)
+{
+    static QBuffer nowhere;
+    static const QPdfWriter writer(&nowhere);
+    return SubscriptionTable::Line(number, writer);
 }
 
 }  // namespace
@@ -62,10 +86,11 @@ private slots:
     void writesTheReport();
     void printsTheRowsAsShown_data();
     void printsTheRowsAsShown();
+    void readsAtOneSize();
     void failedExportLeavesFilesAsTheyWere_data();
     void failedExportLeavesFilesAsTheyWere();
-    void namesTheReasonOfAFullDisk_data();
     void namesTheReasonOfAFullDisk();
+    void needsNoRoomInTheTemporaryFolder();
 
 private:
     QString Path(const QString& name) const { return folder_->filePath(name); }
@@ -100,6 +125,8 @@ void PdfExportTest::writesTheReport()
 
     PdfExport::Write(pdf, SubscriptionTable::Of(rows, Today));
 
+    const QString faults = StructureFaults(pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     const auto info = PopplerTools::Info(pdf);
     QCOMPARE(info.value("Title"), QStringLiteral("Ra Divizevivaved PDF Report"));
     QCOMPARE(info.value("Author"), QStringLiteral("Ra Divizevivaved"));
@@ -115,7 +142,7 @@ void PdfExportTest::writesTheReport()
     }
     QStringList expectedRows;
     for (int row = 1; row <= rows; ++row)
-        expectedRows << SubscriptionTable::Line(row);
+        expectedRows << Line(row);
     QCOMPARE(PrintedRows(pdf, pages), expectedRows);
     QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("Ra Divizevivaved.pdf")});
 }
@@ -130,19 +157,19 @@ void PdfExportTest::printsTheRowsAsShown_data()
     for (int number : {9, 2, 5})
         sorted.rows.push_back(SubscriptionTable::Record(SubscriptionTable::Row(number)));
     QTest::newRow("in the list's order") << sorted
-        << QStringList{SubscriptionTable::Line(9), SubscriptionTable::Line(2), SubscriptionTable::Line(5)};
+        << QStringList{Line(9), Line(2), Line(5)};
 
     // Hand-edited lines may hold fewer fields, or more than the report has columns for.
     ReportSnapshot uneven = SubscriptionTable::Of(0);
     uneven.rows.push_back(SubscriptionTable::Record({"Short", "Streaming", "Web"}));
     uneven.rows.push_back(SubscriptionTable::Record(SubscriptionTable::Row(4) + QStringList{"a note"}));
     QTest::newRow("records of uneven length") << uneven
-        << QStringList{"Short Streaming Web", SubscriptionTable::Line(4)};
+        << QStringList{"Short Streaming Web", Line(4)};
 
     // A wider file adds columns with empty headings; the report keeps its nine.
     ReportSnapshot wide = SubscriptionTable::Of(2);
     wide.headings << QString() << QString();
-    QTest::newRow("a wider list") << wide << QStringList{SubscriptionTable::Line(1), SubscriptionTable::Line(2)};
+    QTest::newRow("a wider list") << wide << QStringList{Line(1), Line(2)};
 }
 
 void PdfExportTest::printsTheRowsAsShown()
@@ -154,6 +181,52 @@ void PdfExportTest::printsTheRowsAsShown()
     PdfExport::Write(pdf, snapshot);
 
     QCOMPARE(PrintedRows(pdf, 1), lines);
+}
+
+// Long texts keep the size of the others and end in "…" inside their own column; the
+// headings, shrunk to fit, share one size.
+void PdfExportTest::readsAtOneSize()
+{
+    ReportSnapshot snapshot = SubscriptionTable::Of(1, Today);
+    QStringList longRow = SubscriptionTable::Row(2);
+    longRow[0] = QStringLiteral("Ultra Premium Family Streaming Bundle with Sports, Movies and Kids Add-ons 2026");
+    longRow[3] = QStringLiteral("Credit Card ending 4242 (joint account)");
+    snapshot.rows.push_back(SubscriptionTable::Record(longRow));
+    const QString pdf = Path(QStringLiteral("report.pdf"));
+
+    PdfExport::Write(pdf, snapshot);
+
+    // In points down the page: the headings within 21.6 to 36, the rows below 38.16, each
+    // 18 high. Across, the name's box ends at 94.32, the payment gateway's spans 260.64 to
+    // 339.84 and the cost's starts at 345.6.
+    QList<double> headingHeights, rowHeights;
+    QStringList secondName, secondGateway;
+    for (const PopplerTools::Word& word : PopplerTools::Words(pdf, 1)) {
+        const double top = word.box.top();
+        if (top >= 21.6 && word.box.bottom() <= 36.5)
+            headingHeights << word.box.height();
+        if (top < 38.16 || top > 38.16 + 36)
+            continue;
+        rowHeights << word.box.height();
+        if (top < 38.16 + 18)
+            continue;
+        if (word.box.left() < 94.32) {
+            secondName << word.text;
+            QVERIFY2(word.box.right() <= 94.32 + 0.5, qPrintable(word.text));
+        } else if (word.box.left() >= 260.64 - 0.5 && word.box.left() < 345.6) {
+            secondGateway << word.text;
+            QVERIFY2(word.box.right() <= 339.84 + 0.5, qPrintable(word.text));
+        }
+    }
+    for (const QStringList& cut : {secondName, secondGateway})
+        QVERIFY2(cut.join(' ').endsWith(QChar(0x2026)), qPrintable(cut.join(' ')));
+    QVERIFY(longRow[0].startsWith(secondName.join(' ').chopped(1).trimmed()));
+    QCOMPARE(headingHeights.size(), SubscriptionTable::Headings.count(QLatin1Char(' ')) + 1);
+    for (const QList<double>& heights : {headingHeights, rowHeights}) {
+        const auto [smallest, largest] = std::minmax_element(heights.begin(), heights.end());
+        QVERIFY2(*largest - *smallest < 0.05, qPrintable(QStringLiteral("%1 to %2").arg(*smallest).arg(*largest)));
+    }
+    QVERIFY(headingHeights.first() < rowHeights.first());
 }
 
 void PdfExportTest::failedExportLeavesFilesAsTheyWere_data()
@@ -187,40 +260,44 @@ void PdfExportTest::failedExportLeavesFilesAsTheyWere()
     QCOMPARE(TestFiles::Contents(Path(QStringLiteral("read-only.pdf"))), older);
 }
 
-void PdfExportTest::namesTheReasonOfAFullDisk_data()
-{
-    QTest::addColumn<bool>("temporaryFolderFull");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("the destination's disk") << false << "No space left on device";
-    QTest::newRow("the temporary folder's disk") << true << "No space left on device (in the temporary folder)";
-}
-
 // A report that breaks off on a full disk leaves the older file whole.
 void PdfExportTest::namesTheReasonOfAFullDisk()
 {
-    QFETCH(bool, temporaryFolderFull);
-    QFETCH(QString, reason);
     const SmallDisk disk;
     if (!disk.Problem().isEmpty())
         QSKIP(qPrintable("no small disk to fill: " + disk.Problem()));
-    const QString destination = temporaryFolderFull ? Path(QStringLiteral("older.pdf")) : disk.FilePath(QStringLiteral("older.pdf"));
+    const QString destination = disk.FilePath(QStringLiteral("older.pdf"));
     const QByteArray older = "%PDF-1.4 an older export";
     TestFiles::Write(destination, older);
-    if (temporaryFolderFull)
-        qputenv("TMPDIR", QFile::encodeName(disk.Path()));
-    const auto restoreTemporaryFolder = qScopeGuard([this] { qputenv("TMPDIR", QFile::encodeName(temporary_.path())); });
     disk.Fill();
 
     try {
         PdfExport::Write(destination, SubscriptionTable::Of(100, Today));
         QFAIL("the export did not fail");
     } catch (const std::runtime_error& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(destination) + ": " + reason);
+        QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(destination) + ": No space left on device");
     }
 
     QCOMPARE(TestFiles::Contents(destination), older);
-    QCOMPARE(disk.Entries(), temporaryFolderFull ? QStringList() : QStringList{QStringLiteral("older.pdf")});
-    QCOMPARE(Entries(folder_->path()), temporaryFolderFull ? QStringList{QStringLiteral("older.pdf")} : QStringList());
+    QCOMPARE(disk.Entries(), QStringList{QStringLiteral("older.pdf")});
+}
+
+// The pages go straight into the new file beside the destination: a full temporary folder
+// does not stop the export.
+void PdfExportTest::needsNoRoomInTheTemporaryFolder()
+{
+    const SmallDisk disk;
+    if (!disk.Problem().isEmpty())
+        QSKIP(qPrintable("no small disk to fill: " + disk.Problem()));
+    const QString destination = Path(QStringLiteral("report.pdf"));
+    qputenv("TMPDIR", QFile::encodeName(disk.Path()));
+    const auto restoreTemporaryFolder = qScopeGuard([this] { qputenv("TMPDIR", QFile::encodeName(temporary_.path())); });
+    disk.Fill();
+
+    PdfExport::Write(destination, SubscriptionTable::Of(100, Today));
+
+    QCOMPARE(PopplerTools::PageCount(destination), 4);
+    QCOMPARE(disk.Entries(), QStringList());
 }
 
 QTEST_MAIN(PdfExportTest)

@@ -316,8 +316,8 @@ void SReportTest::printsTheListOnAPrinter()
     const QStringList lines = PopplerTools::Lines(pdf);
     const QStringList expected{
         QStringLiteral("Vantrell Subscriptions ") + QLocale::system().toString(today, QLocale::ShortFormat),
-        SubscriptionTable::Headings, SubscriptionTable::Line(1), SubscriptionTable::Line(2),
-        SubscriptionTable::Line(3), QStringLiteral("Page # 1")};
+        SubscriptionTable::Headings, SubscriptionTable::Line(1, printer), SubscriptionTable::Line(2, printer),
+        SubscriptionTable::Line(3, printer), QStringLiteral("Page # 1")};
     QCOMPARE(lines, expected);
 }
 

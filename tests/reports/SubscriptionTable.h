@@ -1,6 +1,10 @@
 #pragma once
 
 #include "ReportSnapshot.h"
+#include "SReport.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
 
 #include <memory>
 
@@ -23,10 +27,27 @@ inline QStringList Row(int number)
             number % 3 ? QStringLiteral("No") : QStringLiteral("Yes")};
 }
 
-// The row as one line of the report read back by pdftotext.
-inline QString Line(int number)
+// The fields as one line of the report drawn on the device and read back by pdftotext. A
+// field too wide for its box at the report's size ends in "…", as Qt elides it (pdftotext
+// spells it "..."): a date is a little too wide for the narrow "Auto Renews" column.
+inline QString Line(const QStringList& fields, const QPaintDevice& device)
 {
-    return Row(number).join(QLatin1Char(' '));
+    const SReport report;
+    QList<const FieldControl*> columns{report.fldName, report.fldType, report.fldPlatform, report.fldPaymentGateway,
+                                       report.fldCost, report.fldBillingCycle, report.fldLastPaymentDate,
+                                       report.fldAutoRenews, report.fldExpires};
+    QStringList shown;
+    for (qsizetype column = 0; column < fields.size(); ++column) {
+        const FieldControl& field = *columns[column];
+        const QFontMetricsF metrics(field.Font().ToQFont(), &device);
+        shown << metrics.elidedText(fields[column], Qt::ElideRight, field.Width() * device.logicalDpiX());
+    }
+    return shown.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC);
+}
+
+inline QString Line(int number, const QPaintDevice& device)
+{
+    return Line(Row(number), device);
 }
 
 inline RecordPtr Record(const QStringList& fields)

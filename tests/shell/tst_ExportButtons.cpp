@@ -1,5 +1,6 @@
 #include "../support/TestFiles.h"
 #include "../kit/report/PopplerTools.h"
+#include "../reports/SubscriptionTable.h"
 #include "CustomButton.h"
 #include "FixedClock.h"
 #include "PdfPreviewControl.h"
@@ -10,11 +11,13 @@
 #include "window_PDFView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -58,6 +61,23 @@ QStringList shownRows(const ReportDataListBox& list)
         for (int column = 0; column < list.ColumnCount(); ++column)
             cells.append(list.CellText(row, column));
         rows.append(cells.join(' '));
+    }
+    return rows;
+}
+
+// The list's rows as a report drawn at dotsPerInch shows them, a cell too wide for its
+// column cut short with "…".
+QStringList printedRows(const ReportDataListBox& list, int dotsPerInch)
+{
+    QBuffer nowhere;
+    QPdfWriter device(&nowhere);
+    device.setResolution(dotsPerInch);
+    QStringList rows;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            cells.append(list.CellText(row, column));
+        rows.append(SubscriptionTable::Line(cells, device));
     }
     return rows;
 }
@@ -400,15 +420,19 @@ void TestExportButtons::reportHoldsTheShownRows()
     const RecordList master = window->Book().SubsMasterData();
 
     const QString pdf = path("report.pdf");
+    int dotsPerInch = QPdfWriter(pdf).resolution();
     if (button == "Print") {
-        prompts.onChoosePrinter = printInto(pdf);
+        prompts.onChoosePrinter = [&](QPrinter& printer) {
+            printInto(pdf)(printer);
+            dotsPerInch = printer.resolution();
+        };
         prompts.printerChoices.enqueue(true);
     } else {
         prompts.saveFileNames.enqueue(pdf);
     }
     this->button(button)->click();
 
-    QCOMPARE(reportRows(pdf), rows);
+    QCOMPARE(reportRows(pdf), printedRows(list, dotsPerInch));
     const QString today = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
     QVERIFY2(PopplerTools::Text(pdf).contains(today), qPrintable(today));
     QCOMPARE(shownRows(list), rows);

@@ -7,7 +7,7 @@
 #include <utility>
 
 DateLabelControl::DateLabelControl(QString name, QRectF box, ReportFont font)
-    : TextControl(std::move(name), box, std::move(font))
+    : TextControl(std::move(name), box, std::move(font), Fit::Shrink)
 {
 }
 

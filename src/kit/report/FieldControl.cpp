@@ -6,7 +6,7 @@
 #include <utility>
 
 FieldControl::FieldControl(QString name, QRectF box, QString dataField, ReportFont font)
-    : TextControl(std::move(name), box, std::move(font)), dataField_(std::move(dataField))
+    : TextControl(std::move(name), box, std::move(font), Fit::Elide), dataField_(std::move(dataField))
 {
 }
 

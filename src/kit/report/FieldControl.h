@@ -2,7 +2,8 @@
 
 #include "TextControl.h"
 
-// The text of one field of the current record, unformatted.
+// The text of one field of the current record, unformatted, at its font's size: one too
+// long for its box ends in "…".
 class FieldControl : public TextControl {
 public:
     FieldControl(QString name, QRectF box, QString dataField, ReportFont font);

@@ -3,7 +3,7 @@
 #include <utility>
 
 LabelControl::LabelControl(QString name, QRectF box, QString text, ReportFont font)
-    : TextControl(std::move(name), box, std::move(font)), text_(std::move(text))
+    : TextControl(std::move(name), box, std::move(font), Fit::Shrink), text_(std::move(text))
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "TextControl.h"
 
-// A fixed text.
+// A fixed caption, drawn smaller (with the others of its kind) when it does not fit its box.
 class LabelControl : public TextControl {
 public:
     LabelControl(QString name, QRectF box, QString text, ReportFont font);

@@ -5,7 +5,7 @@
 #include <utility>
 
 PageNumberLabelControl::PageNumberLabelControl(QString name, QRectF box, ReportFont font)
-    : TextControl(std::move(name), box, std::move(font))
+    : TextControl(std::move(name), box, std::move(font), Fit::Shrink)
 {
 }
 

@@ -23,6 +23,6 @@ void RectangleControl::Draw(const RenderContext& context) const
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(fillColor_);
+    painter.setBrush(fill_);
     painter.drawRect(context.ToDevice(Box()));
 }

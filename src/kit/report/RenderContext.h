@@ -6,6 +6,7 @@
 
 class Dataset;
 class QPainter;
+class TextLayouts;
 
 // Where and for what a control is drawn: one band of one page, in device pixels.
 struct RenderContext {
@@ -15,6 +16,7 @@ struct RenderContext {
     int pageNumber;
     QDate runDate;
     const Dataset& data;
+    TextLayouts& texts;  // how this run draws its texts
 
     // A box given in inches from the band's top left corner, in device pixels.
     QRectF ToDevice(const QRectF& inches) const;

@@ -2,10 +2,12 @@
 
 #include "Dataset.h"
 #include "RenderContext.h"
+#include "TextLayouts.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +15,27 @@ namespace {
 double HeightOf(const ReportSection* section)
 {
     return section ? section->Height() : 0.0;
+}
+
+// The registered kinds, and each caption of the sections that is in none as a kind of its own.
+std::vector<std::vector<const TextControl*>> KindsOfCaptions(std::vector<std::vector<const TextControl*>> kinds,
+                                                            std::initializer_list<const ReportSection*> sections)
+{
+    const auto registered = [&](const TextControl* caption) {
+        return std::any_of(kinds.begin(), kinds.end(), [&](const auto& kind) {
+            return std::find(kind.begin(), kind.end(), caption) != kind.end();
+        });
+    };
+    for (const ReportSection* section : sections) {
+        if (!section)
+            continue;
+        for (const auto& control : section->Controls()) {
+            const auto* text = dynamic_cast<const TextControl*>(control.get());
+            if (text && text->Fitting() == TextControl::Fit::Shrink && !registered(text))
+                kinds.push_back({text});
+        }
+    }
+    return kinds;
 }
 
 }  // namespace
@@ -33,6 +56,11 @@ Group& Report::SetDetailGroup(std::unique_ptr<Group> group)
 {
     detailGroup_ = std::move(group);
     return *detailGroup_;
+}
+
+void Report::DrawAtOneSize(std::vector<const TextControl*> captions)
+{
+    captionKinds_.push_back(std::move(captions));
 }
 
 bool Report::Run(Dataset& data, QPagedPaintDevice& device, QDate runDate) const
@@ -57,12 +85,14 @@ bool Report::Run(Dataset& data, QPagedPaintDevice& device, QDate runDate) const
     if (!data.Eof() && (!detail || !fits(headerBottom)))
         return false;
 
+    TextLayouts texts(device, KindsOfCaptions(captionKinds_, {pageHeader_.get(), detail, pageFooter_.get()}));
     int pageNumber = 1;
     const auto draw = [&](const ReportSection* section, double top) {
         if (section)
-            section->Draw({painter, dotsPerInch, QPointF(0, top), pageNumber, runDate, data});
+            section->Draw({painter, dotsPerInch, QPointF(0, top), pageNumber, runDate, data, texts});
     };
     for (;;) {
+        texts.StartPage({painter, dotsPerInch, QPointF(0, 0), pageNumber, runDate, data, texts});
         draw(pageHeader_.get(), 0);
         for (double top = headerBottom; !data.Eof() && fits(top); top += detailHeight) {
             draw(detail, top);

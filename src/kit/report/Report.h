@@ -2,10 +2,12 @@
 
 #include "Group.h"
 #include "ReportSection.h"
+#include "TextControl.h"
 
 #include <QDate>
 
 #include <memory>
+#include <vector>
 
 class Dataset;
 class QPagedPaintDevice;
@@ -23,6 +25,9 @@ public:
     ReportSection& SetPageHeader(std::unique_ptr<ReportSection> section);
     ReportSection& SetPageFooter(std::unique_ptr<ReportSection> section);
     Group& SetDetailGroup(std::unique_ptr<Group> group);
+    // Captions of one kind, such as a table's column headings, that are drawn at one size:
+    // each is made smaller by the same factor, the largest at which all of them fit.
+    void DrawAtOneSize(std::vector<const TextControl*> captions);
 
     const ReportSection* PageHeader() const { return pageHeader_.get(); }
     const ReportSection* PageFooter() const { return pageFooter_.get(); }
@@ -38,4 +43,5 @@ private:
     std::unique_ptr<ReportSection> pageHeader_;
     std::unique_ptr<ReportSection> pageFooter_;
     std::unique_ptr<Group> detailGroup_;
+    std::vector<std::vector<const TextControl*>> captionKinds_;
 };

@@ -3,16 +3,22 @@
 #include "ReportControl.h"
 #include "ReportFont.h"
 
-// A single line of black text, left-aligned and centred vertically in its box. A text too
-// wide or too tall for its box is drawn smaller, down to MinimumPointSize; whatever still
-// does not fit is cut off at the box's edges.
+// A single line of black text, left-aligned and centred vertically in its box. How a text
+// too wide or too tall for its box is drawn depends on its fit:
+// - Elide (data): at the font's size, cut short with "…", so that all data read at one size;
+// - Shrink (captions): smaller, down to MinimumPointSize, by the same factor as the other
+//   captions of its kind (Report::DrawAtOneSize); what does not fit even then ends in "…".
+// Nothing is drawn past the box's left and right sides.
 class TextControl : public ReportControl {
 public:
-    TextControl(QString name, QRectF box, ReportFont font);
+    enum class Fit { Elide, Shrink };
+
+    TextControl(QString name, QRectF box, ReportFont font, Fit fit);
 
     static constexpr double MinimumPointSize = 6.0;
 
     const ReportFont& Font() const { return font_; }
+    Fit Fitting() const { return fit_; }
     // What the control shows on the page and band being drawn.
     virtual QString Text(const RenderContext& context) const = 0;
 
@@ -20,4 +26,5 @@ public:
 
 private:
     ReportFont font_;
+    Fit fit_;
 };

@@ -109,6 +109,10 @@ private slots:
     void drawsTextInsideItsBox();
     void shrinksTextToFitItsBox_data();
     void shrinksTextToFitItsBox();
+    void keepsDataAtItsSize_data();
+    void keepsDataAtItsSize();
+    void drawsCaptionsOfAKindAtOneSize_data();
+    void drawsCaptionsOfAKindAtOneSize();
     void reportsWhatItCannotDraw_data();
     void reportsWhatItCannotDraw();
 
@@ -262,6 +266,106 @@ void ReportTest::shrinksTextToFitItsBox()
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(words[0].box.left()).arg(words[0].box.top())
                             .arg(words[0].box.right()).arg(words[0].box.bottom())));
     QCOMPARE(words[0].box.height() < pointSize, shrinks);
+}
+
+void ReportTest::keepsDataAtItsSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "Kiwi" << 1200 << false;
+    QTest::newRow("long") << "Watermelon from the south of Spain, by the crate" << 1200 << true;
+    QTest::newRow("long, on a coarse device") << "Watermelon from the south of Spain, by the crate" << 72 << true;
+    QTest::newRow("one long word") << "Supercalifragilisticexpialidocious" << 1200 << true;
+}
+
+// A name too long for its box (0.2 to 1.7 inches across) ends in "…" at the size of every
+// other field and stops short of the price beside it; a short one is drawn as it is. The
+// second row, the same again, comes out the same.
+void ReportTest::keepsDataAtItsSize()
+{
+    QFETCH(QString, name);
+    QFETCH(int, dotsPerInch);
+    QFETCH(bool, cut);
+    TableDataset rows({"Name", "Price"}, {{name, "2.50"}, {name, "2.50"}});
+    QVERIFY(RenderToPdfWriter(PdfPath(), PriceList(), rows, dotsPerInch));
+
+    // In points: the rows span 36 to 54 and 54 to 72 down, the name's box 14.4 to 122.4 across.
+    const double boxRight = 122.4;
+    const auto words = PopplerTools::Words(PdfPath(), 1);
+    QList<double> heights;
+    for (const double top : {36.0, 54.0}) {
+        QStringList nameWords;
+        double lastRight = 0;
+        for (const PopplerTools::Word& word : words) {
+            if (word.box.top() < top || word.box.bottom() > top + 18)
+                continue;
+            heights << word.box.height();
+            if (word.box.left() < 144) {
+                nameWords << word.text;
+                lastRight = word.box.right();
+                QVERIFY2(lastRight <= boxRight + 0.5, qPrintable(word.text + " ends at " + QString::number(lastRight)));
+            }
+        }
+        const QString drawn = nameWords.join(QLatin1Char(' '));
+        if (cut) {
+            QVERIFY2(drawn.endsWith(QChar(0x2026)), qPrintable(drawn));
+            QVERIFY2(name.startsWith(drawn.chopped(1).trimmed()), qPrintable(drawn));
+            // Cut at the box's edge, not well before it.
+            QVERIFY2(lastRight > boxRight - 12, qPrintable(QString::number(lastRight)));
+        } else {
+            QCOMPARE(drawn, name);
+        }
+    }
+    // Names and prices at one size: the font's, whose line is a little higher than its size
+    // in points.
+    QVERIFY(heights.size() >= 4);
+    for (double height : heights) {
+        QVERIFY2(qAbs(height - heights.first()) < 0.05, qPrintable(QString::number(height)));
+        QVERIFY(height >= 12);
+    }
+}
+
+void ReportTest::drawsCaptionsOfAKindAtOneSize_data()
+{
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("1200 dpi") << 1200;
+    QTest::newRow("72 dpi") << 72;
+}
+
+// Three headings of 14 points in boxes 0.9 inch wide, where "Payment Gateway" needs a
+// smaller size: all three take the size at which it just fits. A caption of another kind
+// that fits keeps its size.
+void ReportTest::drawsCaptionsOfAKindAtOneSize()
+{
+    QFETCH(int, dotsPerInch);
+    Report report;
+    ReportSection& header = report.SetPageHeader(std::make_unique<ReportSection>("Header", 0.5));
+    const ReportFont font{"Helvetica", 14, true};
+    std::vector<const TextControl*> headings;
+    const QStringList captions{"Name", "Payment Gateway", "Cost"};
+    for (int column = 0; column < captions.size(); ++column) {
+        const QRectF box(0.1 + column, 0.1, 0.9, 0.3);
+        headings.push_back(header.Add(std::make_unique<LabelControl>(captions[column], box, captions[column], font)));
+    }
+    report.DrawAtOneSize(headings);
+    header.Add(std::make_unique<LabelControl>("total", QRectF(3.1, 0.1, 0.8, 0.3), "Total", font));
+    TableDataset noRows({}, {});
+    QVERIFY(RenderToPdfWriter(PdfPath(), report, noRows, dotsPerInch));
+
+    QMap<QString, QRectF> boxes;
+    for (const PopplerTools::Word& word : PopplerTools::Words(PdfPath(), 1))
+        boxes.insert(word.text, word.box);
+    QCOMPARE(boxes.keys(), QStringList({"Cost", "Gateway", "Name", "Payment", "Total"}));
+    const double shared = boxes["Payment"].height();
+    for (const char* word : {"Name", "Gateway", "Cost"})
+        QVERIFY2(qAbs(boxes[word].height() - shared) < 0.05, qPrintable(word));
+    QVERIFY(shared < 14);
+    // "Payment Gateway" lies in its box (79.2 to 144 points across) and nearly fills it.
+    QVERIFY(boxes["Payment"].left() >= 79.2 - 0.5);
+    QVERIFY2(boxes["Gateway"].right() <= 144 + 0.5 && boxes["Gateway"].right() > 144 - 8,
+             qPrintable(QString::number(boxes["Gateway"].right())));
+    QVERIFY(boxes["Total"].height() >= 14);
 }
 
 void ReportTest::reportsWhatItCannotDraw_data()
