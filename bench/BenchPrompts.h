@@ -15,5 +15,7 @@ public:
     QString SaveFileName(const FileType&, const QString&) override { return file; }
     void Message(const QString& text) override { messages.append(text); }
     UnsavedChoice AskUnsavedChanges() override { return UnsavedChoice::Discard; }
+    bool AskOverwriteChangedFile() override { return true; }
+    bool AskReloadChangedFile() override { return false; }
     bool ChoosePrinter(QPrinter&) override { return false; }
 };

@@ -33,14 +33,24 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Seconds per iteration; 0 when the benchmark did not run.
+    double Of(const std::string& name) const
+    {
+        const auto found = seconds.find(name);
+        return found == seconds.end() ? 0 : found->second;
+    }
+
     void PrintRatio(const char* what, const std::string& measured, const std::string& baseline, double goal) const
     {
-        const auto a = seconds.find(measured), b = seconds.find(baseline);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0)
+        PrintRatio((what + (" " + measured)).c_str(), Of(measured), Of(baseline), goal);
+    }
+
+    static void PrintRatio(const char* what, double measured, double baseline, double goal)
+    {
+        if (measured <= 0 || baseline <= 0)
             return;
-        const double ratio = a->second / b->second;
-        std::printf("%-44s %6.2f x  (goal at most %.1f)%s\n", (what + (" " + measured)).c_str(), ratio, goal,
-                    ratio <= goal ? "" : "  ** over **");
+        const double ratio = measured / baseline;
+        std::printf("%-44s %6.2f x  (goal at most %.1f)%s\n", what, ratio, goal, ratio <= goal ? "" : "  ** over **");
     }
 };
 
@@ -137,7 +147,7 @@ void printMemory()
     const double fileMegabytes = QFileInfo(path).size() / 1e6;
     const double aboveEmpty = megabytes(loaded - empty);
     std::printf("memory: a %.1f MB file of 1,000,000 records takes %.1f MB above the empty window: %.2f x the "
-                "file (goal at most 2.5)\n",
+                "file (goal at most 2.0)\n",
                 fileMegabytes, aboveEmpty, aboveEmpty / fileMegabytes);
 }
 
@@ -163,6 +173,16 @@ int main(int argc, char** argv)
         reporter.PrintRatio("save vs write", "Save/" + n, "WriteBaseline/" + n, 2.0);
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
+    // Whole processes: the load is the start with the file less the empty start.
+    const double emptyStart = reporter.Of("StartEmpty/iterations:10");
+    RatioReporter::PrintRatio("start-up vs minimal Qt window", emptyStart,
+                              reporter.Of("StartMinimalWindow/iterations:10"), 1.5);
+    const double withFile = reporter.Of("StartAndLoad/1000000/iterations:3");
+    RatioReporter::PrintRatio("load of 1,000,000 records vs mawk", withFile > 0 ? withFile - emptyStart : 0,
+                              reporter.Of("MawkSplit/1000000/iterations:3"), 4.0);
+    for (const char* sorted : {"HeaderSort/1000000", "HeaderSortBy/1", "HeaderSortBy/4", "HeaderSortBy/7"})
+        if (const double sort = reporter.Of(sorted); sort > 0)
+            std::printf("%-44s %6.2f s  (goal at most 0.5)%s\n", sorted, sort, sort <= 0.5 ? "" : "  ** over **");
     benchmark::Shutdown();
     return 0;
 }
