@@ -182,7 +182,7 @@ int main(int argc, char** argv)
                               reporter.Of("MawkSplit/1000000/iterations:3"), 4.0);
     for (const char* sorted : {"HeaderSort/1000000", "HeaderSortBy/1", "HeaderSortBy/4", "HeaderSortBy/7"})
         if (const double sort = reporter.Of(sorted); sort > 0)
-            std::printf("%-44s %6.2f s  (goal at most 0.5)%s\n", sorted, sort, sort <= 0.5 ? "" : "  ** over **");
+            std::printf("%-44s %6.0f ms (goal at most 500)%s\n", sorted, sort, sort <= 500 ? "" : "  ** over **");
     benchmark::Shutdown();
     return 0;
 }

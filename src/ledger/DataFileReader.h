@@ -10,6 +10,9 @@
 // The bytes may arrive in chunks of any size. Lines end in LF or CRLF; a UTF-8 byte-order
 // mark at the start is skipped, and the empty text after the final line end is no record.
 // Bytes are kept as they are, so a record's line is written back unchanged.
+// The complete lines of each chunk are kept in one block with their records, which refer to
+// them: a million records cost a few hundred allocations, not two million, and a block lives
+// as long as any of its records.
 class DataFileReader {
 public:
     // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
@@ -29,14 +32,14 @@ public:
     void Abandon();
 
 private:
-    void takeLine(std::string line);
+    // Makes a record of every line of `start` followed by `rest`; the last may lack its LF.
+    void takeLines(std::string_view start, std::string_view rest);
     void announce();
+    void checkLength(std::size_t length) const;
 
     RecordList& records_;
     BatchReady batchReady_;
     std::string pending_;
-    void checkLength(std::size_t length) const;
-
     std::size_t announced_;
     std::size_t longestLine_;
     std::size_t linesTaken_ = 0;
