@@ -37,15 +37,22 @@ void DataFileReader::checkLength(std::size_t length) const
 
 void DataFileReader::Feed(std::string_view bytes)
 {
-    const std::size_t lastEnd = bytes.rfind('\n');
-    if (lastEnd == std::string_view::npos) {
-        checkLength(pending_.size() + bytes.size());
-        pending_.append(bytes);
-        return;
+    // Blocks of a few tens of KiB come from the heap and reuse what an earlier file freed;
+    // larger ones would be mapped afresh, and first touches of new memory cost more than
+    // the reading itself.
+    while (!bytes.empty()) {
+        const std::string_view piece = bytes.substr(0, BlockSize);
+        const std::size_t lastEnd = piece.rfind('\n');
+        if (lastEnd == std::string_view::npos) {
+            checkLength(pending_.size() + piece.size());
+            pending_.append(piece);
+        } else {
+            takeLines(pending_, piece.substr(0, lastEnd + 1));
+            pending_.assign(piece.substr(lastEnd + 1));
+            checkLength(pending_.size());
+        }
+        bytes.remove_prefix(piece.size());
     }
-    takeLines(pending_, bytes.substr(0, lastEnd + 1));
-    pending_.assign(bytes.substr(lastEnd + 1));
-    checkLength(pending_.size());
 }
 
 void DataFileReader::Finish()

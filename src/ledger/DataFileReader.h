@@ -10,9 +10,9 @@
 // The bytes may arrive in chunks of any size. Lines end in LF or CRLF; a UTF-8 byte-order
 // mark at the start is skipped, and the empty text after the final line end is no record.
 // Bytes are kept as they are, so a record's line is written back unchanged.
-// The complete lines of each chunk are kept in one block with their records, which refer to
-// them: a million records cost a few hundred allocations, not two million, and a block lives
-// as long as any of its records.
+// Complete lines are kept in blocks with their records, which refer to them: a million
+// records cost a few thousand allocations, not two million, and a block lives as long as
+// any of its records.
 class DataFileReader {
 public:
     // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
@@ -21,6 +21,8 @@ public:
     // Bytes of a line before its LF. No real line comes near this; a longer one is a file that is not ours (or an attack),
     // and reading on would only fill memory.
     static constexpr std::size_t LongestLine = std::size_t(64) << 20;
+    // Bytes fed that make one block, unless a line is longer.
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
     DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine = LongestLine);
 
