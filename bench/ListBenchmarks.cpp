@@ -51,18 +51,30 @@ void DueNextMonth(benchmark::State& state)
     View(state, &MainActions::dueNextMonth);
 }
 
-void HeaderSort(benchmark::State& state)
+// Clicks on a column's header, ascending and descending by turns.
+void sortByHeader(benchmark::State& state, long rows, int column)
 {
     FixedClock clock(DataFixture::Now());
     BenchPrompts prompts;
     windowMain window(clock, prompts);
-    window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
+    window.LoadSubsFromCommandLine(DataFixture::FileWith(rows));
     Qt::SortOrder order = Qt::AscendingOrder;
     for (auto _ : state) {
-        window.listBox_subs->sortByColumn(0, order);
+        window.listBox_subs->sortByColumn(column, order);
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void HeaderSort(benchmark::State& state)
+{
+    sortByHeader(state, state.range(0), 0);
+}
+
+// A million rows by the column given: Type (few distinct texts), Cost, Auto Renews.
+void HeaderSortBy(benchmark::State& state)
+{
+    sortByHeader(state, 1'000'000, static_cast<int>(state.range(0)));
 }
 
 // One screen of the list painted, somewhere else in the list each time.
@@ -90,3 +102,4 @@ BENCHMARK(ShowAll)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::k
 BENCHMARK(DueThisMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DueNextMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSort)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeaderSortBy)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (const auto items = run.counters.find("items_per_second"); items != run.counters.end())
                 rowsPerSecond[run.benchmark_name()] = items->second;
         }
@@ -48,14 +48,24 @@ public:
                     a->second >= goal ? "" : "  ** under **");
     }
 
+    // Seconds per iteration; 0 when the benchmark did not run.
+    double Of(const std::string& name) const
+    {
+        const auto found = seconds.find(name);
+        return found == seconds.end() ? 0 : found->second;
+    }
+
     void PrintRatio(const char* what, const std::string& measured, const std::string& baseline, double goal) const
     {
-        const auto a = seconds.find(measured), b = seconds.find(baseline);
-        if (a == seconds.end() || b == seconds.end() || b->second <= 0)
+        PrintRatio((what + (" " + measured)).c_str(), Of(measured), Of(baseline), goal);
+    }
+
+    static void PrintRatio(const char* what, double measured, double baseline, double goal)
+    {
+        if (measured <= 0 || baseline <= 0)
             return;
-        const double ratio = a->second / b->second;
-        std::printf("%-44s %6.2f x  (goal at most %.1f)%s\n", (what + (" " + measured)).c_str(), ratio, goal,
-                    ratio <= goal ? "" : "  ** over **");
+        const double ratio = measured / baseline;
+        std::printf("%-44s %6.2f x  (goal at most %.1f)%s\n", what, ratio, goal, ratio <= goal ? "" : "  ** over **");
     }
 
     // The speed of `measured` as a share of the speed of `baseline`, which does the same work.
@@ -163,7 +173,7 @@ void printMemory()
     const double fileMegabytes = QFileInfo(path).size() / 1e6;
     const double aboveEmpty = megabytes(loaded - empty);
     std::printf("memory: a %.1f MB file of 1,000,000 records takes %.1f MB above the empty window: %.2f x the "
-                "file (goal at most 2.5)\n",
+                "file (goal at most 2.0)\n",
                 fileMegabytes, aboveEmpty, aboveEmpty / fileMegabytes);
 }
 
@@ -191,6 +201,16 @@ int main(int argc, char** argv)
         reporter.PrintRowsPerSecond("printed report", "PrintReport/" + n, "PdfBaseline/" + n, 15'000);
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
+    // Whole processes: the load is the start with the file less the empty start.
+    const double emptyStart = reporter.Of("StartEmpty/iterations:10");
+    RatioReporter::PrintRatio("start-up vs minimal Qt window", emptyStart,
+                              reporter.Of("StartMinimalWindow/iterations:10"), 1.5);
+    const double withFile = reporter.Of("StartAndLoad/1000000/iterations:3");
+    RatioReporter::PrintRatio("load of 1,000,000 records vs mawk", withFile > 0 ? withFile - emptyStart : 0,
+                              reporter.Of("MawkSplit/1000000/iterations:3"), 4.0);
+    for (const char* sorted : {"HeaderSort/1000000", "HeaderSortBy/1", "HeaderSortBy/4", "HeaderSortBy/7"})
+        if (const double sort = reporter.Of(sorted); sort > 0)
+            std::printf("%-44s %6.0f ms (goal at most 500)%s\n", sorted, sort * 1000, sort <= 0.5 ? "" : "  ** over **");
     for (const char* size : {"10000", "100000"})
         reporter.PrintSpeed("Excel export vs libxlsxwriter alone", std::string("ExportExcel/") + size,
                             std::string("ExcelBaseline/") + size, 0.85);

@@ -1,11 +1,12 @@
 #include "FileStamp.h"
 
+#include "ContentDigest.h"
 #include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-FileStamp FileStamp::Of(const QString& path, const QByteArray& digest)
+FileStamp FileStamp::Of(const QString& path, std::size_t digest)
 {
     const QFileInfo info(path);
     FileStamp stamp;
@@ -30,8 +31,8 @@ bool FileStamp::ChangedSince(const QString& path) const
     QFile file;
     if (!RegularFile::OpenForReading(path, file).ok)
         return true;
-    QCryptographicHash now(Hash);
-    if (!now.addData(&file))
+    ContentDigest now;
+    if (!now.AddData(file))
         return true;
-    return now.result() != digest_;
+    return now.Result() != digest_;
 }

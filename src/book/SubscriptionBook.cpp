@@ -1,5 +1,6 @@
 #include "SubscriptionBook.h"
 
+#include "ContentDigest.h"
 #include "DataFileReader.h"
 #include "DataFileWriter.h"
 #include "Fields.h"
@@ -47,7 +48,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
     unreadable_.clear();
     setFilePath(QString());
     stamp_ = FileStamp();
-    QCryptographicHash read(FileStamp::Hash);
+    ContentDigest read;
     emit reset();
 
     // Records are announced in growing steps, so a view does not lay itself out again a
@@ -76,7 +77,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
                 throw std::runtime_error(file.errorString().toStdString());
             if (count == 0)
                 break;
-            read.addData(QByteArrayView(buffer.data(), count));
+            read.AddData(QByteArrayView(buffer.data(), count));
             reader.Feed({buffer.data(), static_cast<std::size_t>(count)});
         }
         reader.Finish();
@@ -88,7 +89,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
     file.close();
     // A file read only in part is not offered as the place to save to.
     if (outcome.error.isEmpty()) {
-        stamp_ = FileStamp::Of(path, read.result());
+        stamp_ = FileStamp::Of(path, read.Result());
         setFilePath(path);
     }
     setUpdatedData(false);
@@ -111,18 +112,18 @@ SubscriptionBook::Names SubscriptionBook::Adopt(RecordList records)
 
 void SubscriptionBook::Save(const QString& path)
 {
-    QCryptographicHash written(FileStamp::Hash);
+    ContentDigest written;
     SafeWrite::ToDevice(path, [this, &written](QIODevice& device) {
         DataFileWriter::Write(
             records_, columns_, DataFileWriter::PlatformLineEnd,
             [&device, &written](std::string_view bytes) {
                 if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
                     throw std::runtime_error(device.errorString().toStdString());
-                written.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+                written.AddData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
             },
             progress_);
     });
-    stamp_ = FileStamp::Of(path, written.result());
+    stamp_ = FileStamp::Of(path, written.Result());
     setUpdatedData(false);
     setFilePath(path);
 }

@@ -1,11 +1,27 @@
 #include "DataFileReader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
+
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Lines read in one piece and the records that refer to them.
+struct LineBlock {
+    std::unique_ptr<char[]> bytes;
+    std::vector<SubscriptionRecord> records;
+};
+
+std::size_t lineEndsIn(std::string_view bytes)
+{
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
+
+}  // namespace
 
 DataFileReader::DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine)
     : records_(records), batchReady_(std::move(batchReady)), announced_(records.size()), longestLine_(longestLine)
@@ -21,21 +37,21 @@ void DataFileReader::checkLength(std::size_t length) const
 
 void DataFileReader::Feed(std::string_view bytes)
 {
+    // Blocks of a few tens of KiB come from the heap and reuse what an earlier file freed;
+    // larger ones would be mapped afresh, and first touches of new memory cost more than
+    // the reading itself.
     while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        checkLength(pending_.size() + std::min(end, bytes.size()));
-        if (end == std::string_view::npos) {
-            pending_.append(bytes);
-            return;
-        }
-        if (pending_.empty()) {
-            takeLine(std::string(bytes.substr(0, end)));
+        const std::string_view piece = bytes.substr(0, BlockSize);
+        const std::size_t lastEnd = piece.rfind('\n');
+        if (lastEnd == std::string_view::npos) {
+            checkLength(pending_.size() + piece.size());
+            pending_.append(piece);
         } else {
-            pending_.append(bytes.substr(0, end));
-            takeLine(std::move(pending_));
-            pending_.clear();
+            takeLines(pending_, piece.substr(0, lastEnd + 1));
+            pending_.assign(piece.substr(lastEnd + 1));
+            checkLength(pending_.size());
         }
-        bytes.remove_prefix(end + 1);
+        bytes.remove_prefix(piece.size());
     }
 }
 
@@ -45,7 +61,7 @@ void DataFileReader::Finish()
     if (firstLine_ && last.substr(0, ByteOrderMark.size()) == ByteOrderMark)
         last.remove_prefix(ByteOrderMark.size());
     if (last != "" && last != "\r")
-        takeLine(std::move(pending_));
+        takeLines(pending_, {});
     pending_.clear();
     announce();
 }
@@ -56,17 +72,37 @@ void DataFileReader::Abandon()
     announce();
 }
 
-void DataFileReader::takeLine(std::string line)
+void DataFileReader::takeLines(std::string_view start, std::string_view rest)
 {
-    if (firstLine_ && line.starts_with(ByteOrderMark))
-        line.erase(0, ByteOrderMark.size());
-    firstLine_ = false;
-    ++linesTaken_;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    records_.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(std::move(line))));
-    if (records_.size() - announced_ >= BatchSize)
-        announce();
+    const std::size_t size = start.size() + rest.size();
+    auto block = std::make_shared<LineBlock>();
+    block->bytes = std::make_unique_for_overwrite<char[]>(size);
+    char* line = block->bytes.get();
+    char* const end = line + size;
+    std::copy(rest.begin(), rest.end(), std::copy(start.begin(), start.end(), line));
+    // Reserved in full, so the records never move once handed out.
+    const bool unended = size > 0 && end[-1] != '\n';
+    block->records.reserve(lineEndsIn({line, size}) + (unended ? 1 : 0));
+
+    while (line < end) {
+        char* lineEnd = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        if (!lineEnd)
+            lineEnd = end;
+        char* const next = lineEnd == end ? end : lineEnd + 1;
+        checkLength(static_cast<std::size_t>(lineEnd - line));
+        if (firstLine_ && std::string_view(line, static_cast<std::size_t>(lineEnd - line)).starts_with(ByteOrderMark))
+            line += ByteOrderMark.size();
+        firstLine_ = false;
+        ++linesTaken_;
+        if (lineEnd > line && lineEnd[-1] == '\r')
+            --lineEnd;
+        block->records.emplace_back(SubscriptionRecord::OnLine{line, static_cast<std::size_t>(lineEnd - line)});
+        // Shares the block's ownership: the record keeps its line alive.
+        records_.push_back(RecordPtr(block, &block->records.back()));
+        if (records_.size() - announced_ >= BatchSize)
+            announce();
+        line = next;
+    }
 }
 
 void DataFileReader::announce()

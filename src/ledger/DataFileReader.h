@@ -10,6 +10,9 @@
 // The bytes may arrive in chunks of any size. Lines end in LF or CRLF; a UTF-8 byte-order
 // mark at the start is skipped, and the empty text after the final line end is no record.
 // Bytes are kept as they are, so a record's line is written back unchanged.
+// Complete lines are kept in blocks with their records, which refer to them: a million
+// records cost a few thousand allocations, not two million, and a block lives as long as
+// any of its records.
 class DataFileReader {
 public:
     // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
@@ -18,6 +21,8 @@ public:
     // Bytes of a line before its LF. No real line comes near this; a longer one is a file that is not ours (or an attack),
     // and reading on would only fill memory.
     static constexpr std::size_t LongestLine = std::size_t(64) << 20;
+    // Bytes fed that make one block, unless a line is longer.
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
     DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine = LongestLine);
 
@@ -29,14 +34,14 @@ public:
     void Abandon();
 
 private:
-    void takeLine(std::string line);
+    // Makes a record of every line of `start` followed by `rest`; the last may lack its LF.
+    void takeLines(std::string_view start, std::string_view rest);
     void announce();
+    void checkLength(std::size_t length) const;
 
     RecordList& records_;
     BatchReady batchReady_;
     std::string pending_;
-    void checkLength(std::size_t length) const;
-
     std::size_t announced_;
     std::size_t longestLine_;
     std::size_t linesTaken_ = 0;

@@ -11,13 +11,13 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 void appendLine(std::string& out, const SubscriptionRecord& record, std::size_t columns)
 {
-    const std::string& joined = record.joined();
+    const std::string_view joined = record.joined();
     if (record.size() >= columns) {
         // Keys at or beyond the column count are not written.
         std::size_t end = 0;
         for (std::size_t tabs = 0; tabs < columns; ++tabs) {
             end = joined.find('\t', tabs == 0 ? 0 : end + 1);
-            if (end == std::string::npos)
+            if (end == std::string_view::npos)
                 break;
         }
         out.append(joined, 0, end);

@@ -1,7 +1,9 @@
 #include "SubscriptionRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -13,16 +15,24 @@ std::string withoutSeparators(std::string_view text)
 }
 
 // Where key `key` starts in `text`, or npos when there are fewer tabs than that.
-std::size_t fieldStart(const std::string& text, std::size_t key)
+std::size_t fieldStart(std::string_view text, std::size_t key)
 {
     std::size_t position = 0;
     for (std::size_t k = 0; k < key; ++k) {
         position = text.find('\t', position);
-        if (position == std::string::npos)
+        if (position == std::string_view::npos)
             return position;
         ++position;
     }
     return position;
+}
+
+std::uint32_t keysIn(std::string_view line)
+{
+    const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+    if (tabs >= UINT32_MAX)
+        throw std::length_error("A line has too many fields.");
+    return static_cast<std::uint32_t>(tabs + 1);
 }
 
 }  // namespace
@@ -34,34 +44,109 @@ SubscriptionRecord::SubscriptionRecord(std::initializer_list<std::string_view> f
         setField(key++, field);
 }
 
+SubscriptionRecord::SubscriptionRecord(const SubscriptionRecord& other) : count_(other.count_)
+{
+    if (other.length_ > 0)
+        own(std::string(other.joined()));
+}
+
+SubscriptionRecord::SubscriptionRecord(SubscriptionRecord&& other) : SubscriptionRecord()
+{
+    *this = std::move(other);
+}
+
+SubscriptionRecord& SubscriptionRecord::operator=(const SubscriptionRecord& other)
+{
+    if (this == &other)
+        return *this;
+    own(std::string(other.joined()));
+    count_ = other.count_;
+    return *this;
+}
+
+SubscriptionRecord& SubscriptionRecord::operator=(SubscriptionRecord&& other)
+{
+    // A line that the other record only refers to is not its to give away.
+    if (!other.own_)
+        return *this = other;
+    own_ = std::move(other.own_);
+    text_ = std::exchange(other.text_, nullptr);
+    length_ = std::exchange(other.length_, 0);
+    count_ = std::exchange(other.count_, 0);
+    return *this;
+}
+
 SubscriptionRecord SubscriptionRecord::fromLine(std::string line)
 {
-    const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
-    if (tabs >= UINT32_MAX)
-        throw std::length_error("A line has too many fields.");
     SubscriptionRecord record;
-    record.text_ = std::move(line);
-    record.count_ = static_cast<std::uint32_t>(tabs + 1);
+    record.count_ = keysIn(line);
+    record.own(std::move(line));
     return record;
+}
+
+SubscriptionRecord::SubscriptionRecord(OnLine line) : text_(line.text)
+{
+    if (line.length > UINT32_MAX)
+        throw std::length_error("A line is too long.");
+    length_ = static_cast<std::uint32_t>(line.length);
+    count_ = keysIn(joined());
+}
+
+void SubscriptionRecord::own(std::string line)
+{
+    if (line.size() > UINT32_MAX)
+        throw std::length_error("A record is too long.");
+    if (own_)
+        *own_ = std::move(line);
+    else
+        own_ = std::make_unique<std::string>(std::move(line));
+    text_ = own_->data();
+    length_ = static_cast<std::uint32_t>(own_->size());
 }
 
 std::string_view SubscriptionRecord::field(std::size_t key) const
 {
     if (key >= count_)
         return {};
-    const std::size_t start = fieldStart(text_, key);
-    const std::size_t end = text_.find('\t', start);
-    return std::string_view(text_).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // One pass over the bytes, from whichever end is nearer: the fields are short, and a
+    // search call per tab cost more than the bytes it skipped when the roll-forward, the
+    // totals and a sort read a million records.
+    const char* start = text_;
+    const char* stop = text_ + length_;
+    if (key * 2 < count_) {
+        for (std::size_t tabs = 0; tabs < key; ++start)  // key < count_: there are that many tabs
+            tabs += *start == '\t';
+        stop = start;
+        while (stop != text_ + length_ && *stop != '\t')
+            ++stop;
+    } else {
+        for (std::size_t tabs = count_ - 1 - key; tabs > 0;)
+            tabs -= *--stop == '\t';
+        start = stop;
+        while (start != text_ && start[-1] != '\t')
+            --start;
+    }
+    return {start, static_cast<std::size_t>(stop - start)};
 }
 
 void SubscriptionRecord::setField(std::size_t key, std::string_view text)
 {
     padTo(key + 1);
-    const std::size_t start = fieldStart(text_, key);
-    std::size_t end = text_.find('\t', start);
-    if (end == std::string::npos)
-        end = text_.size();
-    text_.replace(start, end - start, withoutSeparators(text));
+    const std::string clean = withoutSeparators(text);
+    const std::string_view line = joined();
+    const std::size_t start = fieldStart(line, key);
+    std::size_t end = line.find('\t', start);
+    if (end == std::string_view::npos)
+        end = line.size();
+    // A rolled date has the length of the one it replaces, so most edits need no new line.
+    if (end - start == clean.size()) {
+        std::copy(clean.begin(), clean.end(), text_ + start);
+        return;
+    }
+    std::string changed;
+    changed.reserve(line.size() - (end - start) + clean.size());
+    changed.append(line.substr(0, start)).append(clean).append(line.substr(end));
+    own(std::move(changed));
 }
 
 void SubscriptionRecord::padTo(std::size_t count)
@@ -70,6 +155,8 @@ void SubscriptionRecord::padTo(std::size_t count)
         return;
     if (count >= UINT32_MAX)
         throw std::length_error("A record cannot have that many fields.");
-    text_.append(count_ == 0 ? count - 1 : count - count_, '\t');
+    std::string padded(joined());
+    padded.append(count_ == 0 ? count - 1 : count - count_, '\t');
+    own(std::move(padded));
     count_ = static_cast<std::uint32_t>(count);
 }

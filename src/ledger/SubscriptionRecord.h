@@ -2,16 +2,31 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
 // One subscription: a dense list of UTF-8 texts, key k existing when k < size().
-// The fields are kept joined by tabs in one string, which is exactly the record's line
-// in the data file; a million records then cost little more than their texts.
+// The fields are kept joined by tabs, which is exactly the record's line in the data file.
+// A record read from a file refers to its line where the reader put it (that line is its
+// alone, so an edit of the same length is written there); it takes a copy of its own only
+// when an edit changes the line's length. Copies and moved-to records always own their text.
 class SubscriptionRecord {
 public:
     SubscriptionRecord() = default;
     SubscriptionRecord(std::initializer_list<std::string_view> fields);
+    // A line left where it lies: its bytes must outlive the record, and nothing else may
+    // change them. Split at every tab, as fromLine does.
+    struct OnLine {
+        char* text;
+        std::size_t length;
+    };
+    explicit SubscriptionRecord(OnLine line);
+    SubscriptionRecord(const SubscriptionRecord& other);
+    SubscriptionRecord(SubscriptionRecord&& other);
+    SubscriptionRecord& operator=(const SubscriptionRecord& other);
+    SubscriptionRecord& operator=(SubscriptionRecord&& other);
+    ~SubscriptionRecord() = default;
 
     // A data-file line split at every tab: n tabs give n + 1 keys.
     static SubscriptionRecord fromLine(std::string line);
@@ -27,11 +42,18 @@ public:
     void padTo(std::size_t count);
 
     // The fields joined by tabs.
-    const std::string& joined() const { return text_; }
+    std::string_view joined() const { return {text_, length_}; }
 
-    bool operator==(const SubscriptionRecord&) const = default;
+    bool operator==(const SubscriptionRecord& other) const
+    {
+        return count_ == other.count_ && joined() == other.joined();
+    }
 
 private:
-    std::string text_;
+    void own(std::string line);
+
+    char* text_ = nullptr;  // own_'s bytes, or the line where the reader left it
+    std::uint32_t length_ = 0;
     std::uint32_t count_ = 0;
+    std::unique_ptr<std::string> own_;
 };

@@ -1,137 +1,12 @@
 #include "SubscriptionTableModel.h"
 
-#include "DateText.h"
 #include "DueMarkIcon.h"
-#include "Fields.h"
-#include "Helpers.h"
 #include "ReportSnapshot.h"
+#include "RowSort.h"
 
 #include <QFont>
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
-#include <type_traits>
-
-namespace {
-
-unsigned char folded(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
-// Case-insensitive for ASCII, byte order (that is code-point order) for the rest.
-bool lessText(std::string_view a, std::string_view b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char ca = folded(static_cast<unsigned char>(a[i]));
-        const unsigned char cb = folded(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb;
-    }
-    return a.size() < b.size();
-}
-
-// A text with its first bytes folded into two numbers, so most comparisons of a million
-// rows never touch the scattered record texts.
-struct TextKey {
-    std::uint64_t prefix[2];
-    std::string_view text;
-
-    explicit TextKey(std::string_view cell) : text(cell)
-    {
-        for (std::size_t word = 0; word < 2; ++word) {
-            prefix[word] = 0;
-            for (std::size_t byte = 0; byte < 8; ++byte) {
-                const std::size_t at = word * 8 + byte;
-                const unsigned char c = at < text.size() ? folded(static_cast<unsigned char>(text[at])) : 0;
-                prefix[word] = (prefix[word] << 8) | c;
-            }
-        }
-    }
-
-    bool operator<(const TextKey& other) const
-    {
-        if (prefix[0] != other.prefix[0])
-            return prefix[0] < other.prefix[0];
-        if (prefix[1] != other.prefix[1])
-            return prefix[1] < other.prefix[1];
-        return lessText(text, other.text);
-    }
-};
-
-std::optional<TextKey> textKey(std::string_view cell)
-{
-    return TextKey(cell);
-}
-
-std::optional<double> amountKey(std::string_view cell)
-{
-    return Helpers::ReadAmount(cell);
-}
-
-// Year, month and day packed into one number that orders as the dates do.
-std::optional<int> dateKey(std::string_view cell)
-{
-    const auto date = DateText::Read(cell, false);
-    if (!date)
-        return std::nullopt;
-    return (date->year * 100 + date->month) * 100 + date->day;
-}
-
-// The records lie scattered in memory; asking for them some rows ahead cuts the time to read
-// a million keys to about a third.
-void prefetchAhead(const RecordList& rows, std::size_t row)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    if (row + 16 < rows.size())
-        __builtin_prefetch(rows[row + 16].get());
-    if (row + 8 < rows.size())
-        __builtin_prefetch(rows[row + 8]->joined().data());
-#else
-    (void)rows;
-    (void)row;
-#endif
-}
-
-// The rows' positions in sorted order. Each key is read once; cells without one (unreadable,
-// empty) follow all the others in both directions, and a descending order is the ascending
-// one reversed within each of the two parts, so equal keys come in reverse order.
-template <typename ReadKey>
-std::vector<int> sortedPositions(const RecordList& rows, std::size_t column, Qt::SortOrder order, ReadKey readKey)
-{
-    using Key = typename std::invoke_result_t<ReadKey, std::string_view>::value_type;
-    struct Entry {
-        Key key;
-        int row;
-    };
-    std::vector<Entry> readable;
-    readable.reserve(rows.size());
-    std::vector<int> unreadable;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        prefetchAhead(rows, row);
-        if (auto key = readKey(rows[row]->field(column)))
-            readable.push_back({std::move(*key), static_cast<int>(row)});
-        else
-            unreadable.push_back(static_cast<int>(row));
-    }
-    std::stable_sort(readable.begin(), readable.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-
-    std::vector<int> positions;
-    positions.reserve(rows.size());
-    for (const Entry& entry : readable)
-        positions.push_back(entry.row);
-    std::vector<Entry>().swap(readable);
-    if (order == Qt::DescendingOrder)
-        std::reverse(positions.begin(), positions.end());
-    const auto unreadableStart = positions.insert(positions.end(), unreadable.begin(), unreadable.end());
-    if (order == Qt::DescendingOrder)
-        std::reverse(unreadableStart, positions.end());
-    return positions;
-}
-
-}  // namespace
 
 SubscriptionTableModel::SubscriptionTableModel(const QStringList& headers, QObject* parent)
     : QAbstractTableModel(parent), headers_(headers)
@@ -233,14 +108,8 @@ void SubscriptionTableModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= headers_.size() || rows_.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const auto field = static_cast<std::size_t>(column);
-    std::vector<int> permutation;
-    if (field == Field::Cost)
-        permutation = sortedPositions(rows_, field, order, amountKey);
-    else if (field == Field::LastPaymentDate || field == Field::AutoRenews)
-        permutation = sortedPositions(rows_, field, order, dateKey);
-    else
-        permutation = sortedPositions(rows_, field, order, textKey);
+    const std::vector<int> permutation =
+        RowSort::SortedPositions(rows_, static_cast<std::size_t>(column), order == Qt::DescendingOrder);
 
     RecordList sorted;
     sorted.reserve(rows_.size());

@@ -287,15 +287,17 @@ void windowMain::connectActions()
     connect(actions_.views, &QActionGroup::triggered, this,
             [this, views](QAction* view) { popRecordsShowing->setCurrentIndex(static_cast<int>(views.indexOf(view))); });
 
-    connect(actions_.dueSoonWindows, &QActionGroup::triggered, this,
-            [this](QAction* window) { setDueSoonDays(window->data().toInt()); });
+    // Only the user's choice is written: a start that writes settings waits for the disk.
+    connect(actions_.dueSoonWindows, &QActionGroup::triggered, this, [this](QAction* window) {
+        QSettings().setValue(DueSoonDaysKey, window->data().toInt());
+        setDueSoonDays(window->data().toInt());
+    });
     setDueSoonDays(QSettings().value(DueSoonDaysKey, DueMark::DefaultDueSoonDays).toInt());
 }
 
 void windowMain::setDueSoonDays(int days)
 {
     days = std::clamp(days, 0, 366);
-    QSettings().setValue(DueSoonDaysKey, days);
     for (QAction* window : actions_.dueSoonWindows->actions())
         window->setChecked(window->data().toInt() == days);
     dueSoonDays_ = days;

@@ -63,6 +63,8 @@ private slots:
     void abandonDropsPartialLine();
     void overlongLineEndsTheReadNamingIt_data();
     void overlongLineEndsTheReadNamingIt();
+    void editOfAReadRecordChangesOnlyIt_data();
+    void editOfAReadRecordChangesOnlyIt();
 
     void writerWritesColumnCountFields_data();
     void writerWritesColumnCountFields();
@@ -129,7 +131,7 @@ void TestDataFile::readerSplitsLinesAndFields()
 
     QCOMPARE(records.size(), std::size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QCOMPARE(QByteArray::fromStdString(records[i]->joined()), lines[i]);
+        QCOMPARE(QByteArray::fromStdString(std::string(records[i]->joined())), lines[i]);
         QCOMPARE(records[i]->size(), std::size_t(lines[i].count('\t')) + 1);
     }
 }
@@ -224,6 +226,42 @@ void TestDataFile::overlongLineEndsTheReadNamingIt()
         reader.Abandon();
     }
     QCOMPARE(records.size(), std::size_t(kept));
+}
+
+// Read records lie side by side in the bytes they were read into: an edit of one, written
+// there or into a line of its own, changes no other record, nor a copy taken before it.
+void TestDataFile::editOfAReadRecordChangesOnlyIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("edited");
+    QTest::newRow("same length") << 1 << QByteArray("$1.00") << QByteArray("Hulu\t$1.00\tMonthly");
+    QTest::newRow("shorter") << 1 << QByteArray("$1") << QByteArray("Hulu\t$1\tMonthly");
+    QTest::newRow("longer") << 0 << QByteArray("Hulu with ads") << QByteArray("Hulu with ads\t$5.99\tMonthly");
+    QTest::newRow("new key") << 4 << QByteArray("x") << QByteArray("Hulu\t$5.99\tMonthly\t\tx");
+}
+
+void TestDataFile::editOfAReadRecordChangesOnlyIt()
+{
+    QFETCH(int, key);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, edited);
+    RecordList records;
+    DataFileReader reader(records, nullptr);
+    reader.Feed(bytesOf("Netflix\t$9.99\tMonthly\nHulu\t$5.99\tMonthly\r\nMax\t$9.99\tAnnually\n"));
+    reader.Finish();
+    QCOMPARE(records.size(), std::size_t(3));
+    const SubscriptionRecord before = *records[1];
+
+    records[1]->setField(static_cast<std::size_t>(key), text.toStdString());
+    QCOMPARE(records[1]->joined(), edited.toStdString());
+    QCOMPARE(records[0]->joined(), std::string("Netflix\t$9.99\tMonthly"));
+    QCOMPARE(records[2]->joined(), std::string("Max\t$9.99\tAnnually"));
+    QCOMPARE(before.joined(), std::string("Hulu\t$5.99\tMonthly"));
+    // A record outlives the list it was read into.
+    const RecordPtr kept = records[1];
+    RecordList().swap(records);
+    QCOMPARE(kept->joined(), edited.toStdString());
 }
 
 void TestDataFile::writerWritesColumnCountFields_data()

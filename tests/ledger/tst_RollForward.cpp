@@ -423,7 +423,7 @@ void TestRollForward::updateAllSkipsUnreadableRowsAndRollsTheRest()
                        subscription("Good annual", "$50.00", "Annually", "03/09/2022", "03/09/2023", "No"),
                        subscription("Broken monthly", "$7.00", "Monthly", "", "abc", "No"),
                        subscription("Bad last payment", "$3.00", "Monthly", "junk", "02/05/2024", "No")};
-    const std::string brokenAnnual = records[1]->joined(), brokenMonthly = records[3]->joined();
+    const std::string brokenAnnual(records[1]->joined()), brokenMonthly(records[3]->joined());
 
     const auto outcome = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
 
@@ -438,7 +438,7 @@ void TestRollForward::updateAllSkipsUnreadableRowsAndRollsTheRest()
 
     RecordList onlyBroken{subscription("Broken", "$1.00", "Monthly", "", "abc", "No"),
                           subscription("Beyond 9999", "$1.00", "Monthly", "11/15/9999", "12/15/9999", "No")};
-    const std::string beyond = onlyBroken[1]->joined();
+    const std::string beyond(onlyBroken[1]->joined());
     const auto nothingRolled = RollForward::UpdateAll(onlyBroken, NineColumns, CalendarDate{9999, 12, 20});
     QVERIFY(!nothingRolled.changed);
     QCOMPARE(nothingRolled.skipped, onlyBroken);

@@ -34,7 +34,7 @@ void TestSubscriptionRecord::lineSplitsAtEveryTab()
         QCOMPARE(QString::fromUtf8(field.data(), qsizetype(field.size())), fields.at(k));
     }
     QVERIFY(record.field(fields.size()).empty());
-    QCOMPARE(QByteArray::fromStdString(record.joined()), line);
+    QCOMPARE(QByteArray::fromStdString(std::string(record.joined())), line);
 }
 
 void TestSubscriptionRecord::setFieldGrowsAndKeepsOthers()

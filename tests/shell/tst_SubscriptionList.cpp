@@ -255,6 +255,12 @@ void TestSubscriptionList::headerSortOrdersByValue_data()
     const QStringList types{"b", "A", "a", "B", "c", "Ab"};
     QTest::newRow("text up ignoring case, equal texts in file order") << 1 << 1 << types << "b c f a d e";
     QTest::newRow("text down, the exact reverse") << 1 << 2 << types << "e d a f c b";
+
+    // Longer than the sixteen bytes compared at a time, and alike well beyond them.
+    const QStringList plans{"Spotify Premium Family", "spotify premium family", "Spotify Premium",
+                            "Spotify Premium Duo", "SPOTIFY PREMIUM FAMILY PLAN", "Spotify Premium Famil"};
+    QTest::newRow("long texts up, a prefix first") << 2 << 1 << plans << "c d f a b e";
+    QTest::newRow("long texts down") << 2 << 2 << plans << "e b a f d c";
 }
 
 void TestSubscriptionList::headerSortOrdersByValue()
