@@ -197,8 +197,8 @@ void PdfExportTest::readsAtOneSize()
     PdfExport::Write(pdf, snapshot);
 
     // In points down the page: the headings within 21.6 to 36, the rows below 38.16, each
-    // 18 high. Across, the name's box ends at 94.32, the payment gateway's spans 260.64 to
-    // 339.84 and the cost's starts at 345.6.
+    // 18 high. Across, a text may run on to a point inside its column's frame: the name up to
+    // 98.08, the payment gateway from 260.64 up to 342.16; the cost starts at 345.6.
     QList<double> headingHeights, rowHeights;
     QStringList secondName, secondGateway;
     for (const PopplerTools::Word& word : PopplerTools::Words(pdf, 1)) {
@@ -212,10 +212,10 @@ void PdfExportTest::readsAtOneSize()
             continue;
         if (word.box.left() < 94.32) {
             secondName << word.text;
-            QVERIFY2(word.box.right() <= 94.32 + 0.5, qPrintable(word.text));
+            QVERIFY2(word.box.right() <= 98.08 + 0.5, qPrintable(word.text));
         } else if (word.box.left() >= 260.64 - 0.5 && word.box.left() < 345.6) {
             secondGateway << word.text;
-            QVERIFY2(word.box.right() <= 339.84 + 0.5, qPrintable(word.text));
+            QVERIFY2(word.box.right() <= 342.16 + 0.5, qPrintable(word.text));
         }
     }
     for (const QStringList& cut : {secondName, secondGateway})

@@ -28,8 +28,8 @@ inline QStringList Row(int number)
 }
 
 // The fields as one line of the report drawn on the device and read back by pdftotext. A
-// field too wide for its box at the report's size ends in "…", as Qt elides it (pdftotext
-// spells it "..."): a date is a little too wide for the narrow "Auto Renews" column.
+// field too wide for its room at the report's size (its box, or up to the frame around it)
+// ends in "…", as Qt elides it (pdftotext spells it "...").
 inline QString Line(const QStringList& fields, const QPaintDevice& device)
 {
     const SReport report;
@@ -40,7 +40,8 @@ inline QString Line(const QStringList& fields, const QPaintDevice& device)
     for (qsizetype column = 0; column < fields.size(); ++column) {
         const FieldControl& field = *columns[column];
         const QFontMetricsF metrics(field.Font().ToQFont(), &device);
-        shown << metrics.elidedText(fields[column], Qt::ElideRight, field.Width() * device.logicalDpiX());
+        const double room = report.DetailGroup()->Detail().TextWidth(field);
+        shown << metrics.elidedText(fields[column], Qt::ElideRight, room * device.logicalDpiX());
     }
     return shown.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC);
 }

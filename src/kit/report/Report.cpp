@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -36,6 +37,20 @@ std::vector<std::vector<const TextControl*>> KindsOfCaptions(std::vector<std::ve
         }
     }
     return kinds;
+}
+
+// The width each text of the sections may run to, in inches.
+std::unordered_map<const TextControl*, double> TextWidths(std::initializer_list<const ReportSection*> sections)
+{
+    std::unordered_map<const TextControl*, double> widths;
+    for (const ReportSection* section : sections) {
+        if (!section)
+            continue;
+        for (const auto& control : section->Controls())
+            if (const auto* text = dynamic_cast<const TextControl*>(control.get()))
+                widths.emplace(text, section->TextWidth(*text));
+    }
+    return widths;
 }
 
 }  // namespace
@@ -85,7 +100,8 @@ bool Report::Run(Dataset& data, QPagedPaintDevice& device, QDate runDate) const
     if (!data.Eof() && (!detail || !fits(headerBottom)))
         return false;
 
-    TextLayouts texts(device, KindsOfCaptions(captionKinds_, {pageHeader_.get(), detail, pageFooter_.get()}));
+    const std::initializer_list<const ReportSection*> sections{pageHeader_.get(), detail, pageFooter_.get()};
+    TextLayouts texts(device, KindsOfCaptions(captionKinds_, sections), TextWidths(sections));
     int pageNumber = 1;
     const auto draw = [&](const ReportSection* section, double top) {
         if (section)

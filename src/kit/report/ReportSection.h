@@ -29,6 +29,10 @@ public:
 
     void Draw(const RenderContext& context) const;
 
+    // How wide, in inches, a text of this section may run: on past its box's right edge to the
+    // inner edge of a box that frames it, but never into the place of another text.
+    double TextWidth(const ReportControl& text) const;
+
 private:
     QString name_;
     double height_;

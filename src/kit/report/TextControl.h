@@ -8,7 +8,8 @@
 // - Elide (data): at the font's size, cut short with "…", so that all data read at one size;
 // - Shrink (captions): smaller, down to MinimumPointSize, by the same factor as the other
 //   captions of its kind (Report::DrawAtOneSize); what does not fit even then ends in "…".
-// Nothing is drawn past the box's left and right sides.
+// Nothing is drawn past the box's left side, nor past its right side or, when a box of the
+// section frames it, that frame's inner edge.
 class TextControl : public ReportControl {
 public:
     enum class Fit { Elide, Shrink };

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,8 +26,9 @@ void Remember(QHash<QString, Value>& cache, const QString& text, const Value& va
 
 }  // namespace
 
-TextLayouts::TextLayouts(const QPaintDevice& device, const std::vector<std::vector<const TextControl*>>& kinds)
-    : device_(device), dotsPerInch_(device.logicalDpiY()), kinds_(kinds)
+TextLayouts::TextLayouts(const QPaintDevice& device, const std::vector<std::vector<const TextControl*>>& kinds,
+                         std::unordered_map<const TextControl*, double> widths)
+    : device_(device), dotsPerInch_(device.logicalDpiY()), kinds_(kinds), widths_(std::move(widths))
 {
 }
 
@@ -37,7 +39,8 @@ TextLayouts::ControlText& TextLayouts::StateOf(const TextControl& control)
         return found->second;
     ControlText& state = controls_.try_emplace(&control, ControlText{{}, QFontMetricsF(QFont()), 0, {}, 0, {}, {}})
                              .first->second;
-    state.box = control.Box().size() * dotsPerInch_;
+    const auto width = widths_.find(&control);
+    state.box = QSizeF(width != widths_.end() ? width->second : control.Width(), control.Height()) * dotsPerInch_;
     SetScale(control, state, 1.0);
     return state;
 }

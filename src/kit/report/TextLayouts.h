@@ -23,7 +23,9 @@ struct RenderContext;
 class TextLayouts {
 public:
     // Each kind is a group of captions drawn at one size; a caption in no kind is its own.
-    TextLayouts(const QPaintDevice& device, const std::vector<std::vector<const TextControl*>>& kinds);
+    // A text runs as wide as its width in inches, or its box when it has none.
+    TextLayouts(const QPaintDevice& device, const std::vector<std::vector<const TextControl*>>& kinds,
+                std::unordered_map<const TextControl*, double> widths = {});
 
     // Works out the size of each kind of caption for the page about to be drawn, from what
     // its captions show there.
@@ -41,7 +43,7 @@ private:
         QFont font;             // the control's font at the size it is drawn in
         QFontMetricsF metrics;  // of that font on the device
         double scale = 0;       // of the control's font's size
-        QSizeF box;             // in device pixels
+        QSizeF box;             // in device pixels, as wide as the text may run
         double baseline = 0;    // from the box's top, for a line centred in the box
         QHash<QString, Line> lines;
         QHash<QString, double> fits;  // for captions: the largest scale at which a text fits
@@ -55,6 +57,7 @@ private:
     const QPaintDevice& device_;
     double dotsPerInch_;
     std::vector<std::vector<const TextControl*>> kinds_;
+    std::unordered_map<const TextControl*, double> widths_;
     std::unordered_map<const TextControl*, ControlText> controls_;
     std::optional<QFont> fontOnPainter_;
 };

@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "TableDataset.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -111,6 +112,7 @@ private slots:
     void shrinksTextToFitItsBox();
     void keepsDataAtItsSize_data();
     void keepsDataAtItsSize();
+    void runsOnToTheEdgeOfItsFrame();
     void drawsCaptionsOfAKindAtOneSize_data();
     void drawsCaptionsOfAKindAtOneSize();
     void reportsWhatItCannotDraw_data();
@@ -279,9 +281,9 @@ void ReportTest::keepsDataAtItsSize_data()
     QTest::newRow("one long word") << "Supercalifragilisticexpialidocious" << 1200 << true;
 }
 
-// A name too long for its box (0.2 to 1.7 inches across) ends in "…" at the size of every
-// other field and stops short of the price beside it; a short one is drawn as it is. The
-// second row, the same again, comes out the same.
+// A name too long for its box (0.2 to 1.7 inches across) runs on in the row's frame up to
+// the price at 2 inches, ends in "…" at the size of every other field and stops short of the
+// price; a short one is drawn as it is. The second row, the same again, comes out the same.
 void ReportTest::keepsDataAtItsSize()
 {
     QFETCH(QString, name);
@@ -290,8 +292,8 @@ void ReportTest::keepsDataAtItsSize()
     TableDataset rows({"Name", "Price"}, {{name, "2.50"}, {name, "2.50"}});
     QVERIFY(RenderToPdfWriter(PdfPath(), PriceList(), rows, dotsPerInch));
 
-    // In points: the rows span 36 to 54 and 54 to 72 down, the name's box 14.4 to 122.4 across.
-    const double boxRight = 122.4;
+    // In points: the rows span 36 to 54 and 54 to 72 down, the name's room 14.4 to 143 across.
+    const double boxRight = 143;
     const auto words = PopplerTools::Words(PdfPath(), 1);
     QList<double> heights;
     for (const double top : {36.0, 54.0}) {
@@ -324,6 +326,27 @@ void ReportTest::keepsDataAtItsSize()
         QVERIFY2(qAbs(height - heights.first()) < 0.05, qPrintable(QString::number(height)));
         QVERIFY(height >= 12);
     }
+}
+
+// A date a little wider than its box, alone in its frame (0.1 to 1.5 inches across), runs on
+// to the frame's edge whole instead of losing its last digits.
+void ReportTest::runsOnToTheEdgeOfItsFrame()
+{
+    Report report;
+    ReportSection& body = report.SetDetailGroup(std::make_unique<Group>(
+        "rows", std::make_unique<ReportSection>("Body", 0.25))).Detail();
+    body.Add(std::make_unique<RectangleControl>("frame", QRectF(0.1, 0, 1.4, 0.25), 1));
+    const auto* date = body.Add(std::make_unique<FieldControl>("date", QRectF(0.2, 0, 0.6, 0.25), "Date",
+                                                               ReportFont{"Helvetica", 12, false}));
+    const QString text = QStringLiteral("02/15/2024");
+    QVERIFY(QFontMetricsF(date->Font().ToQFont()).horizontalAdvance(text) > 0.6 * 72);
+    TableDataset rows({"Date"}, {{text}});
+    QVERIFY(RenderToPdfWriter(PdfPath(), report, rows));
+
+    const auto words = PopplerTools::Words(PdfPath(), 1);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words[0].text, text);
+    QVERIFY2(words[0].box.right() < 1.5 * 72, qPrintable(QString::number(words[0].box.right())));
 }
 
 void ReportTest::drawsCaptionsOfAKindAtOneSize_data()
