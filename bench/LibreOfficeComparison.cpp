@@ -51,6 +51,9 @@ namespace LibreOfficeComparison {
 
 void Print(const std::map<std::string, double>& seconds)
 {
+    // Nothing to compare with when a filter left both exports out of the run.
+    if (!seconds.contains("ExportPdf/10000") && !seconds.contains("ExportExcel/100000"))
+        return;
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         std::printf("LibreOffice comparison skipped: soffice is not installed\n");
