@@ -46,7 +46,7 @@ void PdfExport::Write(const QString& destination, const ReportSnapshot& snapshot
         pdf.open(QIODevice::WriteOnly);
         Render(pdf, snapshot);
         // The PDF writer does not report failed writes; the device does.
-        if (pdf.Failed())
+        if (!pdf.Finish())
             Fail(pdf.errorString());
         const QByteArray author = PdfInfoUpdate::WithAuthor(pdf.Head(), pdf.Tail(), pdf.Written(), QString::fromUtf8(Author));
         if (out.write(author) != author.size())
