@@ -5,9 +5,13 @@
 #include "Helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace RowSort {
@@ -17,6 +21,34 @@ namespace {
 unsigned char folded(unsigned char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+// A large list is read and sorted in two halves at once, then merged: reading the keys of
+// records scattered in memory is mostly waiting, which a second thread halves. Below this
+// size a thread costs more than it saves.
+constexpr std::size_t RowsWorthASecondThread = 50'000;
+
+// Where the rows are split between the two threads: half way, or at the end for one thread.
+std::size_t splitPoint(std::size_t count)
+{
+    return count < RowsWorthASecondThread ? count : count / 2;
+}
+
+// work(0, split) on this thread while a second one does work(split, count).
+template <typename Work>
+void inParallel(std::size_t split, std::size_t count, const Work& work)
+{
+    std::thread second;
+    if (split < count) {
+        try {
+            second = std::thread([&] { work(split, count); });
+        } catch (const std::system_error&) {
+            work(split, count);  // no thread to be had: this one does both halves
+        }
+    }
+    work(0, split);
+    if (second.joinable())
+        second.join();
 }
 
 // A text is compared sixteen folded bytes at a time: a sort reads each text once for every
@@ -48,10 +80,23 @@ std::size_t left(const TextEntry& entry, std::size_t from)
     return std::min<std::size_t>(entry.length - from, PieceSize + 1);
 }
 
-// Sorts entries whose texts agree before `from`, piece by piece; equal texts keep row order.
-void sortTexts(TextEntries& entries)
+// The order sortTexts makes, read from the whole texts: for merging two sorted halves.
+bool textBefore(const TextEntry& a, const TextEntry& b)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> runs{{0, entries.size()}};
+    const std::size_t common = std::min(a.length, b.length);
+    for (std::size_t at = 0; at < common; ++at) {
+        const unsigned char byteA = folded(static_cast<unsigned char>(a.text[at]));
+        const unsigned char byteB = folded(static_cast<unsigned char>(b.text[at]));
+        if (byteA != byteB)
+            return byteA < byteB;
+    }
+    return a.length != b.length ? a.length < b.length : a.row < b.row;
+}
+
+// Sorts the entries from first to last piece by piece; equal texts keep row order.
+void sortTexts(TextEntries& entries, std::size_t first, std::size_t last)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> runs{{first, last}};
     std::vector<std::size_t> offsets{0};
     while (!runs.empty()) {
         const auto [first, last] = runs.back();
@@ -144,30 +189,45 @@ template <typename ReadKey>
 std::vector<int> byValue(const RecordList& rows, std::size_t column, bool descending, ReadKey readKey)
 {
     using Key = typename std::invoke_result_t<ReadKey, std::string_view>::value_type;
+    struct Half {
+        std::vector<ValueEntry<Key>> readable;
+        std::vector<int> unreadable;
+    };
+    std::array<Half, 2> halves;
+    inParallel(splitPoint(rows.size()), rows.size(), [&](std::size_t first, std::size_t last) {
+        Half& half = halves[first == 0 ? 0 : 1];
+        half.readable.reserve(last - first);
+        for (std::size_t row = first; row < last; ++row) {
+            prefetchAhead(rows, row);
+            if (const auto key = readKey(rows[row]->field(column)))
+                half.readable.push_back({*key, static_cast<std::int32_t>(row)});
+            else
+                half.unreadable.push_back(static_cast<int>(row));
+        }
+        std::sort(half.readable.begin(), half.readable.end());
+    });
     std::vector<ValueEntry<Key>> readable;
-    readable.reserve(rows.size());
-    std::vector<int> unreadable;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        prefetchAhead(rows, row);
-        if (const auto key = readKey(rows[row]->field(column)))
-            readable.push_back({*key, static_cast<std::int32_t>(row)});
-        else
-            unreadable.push_back(static_cast<int>(row));
-    }
-    std::sort(readable.begin(), readable.end());
+    readable.reserve(halves[0].readable.size() + halves[1].readable.size());
+    std::merge(halves[0].readable.begin(), halves[0].readable.end(), halves[1].readable.begin(),
+               halves[1].readable.end(), std::back_inserter(readable));
+    std::vector<int>& unreadable = halves[0].unreadable;
+    unreadable.insert(unreadable.end(), halves[1].unreadable.begin(), halves[1].unreadable.end());
     return positionsOf(readable, unreadable, descending);
 }
 
 std::vector<int> byText(const RecordList& rows, std::size_t column, bool descending)
 {
-    TextEntries entries;
-    entries.reserve(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        prefetchAhead(rows, row);
-        const std::string_view cell = rows[row]->field(column);
-        entries.push_back({0, 0, cell.data(), static_cast<std::uint32_t>(cell.size()), static_cast<std::int32_t>(row)});
-    }
-    sortTexts(entries);
+    TextEntries entries(rows.size());
+    const std::size_t split = splitPoint(rows.size());
+    inParallel(split, rows.size(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t row = first; row < last; ++row) {
+            prefetchAhead(rows, row);
+            const std::string_view cell = rows[row]->field(column);
+            entries[row] = {0, 0, cell.data(), static_cast<std::uint32_t>(cell.size()), static_cast<std::int32_t>(row)};
+        }
+        sortTexts(entries, first, last);
+    });
+    std::inplace_merge(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(split), entries.end(), textBefore);
     return positionsOf(entries, {}, descending);
 }
 
