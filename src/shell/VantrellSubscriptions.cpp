@@ -1,11 +1,13 @@
 #include "VantrellSubscriptions.h"
 
+#include "MenuBarChevronStyle.h"
 #include "ProgramVersion.h"
 
 VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplication(argc, argv)
 {
     Describe();
     setDesktopFileName(QStringLiteral("com.vantrellsoftware.Subscriptions"));  // matches the menu entry
+    setStyle(new MenuBarChevronStyle(style()->name()));
 }
 
 void VantrellSubscriptions::Describe()
