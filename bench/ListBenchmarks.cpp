@@ -6,6 +6,7 @@
 #include "windowMain.h"
 
 #include <QAction>
+#include <QHeaderView>
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,8 @@ void DueNextMonth(benchmark::State& state)
     View(state, &MainActions::dueNextMonth);
 }
 
-// Clicks on a column's header, ascending and descending by turns.
+// Clicks on a column's header, ascending and descending by turns. A click sets the header's
+// sort indicator, which sorts the model once; QTableView::sortByColumn would sort it twice.
 void sortByHeader(benchmark::State& state, long rows, int column)
 {
     FixedClock clock(DataFixture::Now());
@@ -60,7 +62,7 @@ void sortByHeader(benchmark::State& state, long rows, int column)
     window.LoadSubsFromCommandLine(DataFixture::FileWith(rows));
     Qt::SortOrder order = Qt::AscendingOrder;
     for (auto _ : state) {
-        window.listBox_subs->sortByColumn(column, order);
+        window.listBox_subs->horizontalHeader()->setSortIndicator(column, order);
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     }
     state.SetItemsProcessed(state.iterations() * rows);
