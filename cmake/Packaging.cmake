@@ -1,13 +1,20 @@
 # Installation and the Debian package.
 include(GNUInstallDirs)
 install(TARGETS vantrell-subscriptions RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The exports' module, where the program looks for it; not executable, as Debian wants of
+# shared objects.
+install(TARGETS vantrell-subscriptions-features LIBRARY DESTINATION ${VANTRELL_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripped install (the package's) also drops the sections Debian's own tools drop (the
 # compiler's signature in .comment), as lintian asks.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vantrell-subscriptions>\"
-                        COMMAND_ERROR_IS_FATAL ANY)
+        foreach(installed ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vantrell-subscriptions>
+                          ${VANTRELL_MODULE_DIR}/$<TARGET_FILE_NAME:vantrell-subscriptions-features>)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${installed}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()")
 
 # Desktop integration: the menu entry, the icons and the software-centre description.

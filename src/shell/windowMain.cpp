@@ -3,9 +3,9 @@
 #include "AnchorLayout.h"
 #include "BillingCycle.h"
 #include "BookCommand.h"
-#include "CalendarCommand.h"
 #include "CsvCommands.h"
 #include "CustomButton.h"
+#include "DeferredFeaturesLoader.h"
 #include "EventPass.h"
 #include "ExternalChangeWatch.h"
 #include "FileType.h"
@@ -13,7 +13,6 @@
 #include "FittedFont.h"
 #include "Helpers.h"
 #include "ListViews.h"
-#include "OpenSpending.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecentFiles.h"
@@ -91,7 +90,7 @@ QDate toQDate(const CalendarDate& date)
 
 windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
-      reports_(prompts), undoStack_(new QUndoStack(this)),
+      undoStack_(new QUndoStack(this)),
       recentFiles_(new RecentFiles([this](const QString& path) { LoadSubsFromCommandLine(path); }, this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
@@ -227,11 +226,19 @@ void windowMain::connectActions()
     auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
     on(actions_.load, &windowMain::LoadSubsFromFile);
     on(actions_.save, &windowMain::SaveData);
-    on(actions_.exportToExcel, [this] { reports_.ExportToExcel(snapshot()); });
-    on(actions_.exportToPdf, [this] { reports_.ExportToPdf(snapshot()); });
+    on(actions_.exportToExcel, [this] {
+        if (DeferredFeatures* features = deferredFeatures())
+            features->ExportToExcel(prompts_, snapshot());
+    });
+    on(actions_.exportToPdf, [this] {
+        if (DeferredFeatures* features = deferredFeatures())
+            features->ExportToPdf(prompts_, snapshot());
+    });
     // Every subscription, whatever the list shows.
-    on(actions_.exportCalendar,
-       [this] { CalendarCommand(prompts_).Export(book_.SubsMasterData(), book_.FilePath(), clock_.now()); });
+    on(actions_.exportCalendar, [this] {
+        if (DeferredFeatures* features = deferredFeatures())
+            features->ExportCalendar(prompts_, book_.SubsMasterData(), book_.FilePath(), clock_.now());
+    });
     on(actions_.exportCsv, [this] { CsvCommands(prompts_).Export(book_.SubsMasterData(), book_.FilePath()); });
     // The rows join the list as one change, so one Undo takes them all back.
     on(actions_.importCsv, [this] {
@@ -241,7 +248,10 @@ void windowMain::connectActions()
                 [this, rows] { return book_.RemoveAll(rows); }));
         });
     });
-    on(actions_.print, [this] { reports_.Print(snapshot()); });
+    on(actions_.print, [this] {
+        if (DeferredFeatures* features = deferredFeatures())
+            features->Print(prompts_, snapshot());
+    });
     on(actions_.quit, &QWidget::close);
     on(actions_.undo, [this] {
         undoStack_->undo();
@@ -269,7 +279,10 @@ void windowMain::connectActions()
     on(actions_.showAll, &windowMain::ShowAllSubs);
     on(actions_.dueNextMonth, &windowMain::ApplyNextMonthFilter);
     on(actions_.dueThisMonth, &windowMain::ShowRemainingThisMonth);
-    on(actions_.spending, [this] { OpenSpending(this, book_, clock_, prompts_); });
+    on(actions_.spending, [this] {
+        if (DeferredFeatures* features = deferredFeatures())
+            features->OpenSpending(this, book_, clock_, prompts_);
+    });
     on(actions_.userGuide, &windowMain::ShowUserGuide);
     on(actions_.about, &windowMain::ShowAbout);
 
@@ -581,6 +594,15 @@ void windowMain::reportUnreadable(const SubscriptionBook::Names& names)
                         "totals and their dates are not moved forward: %1.\n\n"
                         "Correct them with \"Edit Subscription\".")
                          .arg(namesList(names)));
+}
+
+DeferredFeatures* windowMain::deferredFeatures()
+{
+    QString error;
+    DeferredFeatures* features = DeferredFeaturesLoader::Get(error);
+    if (!features)
+        prompts_.Message(error);
+    return features;
 }
 
 ReportSnapshot windowMain::snapshot() const

@@ -3,7 +3,7 @@
 #include "Clock.h"
 #include "DueMark.h"
 #include "MainActions.h"
-#include "ReportCommands.h"
+#include "ReportSnapshot.h"
 #include "ReportDataListBox.h"
 #include "SubscriptionBook.h"
 
@@ -14,6 +14,7 @@
 
 class BookCommand;
 class CustomButton;
+class DeferredFeatures;
 class Prompts;
 class QMenuBar;
 class QUndoStack;
@@ -99,12 +100,14 @@ private:
     void showTotals();
     void reportUnreadable(const SubscriptionBook::Names& names);
     ReportSnapshot snapshot() const;
+    // The exports, printing and the spending window, loaded on first use; null (and the reason
+    // told) when they cannot be.
+    DeferredFeatures* deferredFeatures();
 
     const Clock& clock_;
     Prompts& prompts_;
     SubscriptionBook book_;
     MainActions actions_;
-    ReportCommands reports_;
     QUndoStack* undoStack_;
     RecentFiles* recentFiles_;
     int dueSoonDays_ = DueMark::DefaultDueSoonDays;

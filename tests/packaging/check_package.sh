@@ -44,18 +44,31 @@ check "depends on the SVG plug-ins" grep -qE '(^|, )libqt6svg6\b' <<<"$(field De
 
 app=$root/usr/bin/vantrell-subscriptions
 check "program installed" test -x "$app"
-check "every library found" bash -c "! ldd '$app' | grep 'not found'"
+# The exports, printing and the spending window: a module the program loads on first use,
+# from the folder it looks in.
+modules=("$root"/usr/lib/*/vantrell-subscriptions/vantrell-subscriptions-features.so)
+module=${modules[0]}
+check "exports' module installed where the program looks" test -f "$module"
+check "exports' module is not executable" test ! -x "$module"
+# The path is a UTF-16 literal.
+check "program looks for the module there" \
+    grep -qF "../lib/$(basename "$(dirname "$(dirname "$module")")")/vantrell-subscriptions" <(strings -e l "$app")
+check "the program itself does not load Qt PDF or Qt Charts" bash -c "! ldd '$app' | grep -E 'libQt6(Pdf|Charts)'"
 
 # Hardening: position-independent, full RELRO (read-only relocations, bound at start), and
-# stripped down to what runs.
-readelf -h -l -d -S -W "$app" >"$scratch/readelf.txt" 2>&1 || true
-check "program is position-independent (PIE)" grep -qE 'Type:[[:space:]]+DYN' "$scratch/readelf.txt"
-check "program has a GNU_RELRO segment" grep -qw GNU_RELRO "$scratch/readelf.txt"
-check "program binds every symbol at start (BIND_NOW)" \
-    grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' "$scratch/readelf.txt"
-check "program uses the stack protector" grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$app")"
-check "program carries no debugging information" bash -c "! grep -qE ' \.(debug_[a-z]+|symtab) ' '$scratch/readelf.txt'"
-check "program carries no compiler signature (.comment)" bash -c "! grep -qE ' \.comment ' '$scratch/readelf.txt'"
+# stripped down to what runs; for the program and its module alike.
+for elf in "$app" "$module"; do
+    name=$(basename "$elf")
+    check "$name: every library found" bash -c "! ldd '$elf' | grep 'not found'"
+    readelf -h -l -d -S -W "$elf" >"$scratch/readelf.txt" 2>&1 || true
+    check "$name is position-independent" grep -qE 'Type:[[:space:]]+DYN' "$scratch/readelf.txt"
+    check "$name has a GNU_RELRO segment" grep -qw GNU_RELRO "$scratch/readelf.txt"
+    check "$name binds every symbol at start (BIND_NOW)" \
+        grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' "$scratch/readelf.txt"
+    check "$name uses the stack protector" grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$elf")"
+    check "$name carries no debugging information" bash -c "! grep -qE ' \.(debug_[a-z]+|symtab) ' '$scratch/readelf.txt'"
+    check "$name carries no compiler signature (.comment)" bash -c "! grep -qE ' \.comment ' '$scratch/readelf.txt'"
+done
 
 desktop=$root/usr/share/applications/com.vantrellsoftware.Subscriptions.desktop
 check "menu entry installed" test -f "$desktop"
