@@ -15,10 +15,19 @@ QString besideThisProgram(const QString& name)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
+// The programs keep their settings in a folder of the benchmarks' own, never the user's.
+QProcessEnvironment scratchSettings()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), DataFixture::ScratchPath(QStringLiteral("settings")));
+    return environment;
+}
+
 void runToEnd(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     for (auto _ : state) {
         QProcess process;
+        process.setProcessEnvironment(scratchSettings());
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
         process.start(program, arguments);

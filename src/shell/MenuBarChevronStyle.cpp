@@ -1,5 +1,7 @@
 #include "MenuBarChevronStyle.h"
 
+#include "DeferredIconEngine.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,10 +43,13 @@ QIcon MenuBarChevronStyle::standardIcon(StandardPixmap standardIcon, const QStyl
 {
     if (standardIcon != SP_ToolBarHorizontalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
-    const QPalette palette = widget ? widget->palette() : QGuiApplication::palette();
+    const QColor colour = (widget ? widget->palette() : QGuiApplication::palette()).color(QPalette::ButtonText);
     const bool pointLeft = (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    QIcon icon;
-    for (const qreal scale : {1.0, 2.0})
-        icon.addPixmap(chevrons(palette.color(QPalette::ButtonText), pointLeft, scale));
-    return icon;
+    // Drawn only if the bar ever runs short of room, which the main window's width never lets it.
+    return QIcon(new DeferredIconEngine([colour, pointLeft] {
+        QIcon icon;
+        for (const qreal scale : {1.0, 2.0})
+            icon.addPixmap(chevrons(colour, pointLeft, scale));
+        return icon;
+    }));
 }

@@ -80,6 +80,7 @@ QString moneyText(double amount)
 }
 
 const QString DueSoonDaysKey = QStringLiteral("dueSoonDays");
+const QString GeometryKey = QStringLiteral("windowGeometry");
 
 QDate toQDate(const CalendarDate& date)
 {
@@ -346,7 +347,7 @@ void windowMain::followBook()
 
 void windowMain::Event_Opening()
 {
-    restoreGeometry(QSettings().value(QStringLiteral("windowGeometry")).toByteArray());
+    restoreGeometry(QSettings().value(GeometryKey).toByteArray());
     ReadCommandLine::CommandLineLoad();
     LoadFromArguments(ReadCommandLine::args);
 }
@@ -634,7 +635,11 @@ void windowMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QSettings().setValue(QStringLiteral("windowGeometry"), saveGeometry());
+    // Written only when it moved: writing settings waits for the disk, on every close.
+    const QByteArray geometry = saveGeometry();
+    QSettings settings;
+    if (settings.value(GeometryKey).toByteArray() != geometry)
+        settings.setValue(GeometryKey, geometry);
     event->accept();
     QCoreApplication::quit();
 }

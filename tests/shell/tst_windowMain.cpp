@@ -3,7 +3,12 @@
 #include "ScriptedPrompts.h"
 #include "windowMain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -25,6 +30,7 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void startState();
+    void placeIsKeptAndWrittenOnlyWhenMoved();
 
 private:
     QWidget* control(const QString& name) const;
@@ -252,6 +258,39 @@ void TestWindowMain::startState()
     QVERIFY(window->Book().SubsMasterData().empty());
     QVERIFY(!window->Book().UpdatedData());
     QCOMPARE(window->lblStillDue->buddy(), window->txtStillDue);
+}
+
+// Closing keeps the window's place for the next start, but a close that moved nothing writes
+// nothing: every write of the settings waits for the disk.
+void TestWindowMain::placeIsKeptAndWrittenOnlyWhenMoved()
+{
+    QSettings().clear();
+    const QString settingsFile = QSettings().fileName();
+    // The close as the window system asks for it; the window stays to be closed again.
+    auto askToClose = [this] {
+        QCloseEvent close;
+        QApplication::sendEvent(window, &close);
+        QSettings().sync();
+        return close.isAccepted() ? QSettings().value("windowGeometry").toByteArray() : QByteArray();
+    };
+
+    window->move(window->pos() + QPoint(7, 5));
+    const QByteArray first = askToClose();
+    QCOMPARE(first, window->saveGeometry());
+    QVERIFY(QFileInfo::exists(settingsFile));
+
+    // Unmoved, nothing is written: the file keeps a time set far back.
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(settingsFile);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(askToClose(), first);
+    QCOMPARE(QFileInfo(settingsFile).lastModified().toUTC(), longAgo);
+
+    window->move(window->pos() + QPoint(7, 5));
+    QCOMPARE(askToClose(), window->saveGeometry());
+    QVERIFY(window->saveGeometry() != first);
 }
 
 QTEST_MAIN(TestWindowMain)
