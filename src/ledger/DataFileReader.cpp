@@ -1,20 +1,16 @@
 #include "DataFileReader.h"
 
+#include "HugePages.h"
+#include "LineChunk.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// Lines read in one piece and the records that refer to them.
-struct LineBlock {
-    std::unique_ptr<char[]> bytes;
-    std::vector<SubscriptionRecord> records;
-};
 
 std::size_t lineEndsIn(std::string_view bytes)
 {
@@ -37,9 +33,8 @@ void DataFileReader::checkLength(std::size_t length) const
 
 void DataFileReader::Feed(std::string_view bytes)
 {
-    // Blocks of a few tens of KiB come from the heap and reuse what an earlier file freed;
-    // larger ones would be mapped afresh, and first touches of new memory cost more than
-    // the reading itself.
+    // Lines are split a few tens of KiB at a time, so the end of a chunk left unused when
+    // the next piece does not fit in it stays small.
     while (!bytes.empty()) {
         const std::string_view piece = bytes.substr(0, BlockSize);
         const std::size_t lastEnd = piece.rfind('\n');
@@ -75,14 +70,18 @@ void DataFileReader::Abandon()
 void DataFileReader::takeLines(std::string_view start, std::string_view rest)
 {
     const std::size_t size = start.size() + rest.size();
-    auto block = std::make_shared<LineBlock>();
-    block->bytes = std::make_unique_for_overwrite<char[]>(size);
-    char* line = block->bytes.get();
+    const bool unended = size > 0 && (rest.empty() ? start.back() : rest.back()) != '\n';
+    const std::size_t lines = lineEndsIn(start) + lineEndsIn(rest) + (unended ? 1 : 0);
+    if (!chunk_ || !chunk_->HasRoomFor(size, lines)) {
+        // A short file keeps to what it needs; a long one goes on in huge pages.
+        const std::size_t need = LineChunk::Need(size, lines);
+        chunk_ = std::make_shared<LineChunk>(
+            bytesTaken_ >= HugePages::Size && need <= HugePages::Size ? HugePages::Size : need);
+    }
+    bytesTaken_ += size;
+    char* line = chunk_->TakeLineBytes(size);
     char* const end = line + size;
     std::copy(rest.begin(), rest.end(), std::copy(start.begin(), start.end(), line));
-    // Reserved in full, so the records never move once handed out.
-    const bool unended = size > 0 && end[-1] != '\n';
-    block->records.reserve(lineEndsIn({line, size}) + (unended ? 1 : 0));
 
     while (line < end) {
         char* lineEnd = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
@@ -96,9 +95,9 @@ void DataFileReader::takeLines(std::string_view start, std::string_view rest)
         ++linesTaken_;
         if (lineEnd > line && lineEnd[-1] == '\r')
             --lineEnd;
-        block->records.emplace_back(SubscriptionRecord::OnLine{line, static_cast<std::size_t>(lineEnd - line)});
-        // Shares the block's ownership: the record keeps its line alive.
-        records_.push_back(RecordPtr(block, &block->records.back()));
+        // Shares the chunk's ownership: the record keeps its line alive.
+        records_.push_back(
+            RecordPtr(chunk_, chunk_->MakeRecord({line, static_cast<std::size_t>(lineEnd - line)})));
         if (records_.size() - announced_ >= BatchSize)
             announce();
         line = next;

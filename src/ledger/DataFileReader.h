@@ -3,6 +3,7 @@
 #include "RecordList.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,11 @@
 // The bytes may arrive in chunks of any size. Lines end in LF or CRLF; a UTF-8 byte-order
 // mark at the start is skipped, and the empty text after the final line end is no record.
 // Bytes are kept as they are, so a record's line is written back unchanged.
-// Complete lines are kept in blocks with their records, which refer to them: a million
-// records cost a few thousand allocations, not two million, and a block lives as long as
-// any of its records.
+// Complete lines are kept in chunks with their records, which refer to them: a million
+// records cost a few dozen allocations, not two million, and a chunk lives as long as any
+// of its records.
+class LineChunk;
+
 class DataFileReader {
 public:
     // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
@@ -21,7 +24,7 @@ public:
     // Bytes of a line before its LF. No real line comes near this; a longer one is a file that is not ours (or an attack),
     // and reading on would only fill memory.
     static constexpr std::size_t LongestLine = std::size_t(64) << 20;
-    // Bytes fed that make one block, unless a line is longer.
+    // Bytes fed that are split into lines at a time.
     static constexpr std::size_t BlockSize = 64 * 1024;
 
     DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine = LongestLine);
@@ -45,5 +48,7 @@ private:
     std::size_t announced_;
     std::size_t longestLine_;
     std::size_t linesTaken_ = 0;
+    std::size_t bytesTaken_ = 0;
+    std::shared_ptr<LineChunk> chunk_;  // where the next lines go while it has room
     bool firstLine_ = true;
 };
