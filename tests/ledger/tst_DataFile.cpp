@@ -116,6 +116,23 @@ void TestDataFile::readerSplitsLinesAndFields_data()
             QTest::addRow("%s, chunks of %d", c.name, chunkSize) << c.file << c.lines << chunkSize;
         QTest::addRow("%s, whole", c.name) << c.file << c.lines << 0;
     }
+
+    // Past the first huge page, lines go into chunks of one each, and a piece that does not
+    // fit the rest of one starts the next; a line longer than a huge page gets a chunk of its own.
+    QByteArray many;
+    QByteArrayList manyLines;
+    for (int i = 0; many.size() < (5 << 20); ++i) {
+        manyLines.append("Subscription " + QByteArray::number(i) + '\t' + QByteArray(i % 97, 'x') + "\t$9.99");
+        many += manyLines.back() + (i % 2 ? "\r\n" : "\n");
+    }
+    const QByteArray hugeLine(3 << 20, 'y');
+    const QByteArray manyThenHuge = many + hugeLine + "\nlast";
+    const QByteArrayList manyThenHugeLines = manyLines + QByteArrayList{hugeLine, "last"};
+    for (const int chunkSize : {0, 1 << 20, 65'537}) {
+        QTest::addRow("5 MiB of lines, chunks of %d", chunkSize) << many << manyLines << chunkSize;
+        QTest::addRow("5 MiB of lines and a 3 MiB one, chunks of %d", chunkSize)
+            << manyThenHuge << manyThenHugeLines << chunkSize;
+    }
 }
 
 void TestDataFile::readerSplitsLinesAndFields()
@@ -125,10 +142,12 @@ void TestDataFile::readerSplitsLinesAndFields()
     QFETCH(int, chunkSize);
 
     RecordList records;
-    DataFileReader reader(records, nullptr);
-    feedInChunks(reader, file, chunkSize);
-    reader.Finish();
-
+    {
+        DataFileReader reader(records, nullptr);
+        feedInChunks(reader, file, chunkSize);
+        reader.Finish();
+    }
+    // The records keep their lines without the reader.
     QCOMPARE(records.size(), std::size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QCOMPARE(QByteArray::fromStdString(std::string(records[i]->joined())), lines[i]);
