@@ -76,7 +76,8 @@ DeferredFeatures* Get(QString& error)
         }
         if (!loaded()) {
             if (reason.isEmpty())
-                reason = tr("%1 was not found beside the program.").arg(QStringLiteral(VANTRELL_MODULE_FILE));
+                reason = tr("%1 was not found beside the program or in %2.")
+                             .arg(QStringLiteral(VANTRELL_MODULE_FILE), QDir::toNativeSeparators(folders.back()));
             error = tr("The exports, printing and the spending window could not be loaded: %1\n\n"
                        "Installing the program again should mend this.")
                         .arg(reason);

@@ -4,6 +4,7 @@
 #include "SubscriptionBook.h"
 #include "WindowRecords.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -53,6 +54,22 @@ void TestFeaturesModule::loadsAndExports()
     QFile written(workbook);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.read(2), QByteArray("PK"));
+
+    // The PDF report, shown in the module's preview window.
+    const QString report = folder.filePath(QStringLiteral("list.pdf"));
+    prompts.saveFileNames.enqueue(report);
+    features->ExportToPdf(prompts, snapshot);
+    QCOMPARE(prompts.messages, QStringList());
+    QFile pdf(report);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QWidget* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QByteArray(top->metaObject()->className()) == "window_PDFView" && top->isVisible())
+            preview = top;
+    QVERIFY(preview);
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestFeaturesModule::spendingWindowFollowsTheProgramsBook()
