@@ -44,10 +44,11 @@ void* Allocate(std::size_t bytes)
 
 void Free(void* memory, std::size_t bytes) noexcept
 {
+    // Unsized, as not every compiler declares the sized forms by default.
     if (huge(bytes))
-        ::operator delete(memory, wholePages(bytes), Alignment);
+        ::operator delete(memory, Alignment);
     else
-        ::operator delete(memory, bytes);
+        ::operator delete(memory);
 }
 
 }  // namespace HugePages
