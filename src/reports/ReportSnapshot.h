@@ -17,13 +17,6 @@ struct ReportSnapshot {
     QString dueNext;
     QDate today;           // the date the export carries
 
-    QString Cell(const RecordPtr& row, qsizetype column) const
-    {
-        if (!row || column < 0 || column >= headings.size())
-            return {};
-        return QString::fromUtf8(row->field(static_cast<std::size_t>(column)));
-    }
-
     // The cell as a printed report shows it: a very long field ends in "…" after its first
     // few thousand bytes, as in the list.
     QString ShownCell(const RecordPtr& row, qsizetype column) const

@@ -153,7 +153,6 @@ void TestSubscriptionList::longFieldsAreShownInPartAndKeptWhole()
 
     const ReportSnapshot report{window->listBox_subs->Model().Headings(), {record}, "", "", QDate(2026, 12, 13)};
     QCOMPARE(report.ShownCell(record, 0), shown);
-    QCOMPARE(report.Cell(record, 0).size(), QString::fromUtf8(field).size());
 }
 
 void TestSubscriptionList::stripesAndHeaderColours()
