@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// Bytes fed that are split into lines at a time.
+constexpr std::size_t PieceSize = 64 * 1024;
 
 std::size_t lineEndsIn(std::string_view bytes)
 {
@@ -36,7 +38,7 @@ void DataFileReader::Feed(std::string_view bytes)
     // Lines are split a few tens of KiB at a time, so the end of a chunk left unused when
     // the next piece does not fit in it stays small.
     while (!bytes.empty()) {
-        const std::string_view piece = bytes.substr(0, BlockSize);
+        const std::string_view piece = bytes.substr(0, PieceSize);
         const std::size_t lastEnd = piece.rfind('\n');
         if (lastEnd == std::string_view::npos) {
             checkLength(pending_.size() + piece.size());

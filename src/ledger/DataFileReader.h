@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class LineChunk;
+
 // Turns the bytes of a data file into records, one per line, fields split at every tab.
 // The bytes may arrive in chunks of any size. Lines end in LF or CRLF; a UTF-8 byte-order
 // mark at the start is skipped, and the empty text after the final line end is no record.
@@ -14,8 +16,6 @@
 // Complete lines are kept in chunks with their records, which refer to them: a million
 // records cost a few dozen allocations, not two million, and a chunk lives as long as any
 // of its records.
-class LineChunk;
-
 class DataFileReader {
 public:
     // `batchReady` runs after every `BatchSize` records, with the records added since the last call.
@@ -24,8 +24,6 @@ public:
     // Bytes of a line before its LF. No real line comes near this; a longer one is a file that is not ours (or an attack),
     // and reading on would only fill memory.
     static constexpr std::size_t LongestLine = std::size_t(64) << 20;
-    // Bytes fed that are split into lines at a time.
-    static constexpr std::size_t BlockSize = 64 * 1024;
 
     DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine = LongestLine);
 
