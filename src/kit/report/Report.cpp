@@ -18,6 +18,19 @@ double HeightOf(const ReportSection* section)
     return section ? section->Height() : 0.0;
 }
 
+// Calls visit(section, text) for each text control of the sections.
+template <typename Visit>
+void ForEachText(std::initializer_list<const ReportSection*> sections, Visit visit)
+{
+    for (const ReportSection* section : sections) {
+        if (!section)
+            continue;
+        for (const auto& control : section->Controls())
+            if (const auto* text = dynamic_cast<const TextControl*>(control.get()))
+                visit(*section, text);
+    }
+}
+
 // The registered kinds, and each caption of the sections that is in none as a kind of its own.
 std::vector<std::vector<const TextControl*>> KindsOfCaptions(std::vector<std::vector<const TextControl*>> kinds,
                                                             std::initializer_list<const ReportSection*> sections)
@@ -27,15 +40,10 @@ std::vector<std::vector<const TextControl*>> KindsOfCaptions(std::vector<std::ve
             return std::find(kind.begin(), kind.end(), caption) != kind.end();
         });
     };
-    for (const ReportSection* section : sections) {
-        if (!section)
-            continue;
-        for (const auto& control : section->Controls()) {
-            const auto* text = dynamic_cast<const TextControl*>(control.get());
-            if (text && text->Fitting() == TextControl::Fit::Shrink && !registered(text))
-                kinds.push_back({text});
-        }
-    }
+    ForEachText(sections, [&](const ReportSection&, const TextControl* text) {
+        if (text->Fitting() == TextControl::Fit::Shrink && !registered(text))
+            kinds.push_back({text});
+    });
     return kinds;
 }
 
@@ -43,13 +51,9 @@ std::vector<std::vector<const TextControl*>> KindsOfCaptions(std::vector<std::ve
 std::unordered_map<const TextControl*, double> TextWidths(std::initializer_list<const ReportSection*> sections)
 {
     std::unordered_map<const TextControl*, double> widths;
-    for (const ReportSection* section : sections) {
-        if (!section)
-            continue;
-        for (const auto& control : section->Controls())
-            if (const auto* text = dynamic_cast<const TextControl*>(control.get()))
-                widths.emplace(text, section->TextWidth(*text));
-    }
+    ForEachText(sections, [&](const ReportSection& section, const TextControl* text) {
+        widths.emplace(text, section.TextWidth(*text));
+    });
     return widths;
 }
 
