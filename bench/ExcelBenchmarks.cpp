@@ -14,11 +14,7 @@ namespace {
 
 void ExportExcel(benchmark::State& state)
 {
-    LoadedWindow loaded(state.range(0));
-    const QString path = DataFixture::ScratchPath(QStringLiteral("export.xlsx"));
-    for (auto _ : state)
-        ExcelExport::Write(path, loaded.snapshot);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeExport(state, QStringLiteral("export.xlsx"), ExcelExport::Write);
 }
 
 // What the library needs at the least for the same workbook: the same texts and borders in

@@ -34,11 +34,7 @@ void PrintReport(benchmark::State& state)
 
 void ExportPdf(benchmark::State& state)
 {
-    LoadedWindow loaded(state.range(0));
-    const QString path = DataFixture::ScratchPath(QStringLiteral("export.pdf"));
-    for (auto _ : state)
-        PdfExport::Write(path, loaded.snapshot);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeExport(state, QStringLiteral("export.pdf"), PdfExport::Write);
 }
 
 // QPdfWriter alone on the export's page size: the nine cells of each row as plain text at the
