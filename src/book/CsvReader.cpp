@@ -1,6 +1,8 @@
 #include "CsvReader.h"
 
+#include "CsvDate.h"
 #include "Fields.h"
+#include "Helpers.h"
 #include "RegularFile.h"
 
 #include <QFile>
@@ -92,6 +94,22 @@ bool holdsText(const CsvParser::Row& row)
     return std::any_of(row.begin(), row.end(), [](const std::string& field) { return !trimmed(field).empty(); });
 }
 
+// Puts the date fields in the form the record stores; false when one is kept as written.
+bool storeDates(SubscriptionRecord& record)
+{
+    bool allRead = true;
+    for (const std::size_t key : {Field::LastPaymentDate, Field::AutoRenews}) {
+        const std::string_view text = record.field(key);
+        if (trimmed(text).empty())
+            record.setField(key, {});
+        else if (const std::optional<CalendarDate> date = CsvDate::Read(text))
+            record.setField(key, Helpers::FormatDate(*date));
+        else
+            allRead = false;
+    }
+    return allRead;
+}
+
 std::string listOfHeadings()
 {
     std::string list;
@@ -124,6 +142,8 @@ CsvReader::Outcome CsvReader::Read(std::string_view bytes)
         for (std::size_t column = 0; column < row->size() && column < keys.size(); ++column)
             if (keys[column])
                 record->setField(*keys[column], withLineBreaksJoined(std::move((*row)[column])));
+        if (!storeDates(*record))
+            outcome.unreadableDates.push_back(record);
         outcome.records.push_back(std::move(record));
     }
     return outcome;

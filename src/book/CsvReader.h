@@ -13,12 +13,15 @@
 // uses outside quotes. The header is the first line with text; its names are matched to the
 // list's columns ignoring letter case and surrounding blanks, in any order. Unknown columns
 // and fields beyond the header are left out, missing columns stay empty, and rows with no
-// text at all are skipped. Every record holds the nine keys.
+// text at all are skipped. Every record holds the nine keys. The two date fields are stored
+// as "MM/dd/yyyy" when CsvDate can read them, since spreadsheets save "12/28/26" or
+// "2026-12-28"; one it cannot read is kept as written.
 class CsvReader {
 public:
     struct Outcome {
         RecordList records;
         std::vector<CsvParser::LineSpan> unreadable;
+        RecordList unreadableDates;  // those of `records` with a date kept as written
     };
 
     // Throws std::runtime_error when the header names none of the list's columns.

@@ -215,7 +215,7 @@ SubscriptionBook::Names SubscriptionBook::UpdateAll()
     if (rolled.changed)
         setUpdatedData(true);
     emit recordsChanged();
-    totals_ = Balances::Calculate(records_, clock_.now());
+    totals_ = Balances::Calculate(records_, clock_.today());
     emit totalsChanged();
     return newlyUnreadable(rolled.skipped, totals_.skipped);
 }

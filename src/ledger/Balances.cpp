@@ -1,8 +1,10 @@
 #include "Balances.h"
 
-#include "DateText.h"
 #include "Fields.h"
 #include "Helpers.h"
+#include "PaymentSchedule.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -12,36 +14,70 @@ CalendarDate firstOfMonthAfter(CalendarDate date, int months)
     return {index / 12, index % 12 + 1, 1};
 }
 
+std::size_t countedCurrencies(const Balances::Sums& sums)
+{
+    return static_cast<std::size_t>(std::count_if(sums.begin(), sums.end(), [](const auto& sum) { return sum.counted; }));
+}
+
 }  // namespace
 
-Balances Balances::Calculate(const RecordList& records, LocalDateTime now)
+Balances Balances::Calculate(const RecordList& records, CalendarDate today)
 {
     Balances totals;
-    const CalendarDate nextMonth = firstOfMonthAfter(now.date, 1);
-    const CalendarDate monthAfterNext = firstOfMonthAfter(now.date, 2);
+    const CalendarDate endOfMonth = firstOfMonthAfter(today, 1).addDays(-1);
+    const CalendarDate nextMonth = firstOfMonthAfter(today, 1);
+    const CalendarDate endOfNextMonth = firstOfMonthAfter(today, 2).addDays(-1);
     for (const RecordPtr& record : records) {
-        const std::string_view renewalText = record->field(Field::AutoRenews);
-        const std::string_view costText = record->field(Field::Cost);
-        if (Helpers::Trimmed(renewalText).empty() || Helpers::Trimmed(costText).empty())
+        if (Helpers::Trimmed(record->field(Field::AutoRenews)).empty() || Helpers::Trimmed(record->field(Field::Cost)).empty())
             continue;  // nothing to count, and nothing wrong to tell the user about
-        const auto renewal = DateText::Read(renewalText, false);
-        const auto cost = Helpers::ReadAmount(costText);
-        if (!renewal || !cost) {
+        const auto schedule = PaymentSchedule::Of(*record);
+        if (!schedule || !schedule->Cost()) {
             totals.skipped.push_back(record);
             continue;
         }
-        // A renewal day stands for its 00:00, so today counts only at midnight itself.
-        const bool fromNow = *renewal > now.date || (*renewal == now.date && now.secondsOfDay == 0);
-        const bool afterNow = *renewal > now.date;
-        if (fromNow && *renewal < nextMonth)
-            totals.stillDue += *cost;
-        if (*renewal < monthAfterNext) {
-            const std::string_view expires = record->field(Field::Expires);
-            if (afterNow && DateText::EqualsWord(expires, DataWord::No))
-                totals.dueNext += *cost;
-            else if (*renewal > nextMonth && DateText::EqualsWord(expires, DataWord::Yes))
-                totals.dueNext += *cost;
+        const Money& cost = *schedule->Cost();
+        auto sum = std::find_if(totals.stillDue.begin(), totals.stillDue.end(),
+                                [&cost](const Sum& each) { return each.currency == cost.currency; });
+        if (sum == totals.stillDue.end()) {
+            totals.stillDue.push_back({cost.currency});
+            totals.dueNext.push_back({cost.currency});
+            sum = totals.stillDue.end() - 1;
+        }
+        Sum& later = totals.dueNext[static_cast<std::size_t>(sum - totals.stillDue.begin())];
+        if (const std::size_t payments = schedule->CountBetween(today, endOfMonth)) {
+            sum->amount += cost.amount * static_cast<double>(payments);
+            sum->counted = true;
+        }
+        if (const std::size_t payments = schedule->CountBetween(nextMonth, endOfNextMonth)) {
+            later.amount += cost.amount * static_cast<double>(payments);
+            later.counted = true;
         }
     }
     return totals;
+}
+
+std::string Balances::Text(const Sums& sums)
+{
+    std::string text;
+    for (const Sum& sum : sums) {
+        if (!sum.counted)
+            continue;
+        if (!text.empty())
+            text += " + ";
+        text += sum.currency + Helpers::FormatAmount(sum.amount);
+    }
+    if (text.empty())
+        text = (sums.empty() ? std::string(Helpers::DefaultCurrency) : sums.front().currency) + Helpers::FormatAmount(0);
+    return text;
+}
+
+double Balances::AmountIn(const Sums& sums, std::string_view currency)
+{
+    const auto sum = std::find_if(sums.begin(), sums.end(), [currency](const Sum& each) { return each.currency == currency; });
+    return sum == sums.end() ? 0 : sum->amount;
+}
+
+bool Balances::MixesCurrencies() const
+{
+    return countedCurrencies(stillDue) > 1 || countedCurrencies(dueNext) > 1;
 }

@@ -53,14 +53,25 @@ std::optional<CalendarDate> Read(std::string_view text, bool clampDay)
 
 bool EqualsWord(std::string_view text, std::string_view word)
 {
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-        if (lower(text[i]) != lower(word[i]))
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    text = Helpers::Trimmed(text);
+    std::size_t at = 0;
+    for (const char expected : word) {
+        if (at == text.size())
             return false;
+        if (blank(expected)) {
+            if (!blank(text[at]))
+                return false;
+            while (at < text.size() && blank(text[at]))
+                ++at;
+            continue;
+        }
+        if (lower(text[at]) != lower(expected))
+            return false;
+        ++at;
     }
-    return true;
+    return at == text.size();
 }
 
 }  // namespace DateText

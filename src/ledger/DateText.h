@@ -24,6 +24,8 @@ std::optional<int> WholeNumber(std::string_view text);
 // month's last day when `clampDay` is set and makes the text unreadable otherwise.
 std::optional<CalendarDate> Read(std::string_view text, bool clampDay);
 
-bool EqualsWord(std::string_view text, std::string_view word);  // ignoring ASCII case
+// Whether a stored text is one of the data words as a person means it: ASCII case, blanks
+// around and runs of blanks inside do not matter (" every  2 weeks" is "Every 2 Weeks").
+bool EqualsWord(std::string_view text, std::string_view word);
 
 }  // namespace DateText

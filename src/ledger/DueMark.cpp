@@ -3,22 +3,22 @@
 #include "DateText.h"
 #include "Fields.h"
 #include "Helpers.h"
+#include "PaymentSchedule.h"
 
 #include <algorithm>
 
 DueMark DueMark::Of(const SubscriptionRecord& record, CalendarDate today, int dueSoonDays)
 {
-    const auto renewal = DateText::Read(record.field(Field::AutoRenews), false);
-    if (!renewal)
+    const auto schedule = PaymentSchedule::Of(record);
+    if (!schedule)
         return {};
-    const long daysAway = renewal->dayNumber() - today.dayNumber();
-    if (daysAway < 0) {
-        if (DateText::EqualsWord(record.field(Field::Expires), DataWord::Yes))
-            return {Kind::Overdue, *renewal, daysAway};
-        return {};
+    if (const auto next = schedule->NextPaymentFrom(today)) {
+        const long daysAway = next->dayNumber() - today.dayNumber();
+        return daysAway <= dueSoonDays ? DueMark{Kind::DueSoon, *next, daysAway} : DueMark{};
     }
-    if (daysAway <= dueSoonDays)
-        return {Kind::DueSoon, *renewal, daysAway};
+    // No payment from today on: a payment made by hand whose date has passed.
+    if (DateText::EqualsWord(record.field(Field::Expires), DataWord::Yes))
+        return {Kind::Overdue, schedule->Renewal(), schedule->Renewal().dayNumber() - today.dayNumber()};
     return {};
 }
 

@@ -13,13 +13,13 @@ struct DueMark {
     enum class Kind { None, DueSoon, Overdue };
 
     Kind kind = Kind::None;
-    CalendarDate renewal;
+    CalendarDate renewal;  // the payment it is about
     long daysAway = 0;  // from today to the renewal; negative when overdue
 
     static constexpr int DefaultDueSoonDays = 3;
 
-    // Due soon: a readable renewal from today up to `dueSoonDays` days ahead. Overdue: a
-    // renewal before today on a row paid by hand ("Expires" = "Yes").
+    // Due soon: the next payment of its schedule is from today up to `dueSoonDays` days
+    // ahead. Overdue: a renewal before today on a row paid by hand ("Expires" = "Yes").
     static DueMark Of(const SubscriptionRecord& record, CalendarDate today, int dueSoonDays);
 
     // "Due today", "Due tomorrow", "Due in 2 days", "Overdue since 12/01/2026"; empty for None.

@@ -64,11 +64,32 @@ std::size_t digitsFrom(std::string_view text, std::size_t at)
     return end - at;
 }
 
+// "9,99" and "-0,50": a comma with exactly two digits after it, and no other separator.
+std::optional<std::string> withDecimalPoint(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma + 3 != text.size() || text.find('.') != std::string_view::npos
+        || text.find(',', comma + 1) != std::string_view::npos || digitsFrom(text, comma + 1) != 2)
+        return std::nullopt;
+    std::string number(text);
+    number[comma] = '.';
+    return number;
+}
+
 }  // namespace
+
+std::string_view CurrencyOf(std::string_view text)
+{
+    text = Trimmed(text);
+    const std::size_t length = currencySignLength(text);
+    return length == 0 ? DefaultCurrency : text.substr(0, length);
+}
 
 std::optional<double> ReadAmount(std::string_view text)
 {
     text = withoutCurrencySign(text);
+    if (const auto decimalComma = withDecimalPoint(text))
+        return ReadAmount(*decimalComma);
     // The amount without its plus sign and grouping commas, for from_chars.
     std::string number;
     std::size_t at = 0;
@@ -127,7 +148,7 @@ std::optional<std::string> FormatCost(std::string_view text)
     const auto amount = withoutCurrencySign(text).empty() ? std::optional<double>(0.0) : ReadAmount(text);
     if (!amount)
         return std::nullopt;
-    return "$" + FormatAmount(*amount);
+    return std::string(CurrencyOf(text)) + FormatAmount(*amount);
 }
 
 std::string FormatDate(const CalendarDate& date)

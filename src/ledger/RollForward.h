@@ -16,24 +16,17 @@ struct RolledDates {
     std::string lastPayment;  // one cycle before it, for "Last Payment Date"
 };
 
-// A renewal before today moves, in whole cycles, to the first date that is today or later;
-// a renewal today or later stays. Cycles of months keep the renewal's day: the stored last
-// payment only lends its day when a short month cut the renewal down to the month's last
-// day (01/31 -> 02/28 keeps rolling on the 31st); an unreadable one lends nothing.
+// The renewal moves to the first payment of its schedule (PaymentSchedule) that is today or
+// later, so a renewal today or later stays; the last payment is the one a cycle before.
 // Throws std::invalid_argument when the renewal text cannot be read or a date would leave
 // the years 1 to 9999.
 RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 
-// A payment of the renewal due: it becomes the last payment, and the renewal moves one
-// cycle ahead with the same day rules. Throws as Update does.
+// A payment of the renewal due: it becomes the last payment, and the renewal moves to the
+// schedule's next payment. Throws as Update does.
 RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment);
-
-// The day of the month that cycles of months roll on: the renewal's own day, or the stored
-// last payment's later day when a short month cut the renewal down to its last day.
-// Throws as Update does when the renewal cannot be read.
-int DayKept(std::string_view renewal, std::string_view lastPayment);
 
 struct Outcome {
     bool changed = false;                // some text is different now

@@ -1,5 +1,6 @@
 #include "SpendingFigures.h"
 
+#include "Helpers.h"
 #include "SpendingGroups.h"
 
 #include <algorithm>
@@ -34,15 +35,30 @@ private:
 
 }  // namespace
 
-SpendingFigures SpendingFigures::Calculate(const RecordList& records, CalendarDate today)
+SpendingFigures SpendingFigures::Calculate(const RecordList& records, CalendarDate today, std::string_view currency)
 {
     SpendingFigures figures;
-    std::vector<SpendingSubscription> readable;
+    std::vector<SpendingSubscription> all;
     for (const RecordPtr& record : records) {
-        if (std::optional<SpendingSubscription> subscription = SpendingSubscription::Read(record))
-            readable.push_back(std::move(*subscription));
-        else
+        if (std::optional<SpendingSubscription> subscription = SpendingSubscription::Read(record)) {
+            if (std::find(figures.currencies.begin(), figures.currencies.end(), subscription->Currency())
+                == figures.currencies.end())
+                figures.currencies.push_back(subscription->Currency());
+            all.push_back(std::move(*subscription));
+        } else {
             figures.unreadable.push_back(record);
+        }
+    }
+    if (figures.currencies.empty())
+        figures.currencies.emplace_back(Helpers::DefaultCurrency);
+    const bool known = std::find(figures.currencies.begin(), figures.currencies.end(), currency) != figures.currencies.end();
+    figures.currency = known ? std::string(currency) : figures.currencies.front();
+    std::vector<SpendingSubscription> readable;
+    for (SpendingSubscription& subscription : all) {
+        if (subscription.Currency() == figures.currency)
+            readable.push_back(std::move(subscription));
+        else
+            ++figures.otherCurrency;
     }
     figures.forecast = SpendingForecast(readable, today);
 

@@ -14,6 +14,9 @@
 // A subscription's yearly cost: for one that renews by itself, a year of its payments (its
 // yearly equivalent); for one paid by hand, which has no cycle to count on, its payment in the
 // coming twelve months as the forecast places it, or nothing when its date lies outside them.
+//
+// Costs in different currencies are never added together: the figures are those of one
+// currency, and the subscriptions in the others are left out of them.
 struct SpendingFigures {
     struct Group {
         std::string name;
@@ -27,6 +30,11 @@ struct SpendingFigures {
         double yearlyCost = 0;
     };
 
+    // Every currency of a readable cost, in the order they first appear in the list; "$" for
+    // a list without any.
+    std::vector<std::string> currencies;
+    std::string currency;           // the one these figures are in
+    std::size_t otherCurrency = 0;  // readable subscriptions left out for costing in another
     // The subscriptions that renew by themselves, a year of their payments over 12.
     double monthly = 0;
     double yearly = 0;
@@ -39,5 +47,6 @@ struct SpendingFigures {
     std::vector<Group> byGateway;
     std::vector<Subscription> subscriptions;
 
-    static SpendingFigures Calculate(const RecordList& records, CalendarDate today);
+    // In `currency` when some cost is in it, else in the list's first currency.
+    static SpendingFigures Calculate(const RecordList& records, CalendarDate today, std::string_view currency = {});
 };

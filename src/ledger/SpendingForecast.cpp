@@ -6,7 +6,7 @@
 #include <numeric>
 
 SpendingForecast::SpendingForecast(const std::vector<SpendingSubscription>& subscriptions, CalendarDate today)
-    : firstMonth_(today.year * 12 + today.month - 1)
+    : today_(today), firstMonth_(today.year * 12 + today.month - 1)
 {
     SpendingGroups groups;
     std::vector<std::array<double, Months>> byGroup;

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// What the coming twelve months cost, month by month and Type by Type, from the first day of
-// today's month: every payment that falls in them, as SpendingSubscription places it.
+// What the coming twelve months cost, month by month and Type by Type: every payment from
+// today to the end of the twelfth month, as the schedule places it. Today's month counts from
+// today, as "Still due this month" does; a payment already made this month is no longer due.
 class SpendingForecast {
 public:
     static constexpr int Months = 12;
@@ -18,7 +19,7 @@ public:
 
     // The first day of a month, 0 being today's.
     CalendarDate MonthStart(int month) const;
-    CalendarDate First() const { return MonthStart(0); }
+    CalendarDate First() const { return today_; }
     CalendarDate Last() const;  // the last day of the twelfth month
 
     // The Types that have a payment, the most expensive over the twelve months first.
@@ -28,6 +29,7 @@ public:
     double Total() const;
 
 private:
+    CalendarDate today_;
     int firstMonth_ = 1970 * 12;  // year * 12 + month - 1
     std::vector<std::string> types_;
     std::vector<std::array<double, Months>> amounts_;  // by Type, as types_

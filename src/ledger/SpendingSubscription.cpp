@@ -3,10 +3,7 @@
 #include "DateText.h"
 #include "Fields.h"
 #include "Helpers.h"
-#include "RollForward.h"
 
-#include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -14,44 +11,28 @@ std::optional<double> readCost(std::string_view text)
 {
     if (const auto amount = Helpers::ReadAmount(text))
         return amount;
-    // A cost the dialogs would store as $0.00: blank, or a currency sign alone.
+    // A cost the dialogs would store as 0.00: blank, or a currency sign alone.
     if (Helpers::FormatCost(text))
         return 0.0;
     return std::nullopt;
 }
 
-int monthIndex(const CalendarDate& date)
-{
-    return date.year * 12 + date.month - 1;
-}
-
 }  // namespace
 
-SpendingSubscription::SpendingSubscription(RecordPtr record, double cost, CalendarDate renewal,
-                                           std::optional<BillingCycle> cycle, int dayKept)
-    : record_(std::move(record)), cost_(cost), renewal_(renewal), cycle_(cycle), dayKept_(dayKept)
+SpendingSubscription::SpendingSubscription(RecordPtr record, double cost, std::string currency,
+                                           PaymentSchedule schedule)
+    : record_(std::move(record)), cost_(cost), currency_(std::move(currency)), schedule_(std::move(schedule))
 {
 }
 
 std::optional<SpendingSubscription> SpendingSubscription::Read(const RecordPtr& record)
 {
-    const auto cost = readCost(record->field(Field::Cost));
-    const std::string_view renewalText = record->field(Field::AutoRenews);
-    const auto renewal = DateText::Read(renewalText, false);
-    if (!cost || !renewal)
+    const std::string_view costText = record->field(Field::Cost);
+    const auto cost = readCost(costText);
+    auto schedule = PaymentSchedule::Of(*record);
+    if (!cost || !schedule)
         return std::nullopt;
-    std::optional<BillingCycle> cycle;
-    if (DateText::EqualsWord(record->field(Field::Expires), DataWord::No))
-        cycle = BillingCycle::Read(record->field(Field::BillingCycle));
-    int dayKept = renewal->day;
-    if (cycle && cycle->unit == BillingCycle::Unit::Months) {
-        try {
-            dayKept = RollForward::DayKept(renewalText, record->field(Field::LastPaymentDate));
-        } catch (const std::invalid_argument&) {
-            return std::nullopt;  // the roll-forward cannot read it either
-        }
-    }
-    return SpendingSubscription(record, *cost, *renewal, cycle, dayKept);
+    return SpendingSubscription(record, *cost, std::string(Helpers::CurrencyOf(costText)), std::move(*schedule));
 }
 
 std::string SpendingSubscription::GroupName(std::string_view text)
@@ -74,38 +55,10 @@ std::string SpendingSubscription::Gateway() const
 
 double SpendingSubscription::YearlyEquivalent() const
 {
-    if (!cycle_)
+    if (!RenewsByItself())
         return 0;
+    const BillingCycle& cycle = *schedule_.Cycle();
     // 364 days: 52 weeks, the count a weekly payment is budgeted by.
-    const double perYear = cycle_->unit == BillingCycle::Unit::Days ? 364.0 / cycle_->length : 12.0 / cycle_->length;
+    const double perYear = cycle.unit == BillingCycle::Unit::Days ? 364.0 / cycle.length : 12.0 / cycle.length;
     return cost_ * perYear;
-}
-
-std::vector<CalendarDate> SpendingSubscription::PaymentsBetween(CalendarDate first, CalendarDate last) const
-{
-    std::vector<CalendarDate> days;
-    if (!cycle_) {
-        if (first <= renewal_ && renewal_ <= last)
-            days.push_back(renewal_);
-        return days;
-    }
-    const int length = cycle_->length;
-    if (cycle_->unit == BillingCycle::Unit::Days) {
-        long step = 0;
-        if (renewal_ < first)
-            step = (first.dayNumber() - renewal_.dayNumber() + length - 1) / length;
-        for (CalendarDate day = renewal_.addDays(step * length); day <= last; day = day.addDays(length))
-            days.push_back(day);
-        return days;
-    }
-    int month = monthIndex(renewal_);
-    if (renewal_ < first)
-        month += std::max(0, (monthIndex(first) - month) / length - 1) * length;
-    for (;; month += length) {
-        const CalendarDate day = CalendarDate::clampedToMonth(month / 12, month % 12 + 1, dayKept_);
-        if (last < day)
-            return days;
-        if (!(day < first))
-            days.push_back(day);
-    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BillingCycle.h"
 #include "CalendarDate.h"
+#include "PaymentSchedule.h"
 #include "RecordList.h"
 
 #include <optional>
@@ -25,23 +25,24 @@ public:
     std::string Type() const;
     std::string Gateway() const;
     double Cost() const { return cost_; }
+    // Its currency sign, "$" when the cost has none.
+    const std::string& Currency() const { return currency_; }
     // "Expires" is "No" and the billing cycle is known, so the roll-forward moves it.
-    bool RenewsByItself() const { return cycle_.has_value(); }
+    bool RenewsByItself() const { return schedule_.RenewsByItself(); }
     // A year of payments of one that renews by itself: weekly 52 of them, every two weeks 26,
     // a cycle of months 12 / months. 0 for one paid by hand, which has no cycle to count on.
     double YearlyEquivalent() const;
-    // Its payment days from `first` to `last`, both included. One that renews by itself is paid
-    // on its renewal and then once a cycle, months on the day the roll-forward keeps (a short
-    // month's last day when it lacks it); one paid by hand only on its renewal.
-    std::vector<CalendarDate> PaymentsBetween(CalendarDate first, CalendarDate last) const;
+    // Its payment days from `first` to `last`, both included, as its schedule has them.
+    std::vector<CalendarDate> PaymentsBetween(CalendarDate first, CalendarDate last) const
+    {
+        return schedule_.DatesBetween(first, last);
+    }
 
 private:
-    SpendingSubscription(RecordPtr record, double cost, CalendarDate renewal, std::optional<BillingCycle> cycle,
-                         int dayKept);
+    SpendingSubscription(RecordPtr record, double cost, std::string currency, PaymentSchedule schedule);
 
     RecordPtr record_;
     double cost_;
-    CalendarDate renewal_;
-    std::optional<BillingCycle> cycle_;  // only for one that renews by itself
-    int dayKept_;
+    std::string currency_;
+    PaymentSchedule schedule_;
 };

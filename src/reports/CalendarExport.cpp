@@ -4,6 +4,7 @@
 #include "EventUids.h"
 #include "Fields.h"
 #include "Helpers.h"
+#include "PaymentSchedule.h"
 #include "RenewalRule.h"
 #include "SafeWrite.h"
 
@@ -34,7 +35,8 @@ using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 std::optional<CalendarDate> renewalOf(const SubscriptionRecord& record)
 {
-    return DateText::Read(record.field(Field::AutoRenews), false);
+    const auto schedule = PaymentSchedule::Of(record);
+    return schedule ? std::optional<CalendarDate>(schedule->Renewal()) : std::nullopt;
 }
 
 // Through QString, so that bytes a hand-edited file got wrong cannot make the file invalid UTF-8.

@@ -1,11 +1,6 @@
 #include "RenewalRule.h"
 
-#include "BillingCycle.h"
-#include "DateText.h"
-#include "Fields.h"
-#include "RollForward.h"
-
-#include <stdexcept>
+#include "PaymentSchedule.h"
 
 namespace RenewalRule {
 
@@ -34,31 +29,23 @@ std::string monthDay(int day)
 
 std::optional<std::string> For(const SubscriptionRecord& record)
 {
-    if (!DateText::EqualsWord(record.field(Field::Expires), DataWord::No))
+    const auto schedule = PaymentSchedule::Of(record);
+    if (!schedule || !schedule->RenewsByItself())
         return std::nullopt;
-    const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
-    if (!cycle)
-        return std::nullopt;
-    const std::string_view renewal = record.field(Field::AutoRenews);
-    int day = 0;
-    try {
-        day = RollForward::DayKept(renewal, record.field(Field::LastPaymentDate));
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
+    const BillingCycle& cycle = *schedule->Cycle();
+    if (cycle.unit == BillingCycle::Unit::Days) {
+        if (cycle.length % 7 == 0)
+            return "FREQ=WEEKLY" + interval(cycle.length / 7);
+        return "FREQ=DAILY" + interval(cycle.length);
     }
-
-    if (cycle->unit == BillingCycle::Unit::Days) {
-        if (cycle->length % 7 == 0)
-            return "FREQ=WEEKLY" + interval(cycle->length / 7);
-        return "FREQ=DAILY" + interval(cycle->length);
-    }
-    if (cycle->length % 12 == 0) {
+    if (cycle.length % 12 == 0) {
         // The month never changes, so only February can lack the day: 29 February is paid on
         // the 28th in common years.
-        const std::string yearly = "FREQ=YEARLY" + interval(cycle->length / 12);
-        return DateText::Read(renewal, true)->month == 2 && day >= 29 ? yearly + ";BYMONTH=2;BYMONTHDAY=-1" : yearly;
+        const std::string yearly = "FREQ=YEARLY" + interval(cycle.length / 12);
+        return schedule->Renewal().month == 2 && schedule->DayKept() >= 29 ? yearly + ";BYMONTH=2;BYMONTHDAY=-1"
+                                                                          : yearly;
     }
-    return "FREQ=MONTHLY" + interval(cycle->length) + ";" + monthDay(day);
+    return "FREQ=MONTHLY" + interval(cycle.length) + ";" + monthDay(schedule->DayKept());
 }
 
 }  // namespace RenewalRule

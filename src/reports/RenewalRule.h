@@ -6,11 +6,11 @@
 #include <string>
 
 // The recurrence rule (an RFC 5545 RRULE value) whose dates, counted from the stored renewal,
-// are the dates the roll-forward moves the renewal to.
+// are the payment dates of its schedule (PaymentSchedule).
 namespace RenewalRule {
 
-// Nothing for a payment made by hand: Expires other than "No", a billing cycle that cannot be
-// read, or a renewal the roll-forward cannot read and so leaves where it is.
+// Nothing for a schedule that does not repeat: Expires other than "No", a billing cycle that
+// cannot be read, or a renewal that cannot be read.
 std::optional<std::string> For(const SubscriptionRecord& record);
 
 }  // namespace RenewalRule

@@ -2,6 +2,7 @@
 
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "Fields.h"
 #include "FileType.h"
 #include "Prompts.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr qsizetype SpansInMessage = 10;
+constexpr qsizetype NamesInMessage = 10;
 
 QString tr(const char* text)
 {
@@ -42,6 +44,24 @@ QString unreadableLines(const std::vector<CsvParser::LineSpan>& spans)
     if (!last.isEmpty())
         list = tr("%1 and %2").arg(list, last);
     return tr("Lines %1 could not be read.").arg(list);
+}
+
+QString nameOf(const SubscriptionRecord& record)
+{
+    const QString name = QString::fromUtf8(record.field(Field::Name)).trimmed();
+    return name.isEmpty() ? tr("(no name)") : name;
+}
+
+// "The dates of these rows could not be read and were kept as written: Netflix, Rent."
+QString unreadableDates(const RecordList& rows)
+{
+    QStringList shown;
+    for (const RecordPtr& row : rows)
+        shown.append(nameOf(*row));
+    QString list = shown.mid(0, NamesInMessage).join(QStringLiteral(", "));
+    if (shown.size() > NamesInMessage)
+        list = tr("%1 and %2").arg(list, tr("%1 more").arg(shown.size() - NamesInMessage));
+    return tr("The dates of these rows could not be read and were kept as written: %1.").arg(list);
 }
 
 }  // namespace
@@ -88,5 +108,7 @@ void CsvCommands::Import(const Append& append)
                                    : tr("%1 subscriptions were imported from %2.").arg(count).arg(file);
     if (!read.unreadable.empty())
         message += QStringLiteral("\n\n") + unreadableLines(read.unreadable);
+    if (!read.unreadableDates.empty())
+        message += QStringLiteral("\n\n") + unreadableDates(read.unreadableDates);
     prompts_.Message(message);
 }

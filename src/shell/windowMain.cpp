@@ -11,7 +11,6 @@
 #include "FileType.h"
 #include "Fields.h"
 #include "FittedFont.h"
-#include "Helpers.h"
 #include "ListViews.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
@@ -53,6 +52,8 @@ constexpr QSize DesignSize(1064, 600);
 constexpr Qt::Edges LeftBottom = Qt::LeftEdge | Qt::BottomEdge;
 constexpr Qt::Edges RightBottom = Qt::RightEdge | Qt::BottomEdge;
 constexpr std::size_t NamesInMessage = 10;
+constexpr int TotalsPixelSize = 12;
+constexpr int TotalsPadding = 8;  // the frame and margins of a line edit
 
 // Sizes are given in the window's own units, so a caption fits its box on any screen.
 QFont boldFont(const QFont& base, int pixelSize)
@@ -74,9 +75,9 @@ QString namesList(const SubscriptionBook::Names& names)
     return list;
 }
 
-QString moneyText(double amount)
+QString totalText(const Balances::Sums& sums)
 {
-    return QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(amount));
+    return QString::fromStdString(Balances::Text(sums));
 }
 
 const QString DueSoonDaysKey = QStringLiteral("dueSoonDays");
@@ -155,7 +156,7 @@ void windowMain::createControls()
         label->setPalette(onGrey);
         field = new QLineEdit(QStringLiteral("$0.00"), designArea);
         field->setReadOnly(true);
-        field->setFont(boldFont(font(), 12));
+        field->setFont(boldFont(font(), TotalsPixelSize));
         field->setAlignment(Qt::AlignCenter);
         field->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
         field->setAccessibleName(accessibleName);
@@ -582,8 +583,19 @@ void windowMain::selectView(int index)
 
 void windowMain::showTotals()
 {
-    txtStillDue->setText(moneyText(book_.Totals().stillDue));
-    txtDueNext->setText(moneyText(book_.Totals().dueNext));
+    const Balances& totals = book_.Totals();
+    txtStillDue->setText(totalText(totals.stillDue));
+    txtDueNext->setText(totalText(totals.dueNext));
+    // Sums in several currencies are wider than one: the two fields shrink their font together
+    // to show them whole, and say that nothing was converted.
+    const QString unconverted =
+        totals.MixesCurrencies() ? tr("Each currency is summed on its own: no exchange rate was applied.") : QString();
+    for (QLineEdit* field : {txtStillDue, txtDueNext}) {
+        field->setFont(boldFont(font(), TotalsPixelSize));
+        field->setToolTip(unconverted.isEmpty() ? QString() : field->text() + QStringLiteral("\n") + unconverted);
+        field->setCursorPosition(0);
+    }
+    FitCaptionsTogether({txtStillDue, txtDueNext}, TotalsPadding);
     listBox_subs->Model().SetDueMarks(clock_.today(), dueSoonDays_);
 }
 
@@ -609,7 +621,7 @@ DeferredFeatures* windowMain::deferredFeatures()
 ReportSnapshot windowMain::snapshot() const
 {
     const SubscriptionTableModel& shown = listBox_subs->Model();
-    return {shown.Headings(), shown.Rows(), moneyText(book_.Totals().stillDue), moneyText(book_.Totals().dueNext),
+    return {shown.Headings(), shown.Rows(), totalText(book_.Totals().stillDue), totalText(book_.Totals().dueNext),
             toQDate(clock_.today())};
 }
 

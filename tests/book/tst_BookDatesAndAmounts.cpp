@@ -76,8 +76,9 @@ void TestBookDatesAndAmounts::exampleFileOnTheDay_data()
                                                      {"Electricity", "11/28/2026", "12/28/2026"},
                                                      {"Gym Membership", "12/30/2026", "01/06/2027"},
                                                      {"Renters Insurance", "10/05/2026", "01/05/2027"}}
-                                    << 395.70 << 488.94;
-    // Five payments still fall due in February; the 15th itself has begun.
+                                    << 478.20 << 387.44;
+    // Six payments still fall due in February, today's among them; Car Insurance, paid by
+    // hand on 1 March, is due next month.
     QTest::newRow("15 February 2027") << QDate(2027, 2, 15)
                                       << QList<Rolled>{{"Netflix", "01/18/2027", "02/18/2027"},
                                                        {"Home Internet", "01/15/2027", "02/15/2027"},
@@ -86,13 +87,13 @@ void TestBookDatesAndAmounts::exampleFileOnTheDay_data()
                                                        {"Amazon Prime", "01/22/2027", "01/22/2028"},
                                                        {"Gym Membership", "02/10/2027", "02/17/2027"},
                                                        {"Renters Insurance", "01/05/2027", "04/05/2027"}}
-                                      << 144.95 << 144.95;
+                                      << 222.45 << 872.35;
     QTest::newRow("13 December 2026") << QDate(2026, 12, 13)
                                       << QList<Rolled>{{"Netflix", "11/18/2026", "12/18/2026"},
                                                        {"Home Internet", "11/15/2026", "12/15/2026"},
                                                        {"Antivirus Renewal", "12/20/2025", "12/20/2026"},
                                                        {"Phone Bill", "11/10/2026", "12/10/2026"}}
-                                      << 334.14 << 480.69;
+                                      << 359.14 << 478.20;
 }
 
 void TestBookDatesAndAmounts::exampleFileOnTheDay()
@@ -110,8 +111,8 @@ void TestBookDatesAndAmounts::exampleFileOnTheDay()
         QCOMPARE(field(book, row.name, 6), row.lastPayment);
         QCOMPARE(field(book, row.name, 7), row.renewal);
     }
-    QCOMPARE(book.Totals().stillDue, stillDue);
-    QCOMPARE(book.Totals().dueNext, dueNext);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), stillDue);
+    QCOMPARE(Balances::AmountIn(book.Totals().dueNext, "$"), dueNext);
 }
 
 void TestBookDatesAndAmounts::theDaySurvivesShortMonths()
@@ -165,9 +166,9 @@ void TestBookDatesAndAmounts::everyCycleRollsAndCounts()
         QCOMPARE(field(book, row.name, 6), QString(row.lastPayment));
         QCOMPARE(field(book, row.name, 7), QString(row.renewal));
     }
-    // Each row counts once, on its renewal date, whatever its cycle.
-    QCOMPARE(book.Totals().stillDue, 180.0);
-    QCOMPARE(book.Totals().dueNext, 210.0);
+    // Each payment counts: the gym three times this month and four times in January.
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 30.0 + 20.0 + 90.0 + 60.0);
+    QCOMPARE(Balances::AmountIn(book.Totals().dueNext, "$"), 40.0 + 60.0 + 30.0);
 }
 
 void TestBookDatesAndAmounts::aSavedFileLoadsUnchanged_data()
@@ -203,8 +204,8 @@ void TestBookDatesAndAmounts::groupedAndAbsurdCosts()
                     record({"Huger", "Bill", "", "", "$1e308", "Monthly", "", "03/21/2024", "Yes"}),
                     record({"Trillion", "Bill", "", "", "$2,000,000,000,000.00", "Monthly", "", "03/22/2024", "Yes"}),
                     record({"Far", "Bill", "", "", "$1.00", "Monthly", "", "07/01/357915966", "Yes"})});
-    QCOMPARE(book.Totals().stillDue, 1249.99);
-    QVERIFY(std::isfinite(book.Totals().dueNext));
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 1249.99);
+    QVERIFY(std::isfinite(Balances::AmountIn(book.Totals().dueNext, "$")));
     QCOMPARE(texts(unreadable), (QStringList{"Huge", "Huger", "Trillion", "Far"}));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(QList<QStringList>)
@@ -34,6 +35,9 @@ class TestCsvReader : public QObject {
 private slots:
     void readsRecords_data();
     void readsRecords();
+    void storesDatesAsTheListWritesThem_data();
+    void storesDatesAsTheListWritesThem();
+    void listsEachRowWithADateKeptAsWritten();
     void reportsLinesThatCannotBeRead_data();
     void reportsLinesThatCannotBeRead();
     void refusesTextWithoutAHeader_data();
@@ -103,6 +107,57 @@ void TestCsvReader::readsRecords()
         found.append(RecordTexts(*record));
     QCOMPARE(found, records);
     QCOMPARE(spansText(read.unreadable), QString());
+}
+
+void TestCsvReader::storesDatesAsTheListWritesThem_data()
+{
+    QTest::addColumn<QByteArray>("field");  // as written in the file, in both date columns
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("two-digit year, as Calc saves it") << QByteArray("12/28/26") << "12/28/2026" << true;
+    QTest::newRow("two-digit year 00") << QByteArray("1/1/00") << "01/01/2000" << true;
+    QTest::newRow("two-digit year 99") << QByteArray("12/31/99") << "12/31/2099" << true;
+    QTest::newRow("one-digit month and day") << QByteArray("1/5/2027") << "01/05/2027" << true;
+    QTest::newRow("ISO") << QByteArray("2027-01-05") << "01/05/2027" << true;
+    QTest::newRow("blanks around") << QByteArray("\" 3/5/26\t\"") << "03/05/2026" << true;
+    QTest::newRow("leap day") << QByteArray("02/29/2028") << "02/29/2028" << true;
+    QTest::newRow("empty") << QByteArray("") << "" << true;
+    QTest::newRow("blanks only") << QByteArray("\"  \"") << "" << true;
+    QTest::newRow("no leap day") << QByteArray("02/29/27") << "02/29/27" << false;
+    QTest::newRow("month 13") << QByteArray("13/01/26") << "13/01/26" << false;
+    QTest::newRow("three-digit year") << QByteArray("12/28/126") << "12/28/126" << false;
+    QTest::newRow("year 0") << QByteArray("1/5/0000") << "1/5/0000" << false;
+    QTest::newRow("ISO year 0") << QByteArray("0000-01-05") << "0000-01-05" << false;
+    QTest::newRow("text") << QByteArray("soon") << "soon" << false;
+}
+
+void TestCsvReader::storesDatesAsTheListWritesThem()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, stored);
+    QFETCH(bool, readable);
+    const QByteArray csv = "Name,Last Payment Date,Auto Renews\r\nNetflix," + field + ',' + field + "\r\n";
+    const CsvReader::Outcome read = CsvReader::Read(csv.toStdString());
+    QCOMPARE(read.records.size(), std::size_t(1));
+    QCOMPARE(RecordTexts(*read.records.front()), (QStringList{"Netflix", "", "", "", "", "", stored, stored, ""}));
+    QCOMPARE(read.unreadableDates.size(), std::size_t(readable ? 0 : 1));
+}
+
+void TestCsvReader::listsEachRowWithADateKeptAsWritten()
+{
+    const CsvReader::Outcome read = CsvReader::Read("Name,Last Payment Date,Auto Renews\r\n"
+                                                    "Both,12/28/26,1/28/27\r\n"
+                                                    "Renewal,12/28/26,soon\r\n"
+                                                    "Payment,later,1/28/27\r\n"
+                                                    "Neither,later,soon\r\n"
+                                                    "Empty,,\r\n");
+    QStringList names;
+    for (const RecordPtr& record : read.unreadableDates) {
+        QVERIFY(std::find(read.records.begin(), read.records.end(), record) != read.records.end());
+        names.append(RecordTexts(*record).at(0));
+    }
+    QCOMPARE(names, (QStringList{"Renewal", "Payment", "Neither"}));
 }
 
 void TestCsvReader::reportsLinesThatCannotBeRead_data()

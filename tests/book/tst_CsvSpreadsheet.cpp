@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,6 +20,14 @@ constexpr int ConversionTimeoutMs = 240 * 1000;
 // 02/18/2024 for a date and writes it back as 02/18/24, drops the zeros of 0012 and computes
 // =1+1; as text every cell comes back as written.
 const QString ReadAsText = QStringLiteral("CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2/8/2/9/2");
+// As a user opens the file: Calc finds the type of each cell, and dates become date cells.
+const QString ReadDetectingTypes = QStringLiteral("CSV:44,34,76,1");
+
+// Calc's CSV export: the separator, double quotes, UTF-8, from line 1.
+QString calcCsv(char separator)
+{
+    return QStringLiteral("csv:Text - txt - csv (StarCalc):%1,34,76,1").arg(int(separator));
+}
 
 RecordPtr record(std::initializer_list<std::string_view> fields)
 {
@@ -43,6 +52,7 @@ private slots:
     void initTestCase();
     void comesBackFromCalc_data();
     void comesBackFromCalc();
+    void datesComeBackFromDateCells();
 
 private:
     // Runs soffice to convert `source` into `outdir`; the converted file's path.
@@ -51,6 +61,7 @@ private:
     QTemporaryDir directory;
     QString workbook;
     RecordList records;
+    QList<QStringList> readBack;  // the records as the list stores them
 };
 
 void TestCsvSpreadsheet::initTestCase()
@@ -62,6 +73,8 @@ void TestCsvSpreadsheet::initTestCase()
                        "02/18/2024", "03/18/2024", "No"}),
                record({"Netflix", "", "", "", "$15.49", "Annually", "", "0012", ""}),
                record({"=1+1", "-5", "TRUE", "1e5", "12:30", "Every 2 Weeks", "2024-01-02", "Hulu, Live", "Yes"})};
+    readBack = textsOf(records);
+    readBack[2][6] = "01/02/2024";  // the ISO date in the form the list stores
     const QString ours = directory.filePath("ours.csv");
     CsvWriter::WriteFile(ours, records);
     workbook = convert({"--infilter=" + ReadAsText}, ours, "xlsx", directory.filePath("workbook"));
@@ -78,13 +91,33 @@ void TestCsvSpreadsheet::comesBackFromCalc_data()
 void TestCsvSpreadsheet::comesBackFromCalc()
 {
     QFETCH(int, separator);
-    // Calc's CSV export: the separator, double quotes, UTF-8, from line 1.
-    const QString format = QStringLiteral("csv:Text - txt - csv (StarCalc):%1,34,76,1").arg(separator);
-    const QString fromCalc = convert({}, workbook, format, directory.filePath(QString::number(separator)));
+    const QString fromCalc =
+        convert({}, workbook, calcCsv(char(separator)), directory.filePath(QString::number(separator)));
     QVERIFY(!fromCalc.isEmpty());
     const CsvReader::Outcome read = CsvReader::ReadFile(fromCalc);
     QVERIFY(read.unreadable.empty());
-    QCOMPARE(textsOf(read.records), textsOf(records));
+    QCOMPARE(textsOf(read.records), readBack);
+}
+
+// Calc saves a date cell in the short US form, "12/28/26"; read back, it is the date written.
+void TestCsvSpreadsheet::datesComeBackFromDateCells()
+{
+    const RecordList dated{
+        record({"Netflix", "Streaming", "Browser", "Card", "$15.49", "Monthly", "12/28/2026", "01/28/2027", "No"}),
+        record({"Rent", "Bill", "Bank", "Card", "$900.00", "Monthly", "02/29/2028", "03/01/2099", "Yes"}),
+        record({"Water", "Bill", "City", "Card", "$46.75", "Annually", "", "01/05/2000", "Yes"})};
+    const QString ours = directory.filePath("dated.csv");
+    CsvWriter::WriteFile(ours, dated);
+    const QString fromCalc =
+        convert({"--infilter=" + ReadDetectingTypes}, ours, calcCsv(','), directory.filePath("detected"));
+    QVERIFY(!fromCalc.isEmpty());
+    QFile saved(fromCalc);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY2(saved.readAll().contains(",12/28/26,01/28/27,"), "Calc kept the dates as text");
+    const CsvReader::Outcome read = CsvReader::ReadFile(fromCalc);
+    QVERIFY(read.unreadable.empty());
+    QVERIFY(read.unreadableDates.empty());
+    QCOMPARE(textsOf(read.records), textsOf(dated));
 }
 
 QString TestCsvSpreadsheet::convert(const QStringList& options, const QString& source, const QString& format,
@@ -94,6 +127,10 @@ QString TestCsvSpreadsheet::convert(const QStringList& options, const QString& s
     const QString profile = QUrl::fromLocalFile(directory.filePath("profile")).toString();
     QProcess soffice;
     soffice.setProcessChannelMode(QProcess::MergedChannels);
+    // Calc reads and writes date cells in its locale's form; our files hold US dates.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "en_US.UTF-8");
+    soffice.setProcessEnvironment(environment);
     soffice.start(VANTRELL_SOFFICE, QStringList{"-env:UserInstallation=" + profile, "--headless", "--norestore"}
                                         + options + QStringList{"--convert-to", format, "--outdir", outdir, source});
     if (!soffice.waitForFinished(ConversionTimeoutMs)) {

@@ -72,8 +72,8 @@ void TestSubscriptionBook::loadRollTotalChangeAndSave()
     QCOMPARE(names(book), (QStringList{"Hulu", "Bill", "Office"}));
     QCOMPARE(book.SubsMasterData()[0]->field(7), std::string_view("04/05/2024"));
     QCOMPARE(book.SubsMasterData()[2]->field(7), std::string_view("03/09/2025"));  // yesterday's is past
-    QCOMPARE(book.Totals().stillDue, 20.00);
-    QCOMPARE(book.Totals().dueNext, 7.99);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 20.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().dueNext, "$"), 7.99);
     QVERIFY(book.UpdatedData());  // the dates moved
     QCOMPARE(book.FilePath(), path("subs.msd"));
 
@@ -86,7 +86,7 @@ void TestSubscriptionBook::loadRollTotalChangeAndSave()
     changed.setField(4, "$25.00");
     book.Replace(bill, changed);
     QCOMPARE(book.SubsMasterData()[1], bill);  // same record, same place
-    QCOMPARE(book.Totals().stillDue, 25.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 25.00);
     QVERIFY(book.UpdatedData());
 
     book.Save(path("out.msd"));
@@ -185,18 +185,18 @@ void TestSubscriptionBook::addRemoveAndReplaceSignalTheirRecord()
     QCOMPARE(appended.at(0).at(0).value<qsizetype>(), qsizetype(1));
     QCOMPARE(added->field(7), std::string_view("04/05/2024"));  // rolled like every other
     QVERIFY(book.UpdatedData());
-    QCOMPARE(book.Totals().stillDue, 5.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 5.00);
 
     book.Replace(kept, SubscriptionRecord{"Kept", "Bill", "", "", "$6.00", "Monthly", "", "03/20/2024", "Yes"});
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).value<RecordPtr>(), kept);
     QCOMPARE(kept->field(9), std::string_view("extra key"));  // keys beyond the nine stay
-    QCOMPARE(book.Totals().stillDue, 6.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 6.00);
 
     QVERIFY(book.Remove(kept));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(book.SubsMasterData(), RecordList{added});
-    QCOMPARE(book.Totals().stillDue, 0.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 0.00);
     QVERIFY(!book.Remove(kept));  // not there any more
 }
 
@@ -220,7 +220,7 @@ void TestSubscriptionBook::addAllAnnouncesOnceAndRemoveAllTakesThemBack()
     QCOMPARE(appended.at(0).at(1).value<qsizetype>(), qsizetype(2));
     QCOMPARE(names(book), (QStringList{"Hulu", "Bill", "Office", "Stale", "Costly"}));
     QCOMPARE(stale->field(7), std::string_view("04/05/2024"));  // rolled like every other
-    QCOMPARE(book.Totals().dueNext, 7.99 + 1.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().dueNext, "$"), 7.99 + 1.00);
     QVERIFY(book.UpdatedData());
     QCOMPARE(book.FilePath(), path("subs.msd"));
 
@@ -229,7 +229,7 @@ void TestSubscriptionBook::addAllAnnouncesOnceAndRemoveAllTakesThemBack()
     QVERIFY(book.RemoveAll({costly, stranger, stale}).empty());
     QCOMPARE(removed.size(), 2);
     QCOMPARE(book.SubsMasterData(), loaded);
-    QCOMPARE(book.Totals().dueNext, 7.99);
+    QCOMPARE(Balances::AmountIn(book.Totals().dueNext, "$"), 7.99);
 
     // Back again, the same records; the unreadable one is named again.
     QCOMPARE(texts(book.AddAll({stale, costly})), QStringList{"Costly"});
@@ -280,7 +280,7 @@ void TestSubscriptionBook::longFileReportsProgress()
     book.SetProgress([&passes] { ++passes; });
     book.Load(path("long.msd"));
     QCOMPARE(passes, 2);  // after each full thousand lines
-    QCOMPARE(book.Totals().stillDue, 2500.00);
+    QCOMPARE(Balances::AmountIn(book.Totals().stillDue, "$"), 2500.00);
     passes = 0;
     book.Save(path("copy.msd"));
     QCOMPARE(passes, 2);

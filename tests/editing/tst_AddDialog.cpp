@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // What a message can call a control by.
@@ -236,6 +238,9 @@ void TestAddDialog::returnsWhatWasEntered_data()
     QTest::newRow("grouped cost written without grouping")
         << "Laptop" << "$1,249.99" << 3 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
         << QStringList{"Laptop", "Shopping", "", "", "$1249.99", "-Choose-", today, today, "-Choose-"};
+    QTest::newRow("euros with a decimal comma keep their sign")
+        << "Radio" << "€9,99" << 0 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
+        << QStringList{"Radio", "-Choose-", "", "", "€9.99", "-Choose-", today, today, "-Choose-"};
     QTest::newRow("cost sign alone")
         << "Trial" << "$" << 0 << "" << 0 << 0 << QDate() << QDate() << Confirm::ReturnKey
         << QStringList{"Trial", "-Choose-", "", "", "$0.00", "-Choose-", today, today, "-Choose-"};
@@ -265,7 +270,11 @@ void TestAddDialog::returnsWhatWasEntered()
         QTest::keyClicks(dialog.input_name, name);
         if (!cost.isEmpty()) {
             dialog.input_cost->selectAll();
-            QTest::keyClicks(dialog.input_cost, cost);
+            // QTest types only ASCII; a currency sign beyond it arrives as pasted text.
+            if (std::all_of(cost.begin(), cost.end(), [](QChar c) { return c.unicode() < 128; }))
+                QTest::keyClicks(dialog.input_cost, cost);
+            else
+                dialog.input_cost->insert(cost);
         } else {
             QTest::keyClick(dialog.input_cost, Qt::Key_Backspace);
         }
@@ -328,7 +337,7 @@ void TestAddDialog::costNotAnAmountKeepsTheDialogOpen_data()
     QTest::newRow("letters after the number") << "Gym" << "12abc" << costMessage;
     QTest::newRow("beyond a trillion") << "Gym" << "$10,000,000,000,000" << costMessage;
     QTest::newRow("a cent beyond a trillion") << "Gym" << "1000000000000.01" << costMessage;
-    QTest::newRow("decimal comma") << "Gym" << "12,34" << costMessage;
+    QTest::newRow("decimal comma with one decimal") << "Gym" << "12,3" << costMessage;
     QTest::newRow("name is checked first") << " " << "12abc" << "Please enter subscription service name.";
 }
 

@@ -8,6 +8,7 @@
 #include "DueMark.h"
 #include "Fields.h"
 #include "Helpers.h"
+#include "PaymentSchedule.h"
 #include "RollForward.h"
 #include "SpendingFigures.h"
 #include "TextClip.h"
@@ -68,12 +69,20 @@ void readEveryField(const SubscriptionRecord& record, CalendarDate today)
         (void)TextClip::FirstCharacters(field, 5);
     }
     (void)DueMark::Of(record, today, 3).Describe();
+    if (const auto schedule = PaymentSchedule::Of(record)) {
+        // A renewal from today on is the schedule's next payment, and its payments come in order.
+        if (schedule->RenewsByItself() && !(schedule->Renewal() < today)
+            && schedule->NextPaymentFrom(today) != schedule->Renewal())
+            std::abort();
+        const auto dates = schedule->DatesBetween(today, today.addDays(400));
+        if (!std::is_sorted(dates.begin(), dates.end()) || dates.size() != schedule->CountBetween(today, today.addDays(400)))
+            std::abort();
+    }
     const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
     if (!cycle)
         return;
     try {
         (void)RollForward::MarkPaid(*cycle, record.field(Field::AutoRenews), record.field(Field::LastPaymentDate));
-        (void)RollForward::DayKept(record.field(Field::AutoRenews), record.field(Field::LastPaymentDate));
     } catch (const std::invalid_argument&) {
     }
 }
@@ -98,7 +107,7 @@ void ExerciseLedger(std::string_view bytes)
         if (RollForward::UpdateAll(rolled, Field::Count, today).changed)
             std::abort();
         saveAndReadBack(rolled);
-        (void)Balances::Calculate(rolled, {today, 0});
+        (void)Balances::Calculate(rolled, today);
         (void)SpendingFigures::Calculate(rolled, today);
         for (const RecordPtr& record : rolled)
             readEveryField(*record, today);

@@ -39,7 +39,7 @@ void TestDueMark::markAndWords_data()
     QTest::newRow("paid by hand, yesterday") << "12/12/2026" << "yes" << 3 << "Overdue since 12/12/2026";
     QTest::newRow("renewing by itself, passed") << "12/01/2026" << "No" << 3 << "";
     QTest::newRow("expires unchosen, passed") << "12/01/2026" << "-Choose-" << 3 << "";
-    QTest::newRow("two-digit year is the year 26") << "12/14/26" << "No" << 3 << "";
+    QTest::newRow("two-digit year is the year 26") << "12/14/26" << "Yes" << 3 << "Overdue since 12/14/0026";
     QTest::newRow("one-digit form") << "12/4/2026" << "Yes" << 3 << "Overdue since 12/04/2026";
     QTest::newRow("unreadable") << "soon" << "Yes" << 3 << "";
     QTest::newRow("empty") << "" << "Yes" << 3 << "";

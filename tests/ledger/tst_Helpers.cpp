@@ -47,8 +47,13 @@ void TestHelpers::readAmount_data()
     QTest::newRow("grouped negative") << "-1,000" << true << -1000.0;
     QTest::newRow("grouped with euro sign") << "€12,345.5" << true << 12345.5;
     QTest::newRow("groups not in threes") << "1,2,3" << false << 0.0;
-    QTest::newRow("decimal comma") << "12,34" << false << 0.0;
-    QTest::newRow("decimal comma after zero") << "0,123" << false << 0.0;
+    QTest::newRow("decimal comma") << "12,34" << true << 12.34;
+    QTest::newRow("decimal comma after zero") << "0,50" << true << 0.5;
+    QTest::newRow("decimal comma, negative, euro sign") << "€ -9,99" << true << -9.99;
+    QTest::newRow("decimal comma with one decimal") << "12,3" << false << 0.0;
+    QTest::newRow("decimal comma and a point") << "1.234,56" << false << 0.0;
+    QTest::newRow("decimal comma after grouping") << "1,234,56" << false << 0.0;
+    QTest::newRow("three digits after zero") << "0,123" << false << 0.0;
     QTest::newRow("group of four") << "1,2345" << false << 0.0;
     QTest::newRow("first group of four") << "1234,567" << false << 0.0;
     QTest::newRow("comma first") << ",123" << false << 0.0;
@@ -138,7 +143,12 @@ void TestHelpers::formatCost_data()
     QTest::newRow("plus sign") << "+3" << "$3.00";
     QTest::newRow("grouping is not written") << "$1,249.99" << "$1249.99";
     QTest::newRow("grouped without sign") << "1,249.99" << "$1249.99";
-    QTest::newRow("decimal comma") << "12,34" << "";
+    QTest::newRow("decimal comma") << "12,34" << "$12.34";
+    // The sign typed is the sign stored.
+    QTest::newRow("euro sign kept") << "€9,99" << "€9.99";
+    QTest::newRow("pound sign, blanks after it") << "£ 1,200" << "£1200.00";
+    QTest::newRow("rupee sign alone") << "₹" << "₹0.00";
+    QTest::newRow("sign after the number is no sign") << "9.99€" << "";
 }
 
 void TestHelpers::formatCost()

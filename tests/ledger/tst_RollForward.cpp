@@ -27,8 +27,6 @@ private slots:
     void updateByCycle();
     void markPaid_data();
     void markPaid();
-    void dayKept_data();
-    void dayKept();
     void unreadableTextThrows_data();
     void unreadableTextThrows();
 
@@ -38,6 +36,7 @@ private slots:
     void updateAllSkipsUnreadableRowsAndRollsTheRest();
     void updateAllPadsToColumnCount();
     void updateAllOnEmptyList();
+    void monthEndSurvivesAYearOfPasses_data();
     void monthEndSurvivesAYearOfPasses();
 };
 
@@ -139,7 +138,6 @@ void TestRollForward::updateMonthly_data()
     QTest::newRow("30th back after February") << QDate(2025, 3, 10) << "02/28/2025" << "01/30/2025" << "03/30/2025" << "02/28/2025";
     QTest::newRow("31st back after leap February") << TenthOfMarch << "02/29/2024" << "01/31/2024" << "03/31/2024" << "02/29/2024";
     QTest::newRow("cut renewal ahead keeps its day") << QDate(2025, 2, 10) << "02/28/2025" << "01/31/2025" << "02/28/2025" << "01/31/2025";
-    QTest::newRow("written day the month lacks") << QDate(2025, 3, 5) << "02/30/2025" << none << "03/30/2025" << "02/28/2025";
     QTest::newRow("true 28th stays the 28th") << QDate(2025, 3, 10) << "02/28/2025" << "01/28/2025" << "03/28/2025" << "02/28/2025";
     QTest::newRow("true 30th stays the 30th") << QDate(2025, 5, 10) << "04/30/2025" << "03/30/2025" << "05/30/2025" << "04/30/2025";
     QTest::newRow("28th of leap February is no month end") << TenthOfMarch << "02/28/2024" << "01/31/2024" << "03/28/2024" << "02/28/2024";
@@ -181,7 +179,7 @@ void TestRollForward::updateAnnually_data()
     QTest::newRow("leap day, next leap year") << QDate(2028, 1, 10) << "02/29/2024" << none << "02/29/2028" << "02/28/2027";
     QTest::newRow("leap day ahead, common year before") << QDate(2024, 2, 1) << "02/29/2024" << none << "02/29/2024" << "02/28/2023";
     QTest::newRow("2000 has a leap day") << QDate(2000, 2, 1) << "02/29/2000" << none << "02/29/2000" << "02/28/1999";
-    QTest::newRow("2100 has none") << QDate(2100, 2, 1) << "02/29/2100" << none << "02/28/2100" << "02/28/2099";
+    QTest::newRow("2100 has none") << QDate(2100, 2, 1) << "02/28/2100" << "02/29/2096" << "02/28/2100" << "02/28/2099";
     QTest::newRow("cut leap day, common year") << QDate(2026, 1, 10) << "02/28/2025" << "02/29/2024" << "02/28/2026" << "02/28/2025";
     QTest::newRow("cut leap day, leap year") << QDate(2027, 12, 1) << "02/28/2025" << "02/29/2024" << "02/29/2028" << "02/28/2027";
     QTest::newRow("true 28 February stays the 28th") << QDate(2027, 12, 1) << "02/28/2025" << "02/28/2024" << "02/28/2028" << "02/28/2027";
@@ -208,6 +206,11 @@ void TestRollForward::updateByCycle_data()
     QTest::newRow("quarterly two years behind") << "Quarterly" << newYear << "10/05/2022" << "" << "01/05/2025" << "10/05/2024";
     QTest::newRow("every 6 months across the year turn") << "Every 6 Months" << newYear << "08/31/2024" << "02/29/2024" << "02/28/2025" << "08/31/2024";
     QTest::newRow("every 6 months keeps the 31st") << "Every 6 Months" << QDate(2025, 3, 1) << "02/28/2025" << "08/31/2024" << "08/31/2025" << "02/28/2025";
+    // Both stored dates month ends: the month's last day, though neither remembers the 31st.
+    QTest::newRow("quarterly month ends come back to the 31st") << "Quarterly" << QDate(2025, 3, 1) << "02/28/2025" << "11/30/2024" << "05/31/2025" << "02/28/2025";
+    QTest::newRow("quarterly month ends, leap February") << "Quarterly" << QDate(2028, 3, 1) << "02/29/2028" << "11/30/2027" << "05/31/2028" << "02/29/2028";
+    QTest::newRow("monthly month ends after April") << "Monthly" << QDate(2025, 5, 10) << "04/30/2025" << "03/31/2025" << "05/31/2025" << "04/30/2025";
+    QTest::newRow("every 6 months month ends") << "Every 6 Months" << QDate(2026, 3, 1) << "02/28/2026" << "08/31/2025" << "08/31/2026" << "02/28/2026";
 }
 
 void TestRollForward::updateByCycle()
@@ -259,39 +262,6 @@ void TestRollForward::markPaid()
     QCOMPARE(QString::fromStdString(paid.lastPayment), expectedLastPayment);
 }
 
-void TestRollForward::dayKept_data()
-{
-    QTest::addColumn<QString>("renewal");
-    QTest::addColumn<QString>("lastPayment");
-    QTest::addColumn<int>("day");  // 0: the renewal cannot be read
-    QTest::newRow("mid-month") << "03/18/2025" << "02/18/2025" << 18;
-    QTest::newRow("the 31st") << "01/31/2025" << "12/31/2024" << 31;
-    QTest::newRow("cut to February, 31st remembered") << "02/28/2025" << "01/31/2025" << 31;
-    QTest::newRow("cut to leap February, 30th remembered") << "02/29/2024" << "01/30/2024" << 30;
-    QTest::newRow("cut to April, 31st remembered") << "04/30/2025" << "03/31/2025" << 31;
-    QTest::newRow("true 30th of April") << "04/30/2025" << "03/30/2025" << 30;
-    QTest::newRow("true 28th of February") << "02/28/2025" << "01/28/2025" << 28;
-    QTest::newRow("28th of leap February is no month end") << "02/28/2024" << "01/31/2024" << 28;
-    QTest::newRow("mid-month ignores the last payment") << "02/27/2025" << "01/31/2025" << 27;
-    QTest::newRow("29 February, annual") << "02/28/2025" << "02/29/2024" << 29;
-    QTest::newRow("unreadable last payment lends nothing") << "02/28/2025" << "01/xx/2025" << 28;
-    QTest::newRow("no last payment") << "04/30/2025" << "" << 30;
-    QTest::newRow("written day the month lacks") << "02/30/2025" << "" << 30;
-    QTest::newRow("unreadable renewal") << "02/xx/2025" << "01/31/2025" << 0;
-    QTest::newRow("renewal of four parts") << "02/28/2025/1" << "01/31/2025" << 0;
-}
-
-void TestRollForward::dayKept()
-{
-    QFETCH(QString, renewal);
-    QFETCH(QString, lastPayment);
-    QFETCH(int, day);
-    if (day == 0)
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, RollForward::DayKept(renewal.toStdString(), lastPayment.toStdString()));
-    else
-        QCOMPARE(RollForward::DayKept(renewal.toStdString(), lastPayment.toStdString()), day);
-}
-
 void TestRollForward::unreadableTextThrows_data()
 {
     QTest::addColumn<QString>("rule");
@@ -311,6 +281,7 @@ void TestRollForward::unreadableTextThrows_data()
         row("month 13") << rule << TenthOfMarch << "13/09/2024" << "";
         row("day 0") << rule << TenthOfMarch << "03/00/2024" << "";
         row("day 32") << rule << TenthOfMarch << "03/32/2024" << "";
+        row("day the month lacks") << rule << TenthOfMarch << "02/30/2024" << "";
         row("year 0") << rule << TenthOfMarch << "03/09/0" << "";
         row("year 10000") << rule << TenthOfMarch << "03/09/10000" << "";
     }
@@ -367,7 +338,7 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows_data()
     QTest::newRow("unknown cycle left alone") << "Fortnightly" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
     QTest::newRow("weekly rolled") << "Weekly" << "No" << "02/26/2024" << "03/04/2024" << "03/04/2024" << "03/11/2024" << true;
     QTest::newRow("every 2 weeks rolled") << "Every 2 Weeks" << "No" << "02/05/2024" << "02/19/2024" << "03/04/2024" << "03/18/2024" << true;
-    QTest::newRow("quarterly rolled") << "quarterly" << "No" << "11/30/2023" << "02/29/2024" << "02/29/2024" << "05/30/2024" << true;
+    QTest::newRow("quarterly month ends rolled") << "quarterly" << "No" << "11/30/2023" << "02/29/2024" << "02/29/2024" << "05/31/2024" << true;
     QTest::newRow("every 6 months rolled") << "Every 6 Months" << "No" << "03/09/2023" << "09/09/2023" << "03/09/2024" << "09/09/2024" << true;
     QTest::newRow("unread when expiring") << "Annually" << "Yes" << "" << "2024-03-09" << "" << "2024-03-09" << false;
 }
@@ -474,21 +445,32 @@ void TestRollForward::updateAllOnEmptyList()
     QVERIFY(records.empty());
 }
 
+void TestRollForward::monthEndSurvivesAYearOfPasses_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<int>("months");
+    QTest::newRow("monthly") << "Monthly" << 1;
+    QTest::newRow("quarterly") << "Quarterly" << 3;
+    QTest::newRow("every 6 months") << "Every 6 Months" << 6;
+}
+
 void TestRollForward::monthEndSurvivesAYearOfPasses()
 {
-    // Opened on the 1st of every month: a subscription taken on the 31st stays on each
-    // month's last day instead of settling on the 28th after February.
-    RecordList records{subscription("Gym", "$30.00", "Monthly", "12/31/2024", "01/31/2025", "No")};
-    QDate today(2025, 2, 1);
-    for (int pass = 0; pass < 13; ++pass, today = today.addMonths(1)) {
-        const QDate lastOfMonth(today.year(), today.month(), today.daysInMonth());
-        const QDate lastOfMonthBefore = today.addMonths(-1);
-        const auto outcome = RollForward::UpdateAll(records, NineColumns, day(today));
+    // Opened on the 1st of every due month, the stored texts alone carrying the day from one
+    // pass to the next: a subscription taken on the 31st stays on each month's last day
+    // instead of settling on the 28th or 30th after a short month.
+    QFETCH(QString, cycle);
+    QFETCH(int, months);
+    auto lastOf = [](QDate month) { return QDate(month.year(), month.month(), month.daysInMonth()); };
+    QDate due = lastOf(QDate(2024, 12, 1).addMonths(months));
+    RecordList records{subscription("Gym", "$30.00", cycle.toStdString(), "12/31/2024",
+                                    due.toString("MM/dd/yyyy").toStdString(), "No")};
+    for (int pass = 0; pass < 12; ++pass) {
+        const auto outcome = RollForward::UpdateAll(records, NineColumns, day(due.addDays(1)));
         QVERIFY(outcome.changed);
-        QCOMPARE(text(records.front()->field(7)), lastOfMonth.toString("MM/dd/yyyy"));
-        QCOMPARE(text(records.front()->field(6)),
-                 QDate(lastOfMonthBefore.year(), lastOfMonthBefore.month(), lastOfMonthBefore.daysInMonth())
-                     .toString("MM/dd/yyyy"));
+        QCOMPARE(text(records.front()->field(6)), due.toString("MM/dd/yyyy"));
+        due = lastOf(due.addDays(1).addMonths(months - 1));
+        QCOMPARE(text(records.front()->field(7)), due.toString("MM/dd/yyyy"));
     }
 }
 

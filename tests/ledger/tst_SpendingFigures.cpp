@@ -152,7 +152,9 @@ void TestSpendingFigures::handPaidYearlyCostIsItsPaymentInTheTwelveMonths_data()
     QTest::addColumn<double>("yearlyCost");  // of a $84.20 payment
 
     QTest::newRow("by hand, this month") << "Monthly" << "12/28/2026" << "Yes" << 84.20;
-    QTest::newRow("by hand, overdue this month") << "Monthly" << "12/01/2026" << "Yes" << 84.20;
+    // The coming twelve months start today, as "Still due this month" does.
+    QTest::newRow("by hand, overdue this month") << "Monthly" << "12/01/2026" << "Yes" << 0.0;
+    QTest::newRow("by hand, today") << "Monthly" << "12/13/2026" << "Yes" << 84.20;
     QTest::newRow("by hand, the twelfth month") << "Weekly" << "11/30/2027" << "Yes" << 84.20;
     QTest::newRow("by hand, overdue from last month") << "Monthly" << "11/28/2026" << "Yes" << 0.0;
     QTest::newRow("by hand, after the twelve months") << "Annually" << "12/01/2027" << "Yes" << 0.0;
@@ -208,7 +210,8 @@ void TestSpendingFigures::emptyList()
 // renewing monthly 15.49 + 11.99 + 11.99 + 65.00 + 9.99 + 82.99 = 197.45; yearly 139.99 +
 // 129.99 + 139.00 + 39.99 = 448.97; weekly 12.50 x 52 = 650; quarterly 45 x 4 = 180. A year:
 // 197.45 x 12 + 448.97 + 650 + 180 = 3648.37, a month 304.03. Paid by hand: electricity 84.20
-// (28 Dec), phone 35.00 (10 Dec), water 46.75 (9 Jan), car insurance 612.40 (1 Mar).
+// (28 Dec), phone 35.00 (10 Dec, before today, so in no month), water 46.75 (9 Jan), car
+// insurance 612.40 (1 Mar).
 void TestSpendingFigures::exampleFile()
 {
     QFile file(QStringLiteral(VANTRELL_EXAMPLE_FILE));
@@ -231,7 +234,7 @@ void TestSpendingFigures::exampleFile()
     // Every month: the six monthly ones (197.45), the gym 3, 4 or 5 times, the quarterly
     // insurance in January, April, July and October, and the yearly and hand-paid ones.
     const SpendingForecast& forecast = figures.forecast;
-    const QList<double> months{197.45 + 39.99 + 3 * 12.5 + 84.20 + 35.00,
+    const QList<double> months{197.45 + 39.99 + 3 * 12.5 + 84.20,
                                197.45 + 139.00 + 4 * 12.5 + 45 + 46.75,
                                197.45 + 139.99 + 4 * 12.5,
                                197.45 + 5 * 12.5 + 612.40,
@@ -252,20 +255,20 @@ void TestSpendingFigures::exampleFile()
         QCOMPARE(cents(forecast.MonthTotal(month)), cents(months[month]));
         total += months[month];
     }
-    QCOMPARE(cents(forecast.Total()), 440172);
-    QCOMPARE(cents(total), 440172);
+    QCOMPARE(cents(forecast.Total()), 436672);
+    QCOMPARE(cents(total), 436672);
     QCOMPARE(forecast.Types(), (std::vector<std::string>{"Bill", "Streaming", "Software Service", "Shopping",
                                                          "Application Service", "Updates Service"}));
 
-    // Yearly costs, 4426.72 in all: the renewing 3648.37 and the hand-paid 778.35.
+    // Yearly costs, 4391.72 in all: the renewing 3648.37 and the hand-paid 743.35.
     QCOMPARE(groupTexts(figures.byType),
-             (QStringList{"Bill 2388.35 53.95%", "Streaming 1465.63 33.11%", "Software Service 273.87 6.19%",
-                          "Shopping 139.00 3.14%", "Application Service 119.88 2.71%",
-                          "Updates Service 39.99 0.90%"}));
+             (QStringList{"Bill 2353.35 53.59%", "Streaming 1465.63 33.37%", "Software Service 273.87 6.24%",
+                          "Shopping 139.00 3.17%", "Application Service 119.88 2.73%",
+                          "Updates Service 39.99 0.91%"}));
     QCOMPARE(groupTexts(figures.byGateway),
-             (QStringList{"Google 1115.76 25.21%", "Credit Card 1067.27 24.11%", "Bank Account 910.95 20.58%",
-                          "Debit Card 650.00 14.68%", "Paypal 323.86 7.32%", "Bank Transfer 215.00 4.86%",
-                          "Apple 143.88 3.25%"}));
+             (QStringList{"Google 1115.76 25.41%", "Credit Card 1067.27 24.30%", "Bank Account 910.95 20.74%",
+                          "Debit Card 650.00 14.80%", "Paypal 323.86 7.37%", "Bank Transfer 180.00 4.10%",
+                          "Apple 143.88 3.28%"}));
     QCOMPARE(subscriptionTexts(figures.subscriptions).mid(0, 8),
              (QStringList{"YouTube TV 995.88", "Home Internet 780.00", "Gym Membership 650.00",
                           "Car Insurance 612.40", "Netflix 185.88", "Renters Insurance 180.00",

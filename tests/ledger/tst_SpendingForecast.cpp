@@ -165,7 +165,9 @@ void TestSpendingForecast::paymentsPerMonth()
 void TestSpendingForecast::monthsStartWithTodaysAndTurnTheYear()
 {
     const SpendingForecast forecast({}, {2026, 11, 20});
-    QCOMPARE(toQDate(forecast.First()), QDate(2026, 11, 1));
+    // Today's month counts from today.
+    QCOMPARE(toQDate(forecast.First()), QDate(2026, 11, 20));
+    QCOMPARE(toQDate(forecast.MonthStart(0)), QDate(2026, 11, 1));
     QCOMPARE(toQDate(forecast.MonthStart(1)), QDate(2026, 12, 1));
     QCOMPARE(toQDate(forecast.MonthStart(2)), QDate(2027, 1, 1));
     QCOMPARE(toQDate(forecast.MonthStart(11)), QDate(2027, 10, 1));
@@ -219,9 +221,9 @@ void TestSpendingForecast::readingLeavesOutWhatItCannotPlace_data()
     QTest::newRow("renewal in words") << "$1.00" << "Monthly" << "soon" << "No" << false << 0.0;
     QTest::newRow("blank renewal") << "$1.00" << "Monthly" << "" << "Yes" << false << 0.0;
     QTest::newRow("a day the month lacks") << "$1.00" << "Monthly" << "02/30/2027" << "Yes" << false << 0.0;
-    // The roll-forward cannot read it either, so it cannot keep its day.
+    // No figure reads it, however it is paid.
     QTest::newRow("renewing, a fourth part") << "$1.00" << "Monthly" << "12/18/2026/x" << "No" << false << 0.0;
-    QTest::newRow("paid by hand, a fourth part") << "$1.00" << "Monthly" << "12/18/2026/x" << "Yes" << true << 1.0;
+    QTest::newRow("paid by hand, a fourth part") << "$1.00" << "Monthly" << "12/18/2026/x" << "Yes" << false << 0.0;
 }
 
 void TestSpendingForecast::readingLeavesOutWhatItCannotPlace()

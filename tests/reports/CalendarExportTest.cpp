@@ -1,9 +1,9 @@
 #include "../support/TestFiles.h"
 #include "CalendarExport.h"
-#include "DateText.h"
 #include "Fields.h"
 #include "LibicalCalendar.h"
 #include "PythonCalendar.h"
+#include "PaymentSchedule.h"
 #include "RollForward.h"
 #include "SafeWrite.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 // 20 December 2024, 09:30 on this machine's clock.
 const LocalDateTime Now{{2024, 12, 20}, 9 * 3600 + 30 * 60};
-constexpr int Occurrences = 48;
+constexpr int Occurrences = 110;  // a weekly payment's 24 months and a few more
 constexpr qint64 ThreeDaysBefore = -3 * 24 * 3600;
 
 enum class Reader { Libical, Python };
@@ -77,6 +77,8 @@ QList<Renewal> Renewals()
          "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=15", {{2024, 11, 15}, {2025, 2, 15}, {2025, 5, 15}, {2025, 8, 15}}},
         {"quarterly on the 31st", "Quarterly", "08/31/2024", "11/30/2024", "No", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1",
          {{2024, 11, 30}, {2025, 2, 28}, {2025, 5, 31}, {2025, 8, 31}, {2025, 11, 30}}},
+        {"quarterly month ends, the 31st kept", "Quarterly", "11/30/2024", "02/28/2025", "No",
+         "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1", {{2025, 2, 28}, {2025, 5, 31}, {2025, 8, 31}, {2025, 11, 30}}},
         {"every 6 months on the 31st", "Every 6 Months", "02/29/2024", "08/31/2024", "No",
          "FREQ=MONTHLY;INTERVAL=6;BYMONTHDAY=-1", {{2024, 8, 31}, {2025, 2, 28}, {2025, 8, 31}, {2026, 2, 28}}},
         {"annually", "Annually", "03/18/2024", "03/18/2025", "No", "FREQ=YEARLY",
@@ -101,7 +103,6 @@ QList<Renewal> Renewals()
         {"expiry blank", "Monthly", "02/18/2025", "03/18/2025", "", "", {{2025, 3, 18}}},
         {"cycle unchosen", "-Choose-", "02/18/2025", "03/18/2025", "No", "", {{2025, 3, 18}}},
         {"cycle unknown", "Fortnightly", "02/18/2025", "03/18/2025", "No", "", {{2025, 3, 18}}},
-        {"renewal of four parts", "Monthly", "02/18/2025", "03/18/2025/1", "No", "", {{2025, 3, 18}}},
     };
 }
 
@@ -116,21 +117,16 @@ QString SummaryOf(const Renewal& renewal)
     return QString::fromUtf8(renewal.name) + " $9.99";
 }
 
-// The dates the roll-forward moves the stored renewal to when the program is opened the day
-// after each one. (Paying cycle after cycle instead can lose a remembered day: the last
-// payment keeps only the previous, already cut, day.)
-QList<QDate> RolledDates(const Renewal& renewal, int count)
+// The payment dates of the row's schedule in the 24 months from its renewal.
+QList<QDate> ScheduledDates(const Renewal& renewal)
 {
-    const BillingCycle cycle = *BillingCycle::Read(renewal.cycle);
-    QList<QDate> rolled;
-    CalendarDate today = *DateText::Read(renewal.renewal, true);
-    while (rolled.size() < count) {
-        const auto dates = RollForward::Update(cycle, renewal.renewal, renewal.lastPayment, today);
-        const CalendarDate next = *DateText::Read(dates.renewal, true);
-        rolled.append(QDate(next.year, next.month, next.day));
-        today = next.addDays(1);
-    }
-    return rolled;
+    const auto schedule = PaymentSchedule::Of(*RecordOf(renewal));
+    const QDate first(schedule->Renewal().year, schedule->Renewal().month, schedule->Renewal().day);
+    const QDate last = first.addMonths(24);
+    QList<QDate> dates;
+    for (const CalendarDate& date : schedule->DatesBetween(schedule->Renewal(), {last.year(), last.month(), last.day()}))
+        dates.append(QDate(date.year, date.month, date.day));
+    return dates;
 }
 
 void AddReaderRows(const std::function<void(const char* reader, Reader)>& add)
@@ -173,8 +169,8 @@ private slots:
     void calendarHoldsStampedAllDayEvents();
     void eventsFallOnTheRenewalDates_data();
     void eventsFallOnTheRenewalDates();
-    void eventsFollowTheRollForwardForYears_data();
-    void eventsFollowTheRollForwardForYears();
+    void eventsFollowTheScheduleFor24Months_data();
+    void eventsFollowTheScheduleFor24Months();
     void eventTexts_data();
     void eventTexts();
     void uidsSurviveAnotherExport();
@@ -260,25 +256,27 @@ void CalendarExportTest::eventsFallOnTheRenewalDates()
         QCOMPARE(event.occurrences.mid(0, first.size()), first);
 }
 
-void CalendarExportTest::eventsFollowTheRollForwardForYears_data()
+void CalendarExportTest::eventsFollowTheScheduleFor24Months_data()
 {
     QTest::addColumn<Reader>("reader");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QList<QDate>>("dates");
     AddReaderRows([](const char* name, Reader reader) {
         for (const Renewal& renewal : Renewals())
-            if (*renewal.rule)
-                QTest::addRow("%s: %s", name, renewal.name)
-                    << reader << SummaryOf(renewal) << RolledDates(renewal, Occurrences);
+            QTest::addRow("%s: %s", name, renewal.name) << reader << SummaryOf(renewal) << ScheduledDates(renewal);
     });
 }
 
-void CalendarExportTest::eventsFollowTheRollForwardForYears()
+void CalendarExportTest::eventsFollowTheScheduleFor24Months()
 {
     QFETCH(Reader, reader);
     QFETCH(QString, summary);
     QFETCH(QList<QDate>, dates);
-    QCOMPARE(renewals_.value(reader).Event(summary).occurrences, dates);
+    const QList<QDate> occurrences = renewals_.value(reader).Event(summary).occurrences;
+    QVERIFY2(occurrences.size() >= dates.size(), "the reader expanded too few dates");
+    QCOMPARE(occurrences.mid(0, dates.size()), dates);
+    if (occurrences.size() > dates.size())
+        QVERIFY(occurrences[dates.size()] > dates.constFirst().addMonths(24));
 }
 
 void CalendarExportTest::eventTexts_data()
@@ -388,6 +386,7 @@ void CalendarExportTest::unreadableRenewalsAreLeftOut_data()
     QTest::newRow("no year") << "03/18";
     QTest::newRow("month 13") << "13/18/2025";
     QTest::newRow("day the month lacks") << "02/30/2025";
+    QTest::newRow("a fourth part") << "03/18/2025/1";
     QTest::newRow("year 10000") << "03/18/10000";
 }
 

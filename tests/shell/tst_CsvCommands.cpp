@@ -67,6 +67,8 @@ private slots:
     void refusedImportChangesNothing();
     void namesTheLinesThatCannotBeRead_data();
     void namesTheLinesThatCannotBeRead();
+    void namesTheRowsWhoseDatesCannotBeRead_data();
+    void namesTheRowsWhoseDatesCannotBeRead();
     void cancelledImportChangesNothing();
 
 private:
@@ -269,6 +271,40 @@ void TestCsvCommands::namesTheLinesThatCannotBeRead()
     QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(6));
     QVERIFY(!window->Book().UpdatedData());
     QVERIFY(!window->Actions().undo->isEnabled());
+}
+
+void TestCsvCommands::namesTheRowsWhoseDatesCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("rows");  // after the header and Gym, whose dates are read
+    QTest::addColumn<QString>("message");  // after "N subscriptions were imported from …."
+    const QString intro = "\n\nThe dates of these rows could not be read and were kept as written: ";
+    QByteArray thirteen;
+    for (int row = 1; row <= 13; ++row)
+        thirteen += "Plan " + QByteArray::number(row) + ",soon,\r\n";
+    QTest::newRow("every date read") << QByteArray("Water,,2027-01-05\r\n") << "";
+    QTest::newRow("two rows") << QByteArray("Netflix,soon,\r\nWater,,2027-01-05\r\nRent,,02/29/27\r\n")
+                              << intro + "Netflix, Rent.";
+    QTest::newRow("no name") << QByteArray(" ,12/28/126,\r\n") << intro + "(no name).";
+    QTest::newRow("more than ten") << thirteen
+                                   << intro + "Plan 1, Plan 2, Plan 3, Plan 4, Plan 5, Plan 6, Plan 7, Plan 8, "
+                                              "Plan 9, Plan 10 and 3 more.";
+    QTest::newRow("after the lines that cannot be read")
+        << QByteArray("Netflix,soon,\r\n\"Broken\"x,,\r\n") << "\n\nLine 4 could not be read." + intro + "Netflix.";
+}
+
+void TestCsvCommands::namesTheRowsWhoseDatesCannotBeRead()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, message);
+    load(0);
+    TestFiles::Write(path("dates.csv"), "Name,Last Payment Date,Auto Renews\r\nGym,12/28/26,1/28/27\r\n" + rows);
+    importFile("dates.csv");
+    const RecordList after = window->Book().SubsMasterData();
+    QVERIFY(!prompts.messages.isEmpty());
+    QCOMPARE(prompts.messages.constLast(), QString("%1 subscriptions were imported from %2.%3")
+                                               .arg(after.size() - 6)
+                                               .arg(shown("dates.csv"), message));
+    QCOMPARE(nineFields(*after.at(6)), (QStringList{"Gym", "", "", "", "", "", "12/28/2026", "01/28/2027", ""}));
 }
 
 void TestCsvCommands::cancelledImportChangesNothing()

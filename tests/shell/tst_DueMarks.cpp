@@ -173,7 +173,7 @@ void TestDueMarks::markAsPaidMovesOneCycleAndUndoes()
     QFETCH(QStringList, after);
     const RecordPtr record = window->listBox_subs->Model().Record(rowNamed(name));
     QCOMPARE(Fields(*record), before);
-    const double stillDue = window->Book().Totals().stillDue;
+    const QString stillDue = window->txtStillDue->text();
 
     window->show();
     window->activateWindow();
@@ -188,7 +188,7 @@ void TestDueMarks::markAsPaidMovesOneCycleAndUndoes()
 
     window->Actions().undo->trigger();
     QCOMPARE(Fields(*record), before);
-    QCOMPARE(window->Book().Totals().stillDue, stillDue);
+    QCOMPARE(window->txtStillDue->text(), stillDue);
     window->Actions().redo->trigger();
     QCOMPARE(Fields(*record), after);
 }

@@ -186,7 +186,8 @@ void TestSpendingWindow::figuresOfTheExampleFile()
     spending->tableSubscriptions->sortByColumn(0, Qt::AscendingOrder);
     QCOMPARE(column(*spending->tableSubscriptions, 0, 2), (QStringList{"Adobe Lightroom", "Amazon Prime"}));
     spending->tableSubscriptions->sortByColumn(3, Qt::AscendingOrder);
-    QCOMPARE(column(*spending->tableSubscriptions, 3, 1), QStringList{"$35.00"});
+    // The phone bill paid by hand on 10 December is no longer ahead.
+    QCOMPARE(column(*spending->tableSubscriptions, 3, 1), QStringList{"$0.00"});
 }
 
 void TestSpendingWindow::breakdownSwitchesBetweenTypeAndGateway()
@@ -199,8 +200,8 @@ void TestSpendingWindow::breakdownSwitchesBetweenTypeAndGateway()
     QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), QString("Type"));
     QCOMPARE(column(table, 0, 6), (QStringList{"Bill", "Streaming", "Software Service", "Shopping",
                                                "Application Service", "Updates Service"}));
-    QCOMPARE(column(table, 1, 2), (QStringList{"$2,388.35", "$1,465.63"}));
-    QCOMPARE(column(table, 2, 2), (QStringList{"54.0%", "33.1%"}));
+    QCOMPARE(column(table, 1, 2), (QStringList{"$2,353.35", "$1,465.63"}));
+    QCOMPARE(column(table, 2, 2), (QStringList{"53.6%", "33.4%"}));
     QCOMPARE(breakdown.Donut()->Series()->count(), 6);
     QCOMPARE(breakdown.Donut()->Series()->slices().front()->label(), QString("Bill"));
     // The table names the slices by their colours.
@@ -212,9 +213,9 @@ void TestSpendingWindow::breakdownSwitchesBetweenTypeAndGateway()
     QCOMPARE(column(table, 0, 3), (QStringList{"Google", "Credit Card", "Bank Account"}));
     QCOMPARE(breakdown.Donut()->Series()->count(), 7);
 
-    // The shares are sorted as numbers, not as texts ("3.3%" after "14.7%").
+    // The shares are sorted as numbers, not as texts ("3.3%" after "14.8%").
     table.sortByColumn(2, Qt::AscendingOrder);
-    QCOMPARE(column(table, 2, 3), (QStringList{"3.3%", "4.9%", "7.3%"}));
+    QCOMPARE(column(table, 2, 3), (QStringList{"3.3%", "4.1%", "7.4%"}));
 }
 
 void TestSpendingWindow::followsTheListLive()
@@ -257,7 +258,7 @@ void TestSpendingWindow::chartBarsAddUpToTheForecast()
     for (int month = 0; month < SpendingForecast::Months; ++month)
         expected.append(std::llround(forecast.MonthTotal(month) * 100));
     QCOMPARE(barCents(series), expected);
-    QCOMPARE(expected.front(), 39414);  // December, by hand: 197.45 + 39.99 + 37.50 + 84.20 + 35.00
+    QCOMPARE(expected.front(), 35914);  // December from today, by hand: 197.45 + 39.99 + 37.50 + 84.20
     QStringList labels;
     for (QBarSet* set : series.barSets())
         labels.append(set->label());

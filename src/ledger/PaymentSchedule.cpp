@@ -1,0 +1,165 @@
+#include "PaymentSchedule.h"
+
+#include "DateText.h"
+#include "Fields.h"
+
+#include <algorithm>
+
+namespace {
+
+int monthIndex(const CalendarDate& date)
+{
+    return date.year * 12 + date.month - 1;
+}
+
+// A stored last payment with the day its text names: "02/30/2025" is 28 February, yet its
+// day is the 30th, and that is the day to keep in longer months.
+struct StoredDate {
+    CalendarDate date;
+    int day = 1;
+};
+
+std::optional<StoredDate> readLastPayment(std::string_view text)
+{
+    const DateText::Parts parts = DateText::Split(text);
+    if (parts.count != 3)
+        return std::nullopt;
+    const auto date = DateText::Read(text, true);
+    if (!date)
+        return std::nullopt;
+    return StoredDate{*date, *DateText::WholeNumber(parts.part[1])};
+}
+
+bool isMonthEnd(const CalendarDate& date)
+{
+    return date.day == CalendarDate::daysInMonth(date.year, date.month);
+}
+
+constexpr int MonthEnd = 31;
+
+int dayKeptFor(const CalendarDate& renewal, std::string_view lastPaymentText, const std::optional<BillingCycle>& cycle)
+{
+    if (!cycle || cycle->unit != BillingCycle::Unit::Months || !isMonthEnd(renewal))
+        return renewal.day;
+    // A short month cut the renewal down to its last day: the last payment still remembers
+    // the day the subscription was taken on.
+    const auto lastPayment = readLastPayment(lastPaymentText);
+    if (!lastPayment)
+        return renewal.day;
+    // Two month ends in a row: a quarterly 31st saved as 11/30 and 02/28 is still the 31st.
+    // A yearly payment keeps its day, as 28 February is far more common than the 29th.
+    if (cycle->length % 12 != 0 && isMonthEnd(lastPayment->date))
+        return MonthEnd;
+    return std::max(lastPayment->day, renewal.day);
+}
+
+}  // namespace
+
+PaymentSchedule::PaymentSchedule(CalendarDate renewal, std::optional<BillingCycle> cycle, bool renewsByItself,
+                                 int dayKept)
+    : renewal_(renewal), cycle_(cycle), renewsByItself_(renewsByItself), dayKept_(dayKept)
+{
+}
+
+std::optional<PaymentSchedule> PaymentSchedule::Of(const SubscriptionRecord& record)
+{
+    const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
+    const bool renewsByItself = cycle && DateText::EqualsWord(record.field(Field::Expires), DataWord::No);
+    auto schedule = Read(record.field(Field::AutoRenews), record.field(Field::LastPaymentDate), cycle, renewsByItself);
+    if (schedule)
+        schedule->cost_ = Money::Read(record.field(Field::Cost));
+    return schedule;
+}
+
+std::optional<PaymentSchedule> PaymentSchedule::Read(std::string_view renewal, std::string_view lastPayment,
+                                                     std::optional<BillingCycle> cycle, bool renewsByItself)
+{
+    if (DateText::Split(renewal).count != 3)
+        return std::nullopt;
+    const auto date = DateText::Read(renewal, false);
+    if (!date)
+        return std::nullopt;
+    return PaymentSchedule(*date, cycle, renewsByItself && cycle, dayKeptFor(*date, lastPayment, cycle));
+}
+
+std::optional<CalendarDate> PaymentSchedule::CyclesAfterRenewal(long cycles) const
+{
+    if (cycles == 0)
+        return renewal_;
+    if (!cycle_)
+        return std::nullopt;
+    CalendarDate date;
+    if (cycle_->unit == BillingCycle::Unit::Days) {
+        date = renewal_.addDays(cycles * cycle_->length);
+    } else {
+        const long index = monthIndex(renewal_) + cycles * cycle_->length;
+        if (index < 12 || index >= 10000 * 12)
+            return std::nullopt;
+        date = CalendarDate::clampedToMonth(static_cast<int>(index / 12), static_cast<int>(index % 12 + 1), dayKept_);
+    }
+    if (date.year < 1 || date.year > 9999)
+        return std::nullopt;
+    return date;
+}
+
+long PaymentSchedule::CyclesToReach(CalendarDate day) const
+{
+    if (!(renewal_ < day) || !cycle_)
+        return 0;
+    const long length = cycle_->length;
+    if (cycle_->unit == BillingCycle::Unit::Days)
+        return (day.dayNumber() - renewal_.dayNumber() + length - 1) / length;
+    // Whole cycles up to the one in the day's month, then one more if its date is before the day.
+    const long cycles = (monthIndex(day) - monthIndex(renewal_)) / length;
+    const long index = monthIndex(renewal_) + cycles * length;
+    const CalendarDate date =
+        CalendarDate::clampedToMonth(static_cast<int>(index / 12), static_cast<int>(index % 12 + 1), dayKept_);
+    return date < day ? cycles + 1 : cycles;
+}
+
+std::optional<CalendarDate> PaymentSchedule::NextPaymentFrom(CalendarDate day) const
+{
+    if (!renewsByItself_)
+        return renewal_ < day ? std::nullopt : std::optional<CalendarDate>(renewal_);
+    return CyclesAfterRenewal(CyclesToReach(day));
+}
+
+template <typename Visit>
+void PaymentSchedule::forEachBetween(CalendarDate first, CalendarDate last, Visit visit) const
+{
+    if (!renewsByItself_) {
+        if (!(renewal_ < first) && !(last < renewal_))
+            visit(renewal_);
+        return;
+    }
+    for (long cycles = CyclesToReach(first);; ++cycles) {
+        const auto date = CyclesAfterRenewal(cycles);
+        if (!date || last < *date)
+            return;
+        visit(*date);
+    }
+}
+
+std::vector<CalendarDate> PaymentSchedule::DatesBetween(CalendarDate first, CalendarDate last) const
+{
+    std::vector<CalendarDate> dates;
+    forEachBetween(first, last, [&dates](const CalendarDate& date) { dates.push_back(date); });
+    return dates;
+}
+
+std::size_t PaymentSchedule::CountBetween(CalendarDate first, CalendarDate last) const
+{
+    std::size_t count = 0;
+    forEachBetween(first, last, [&count](const CalendarDate&) { ++count; });
+    return count;
+}
+
+std::vector<PaymentSchedule::Payment> PaymentSchedule::PaymentsBetween(CalendarDate first, CalendarDate last) const
+{
+    std::vector<Payment> payments;
+    if (cost_)
+        forEachBetween(first, last, [&](const CalendarDate& date) {
+            payments.push_back({date, cost_->amount, cost_->currency});
+        });
+    return payments;
+}

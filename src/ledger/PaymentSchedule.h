@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BillingCycle.h"
+#include "CalendarDate.h"
+#include "Money.h"
+#include "SubscriptionRecord.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// When a subscription is paid, the one answer every figure reads: the roll-forward, Mark as
+// Paid, the totals, the due marks, the spending figures, the reminders and the calendar.
+//
+// One that renews by itself ("Expires" is "No", with a billing cycle that can be read) pays
+// on its renewal date and once a cycle after it; any other pays once, on its renewal date.
+// Cycles of months keep one day of the month, capped at each month's last day: the renewal's
+// own day; the stored last payment's later day when a short month cut the renewal down to
+// its last day; and the month's last day when both stored dates are month ends and the cycle
+// is not a whole number of years.
+class PaymentSchedule {
+public:
+    struct Payment {
+        CalendarDate date;
+        double amount = 0;
+        std::string currency;
+    };
+
+    // Nothing when the renewal date cannot be read: it must be "M/D/Y" with exactly three
+    // parts naming a real day of the years 1 to 9999.
+    static std::optional<PaymentSchedule> Of(const SubscriptionRecord& record);
+    // The same from the stored texts. The cycle also steps a payment made by hand when it is
+    // marked as paid; `renewsByItself` says whether the schedule repeats.
+    static std::optional<PaymentSchedule> Read(std::string_view renewal, std::string_view lastPayment,
+                                               std::optional<BillingCycle> cycle, bool renewsByItself);
+
+    CalendarDate Renewal() const { return renewal_; }
+    const std::optional<BillingCycle>& Cycle() const { return cycle_; }
+    bool RenewsByItself() const { return renewsByItself_; }
+    // The day of the month a cycle of months pays on: 31 for the month's last day.
+    int DayKept() const { return dayKept_; }
+
+    // The date `cycles` cycles after the renewal, before it when negative; nothing without a
+    // cycle or outside the years 1 to 9999.
+    std::optional<CalendarDate> CyclesAfterRenewal(long cycles) const;
+    // How many cycles after the renewal its first date on or after `day` lies; 0 when the
+    // renewal is that day or later. Needs a cycle.
+    long CyclesToReach(CalendarDate day) const;
+    // The first payment on or after `day`; nothing when there is none.
+    std::optional<CalendarDate> NextPaymentFrom(CalendarDate day) const;
+
+    // Its payment dates from `first` to `last`, both included.
+    std::vector<CalendarDate> DatesBetween(CalendarDate first, CalendarDate last) const;
+    std::size_t CountBetween(CalendarDate first, CalendarDate last) const;
+    // Its payments from `first` to `last` at the record's cost; none when the cost is blank
+    // or cannot be read.
+    std::vector<Payment> PaymentsBetween(CalendarDate first, CalendarDate last) const;
+    const std::optional<Money>& Cost() const { return cost_; }
+
+private:
+    PaymentSchedule(CalendarDate renewal, std::optional<BillingCycle> cycle, bool renewsByItself, int dayKept);
+
+    template <typename Visit>
+    void forEachBetween(CalendarDate first, CalendarDate last, Visit visit) const;
+
+    CalendarDate renewal_;
+    std::optional<BillingCycle> cycle_;
+    bool renewsByItself_ = false;
+    int dayKept_ = 1;
+    std::optional<Money> cost_;
+};

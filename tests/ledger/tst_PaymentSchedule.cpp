@@ -1,0 +1,230 @@
+#include "LedgerFixtures.h"
+#include "PaymentSchedule.h"
+
+#include <QTest>
+
+using namespace LedgerFixtures;
+
+namespace {
+
+QStringList texts(const std::vector<CalendarDate>& dates)
+{
+    QStringList list;
+    for (const CalendarDate& date : dates)
+        list.append(toQDate(date).toString("MM/dd/yyyy"));
+    return list;
+}
+
+std::optional<PaymentSchedule> scheduleOf(const QString& cycle, const QString& lastPayment, const QString& renewal,
+                                          const QString& expires, const QString& cost = "$9.99")
+{
+    return PaymentSchedule::Of(*subscription("Row", cost.toStdString(), cycle.toStdString(),
+                                             lastPayment.toStdString(), renewal.toStdString(), expires.toStdString()));
+}
+
+}  // namespace
+
+class TestPaymentSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void datesBetween_data();
+    void datesBetween();
+    void dayKept_data();
+    void dayKept();
+    void unreadableRenewalHasNoSchedule_data();
+    void unreadableRenewalHasNoSchedule();
+    void cyclesAroundTheRenewal();
+    void paymentsCarryTheCost_data();
+    void paymentsCarryTheCost();
+};
+
+void TestPaymentSchedule::datesBetween_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QStringList>("dates");
+
+    const QDate dec1(2026, 12, 1), mar31(2027, 3, 31);
+    QTest::newRow("monthly over the year turn") << "Monthly" << "" << "12/15/2026" << "No" << dec1 << mar31
+                                                << QStringList{"12/15/2026", "01/15/2027", "02/15/2027", "03/15/2027"};
+    QTest::newRow("monthly on the 31st") << "Monthly" << "" << "12/31/2026" << "No" << dec1 << mar31
+                                         << QStringList{"12/31/2026", "01/31/2027", "02/28/2027", "03/31/2027"};
+    QTest::newRow("monthly cut to February, the 31st lent by the last payment")
+        << "Monthly" << "01/31/2027" << "02/28/2027" << "No" << dec1 << QDate(2027, 4, 30)
+        << QStringList{"02/28/2027", "03/31/2027", "04/30/2027"};
+    QTest::newRow("monthly on the 30th through leap February")
+        << "Monthly" << "" << "01/30/2028" << "No" << QDate(2028, 1, 1) << QDate(2028, 3, 31)
+        << QStringList{"01/30/2028", "02/29/2028", "03/30/2028"};
+    QTest::newRow("a range that starts mid-way") << "Monthly" << "" << "12/15/2026" << "No" << QDate(2027, 2, 16)
+                                                 << QDate(2027, 4, 15) << QStringList{"03/15/2027", "04/15/2027"};
+    QTest::newRow("nothing before the renewal") << "Monthly" << "" << "03/10/2027" << "No" << dec1 << mar31
+                                                << QStringList{"03/10/2027"};
+    QTest::newRow("weekly over the year turn") << "Weekly" << "" << "12/16/2026" << "No" << QDate(2026, 12, 14)
+                                               << QDate(2027, 1, 10)
+                                               << QStringList{"12/16/2026", "12/23/2026", "12/30/2026", "01/06/2027"};
+    QTest::newRow("every 2 weeks over 29 February") << "Every 2 Weeks" << "" << "02/22/2028" << "No"
+                                                    << QDate(2028, 2, 1) << QDate(2028, 3, 31)
+                                                    << QStringList{"02/22/2028", "03/07/2028", "03/21/2028"};
+    QTest::newRow("quarterly month ends keep the month's last day")
+        << "Quarterly" << "11/30/2026" << "02/28/2027" << "No" << dec1 << QDate(2027, 12, 31)
+        << QStringList{"02/28/2027", "05/31/2027", "08/31/2027", "11/30/2027"};
+    QTest::newRow("quarterly on a true 30th") << "Quarterly" << "08/30/2026" << "11/30/2026" << "No" << QDate(2026, 11, 1)
+                                              << QDate(2027, 5, 31) << QStringList{"11/30/2026", "02/28/2027", "05/30/2027"};
+    QTest::newRow("every 6 months") << "Every 6 Months" << "02/28/2027" << "08/31/2027" << "No" << dec1
+                                    << QDate(2028, 12, 31) << QStringList{"08/31/2027", "02/29/2028", "08/31/2028"};
+    QTest::newRow("annually on 29 February, lent by the last payment")
+        << "Annually" << "02/29/2024" << "02/28/2025" << "No" << QDate(2025, 1, 1) << QDate(2028, 12, 31)
+        << QStringList{"02/28/2025", "02/28/2026", "02/28/2027", "02/29/2028"};
+    // Saved once in a common year, a leap-day payment stays on the 28th.
+    QTest::newRow("annually, two 28 Februaries") << "Annually" << "02/28/2025" << "02/28/2026" << "No"
+                                                 << QDate(2026, 1, 1) << QDate(2028, 12, 31)
+                                                 << QStringList{"02/28/2026", "02/28/2027", "02/28/2028"};
+    QTest::newRow("annually at the year's end") << "Annually" << "" << "12/31/2026" << "No" << dec1
+                                                << QDate(2028, 12, 31) << QStringList{"12/31/2026", "12/31/2027", "12/31/2028"};
+
+    // Anything else pays once.
+    QTest::newRow("paid by hand") << "Monthly" << "" << "12/15/2026" << "Yes" << dec1 << mar31
+                                  << QStringList{"12/15/2026"};
+    QTest::newRow("paid by hand, outside the range") << "Monthly" << "" << "11/15/2026" << "Yes" << dec1 << mar31
+                                                     << QStringList{};
+    QTest::newRow("expiry unchosen") << "Weekly" << "" << "12/15/2026" << "-Choose-" << dec1 << mar31
+                                     << QStringList{"12/15/2026"};
+    QTest::newRow("cycle unknown") << "Fortnightly" << "" << "12/15/2026" << "No" << dec1 << mar31
+                                   << QStringList{"12/15/2026"};
+
+    // Words as a person types them.
+    QTest::newRow("blanks around and inside the words") << " every  2 WEEKS " << "" << "12/01/2026" << " No " << dec1
+                                                        << QDate(2026, 12, 31)
+                                                        << QStringList{"12/01/2026", "12/15/2026", "12/29/2026"};
+}
+
+void TestPaymentSchedule::datesBetween()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, renewal);
+    QFETCH(QString, expires);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QStringList, dates);
+    const auto schedule = scheduleOf(cycle, lastPayment, renewal, expires);
+    QVERIFY(schedule);
+    QCOMPARE(texts(schedule->DatesBetween(day(first), day(last))), dates);
+    QCOMPARE(schedule->CountBetween(day(first), day(last)), std::size_t(dates.size()));
+    const auto next = schedule->NextPaymentFrom(day(first));
+    QCOMPARE(next ? toQDate(*next).toString("MM/dd/yyyy") : QString(), dates.value(0));
+}
+
+void TestPaymentSchedule::dayKept_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<int>("day");
+    QTest::newRow("mid-month") << "Monthly" << "03/18/2025" << "02/18/2025" << 18;
+    QTest::newRow("the 31st") << "Monthly" << "01/31/2025" << "12/31/2024" << 31;
+    QTest::newRow("cut to February, 31st remembered") << "Monthly" << "02/28/2025" << "01/31/2025" << 31;
+    QTest::newRow("cut to leap February, 30th remembered") << "Monthly" << "02/29/2024" << "01/30/2024" << 30;
+    QTest::newRow("true 30th of April") << "Monthly" << "04/30/2025" << "03/30/2025" << 30;
+    QTest::newRow("true 28th of February") << "Monthly" << "02/28/2025" << "01/28/2025" << 28;
+    QTest::newRow("28th of leap February is no month end") << "Monthly" << "02/28/2024" << "01/31/2024" << 28;
+    QTest::newRow("mid-month ignores the last payment") << "Monthly" << "02/27/2025" << "01/31/2025" << 27;
+    QTest::newRow("unreadable last payment lends nothing") << "Monthly" << "02/28/2025" << "01/xx/2025" << 28;
+    QTest::newRow("no last payment") << "Monthly" << "04/30/2025" << "" << 30;
+    QTest::newRow("written day the last payment's month lacks") << "Monthly" << "02/28/2025" << "01/30/2025" << 30;
+    QTest::newRow("quarterly, two month ends") << "Quarterly" << "02/28/2025" << "11/30/2024" << 31;
+    QTest::newRow("every 6 months, two month ends") << "Every 6 Months" << "04/30/2025" << "10/31/2024" << 31;
+    QTest::newRow("annually on 29 February") << "Annually" << "02/28/2025" << "02/29/2024" << 29;
+    QTest::newRow("annually, two month ends keep the day") << "Annually" << "02/28/2026" << "02/28/2025" << 28;
+    QTest::newRow("weekly keeps the renewal's day") << "Weekly" << "02/28/2025" << "01/31/2025" << 28;
+    QTest::newRow("paid by hand with a cycle of months") << "Quarterly" << "02/28/2025" << "11/30/2024" << 31;
+}
+
+void TestPaymentSchedule::dayKept()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, renewal);
+    QFETCH(QString, lastPayment);
+    QFETCH(int, day);
+    const auto schedule = scheduleOf(cycle, lastPayment, renewal, "No");
+    QVERIFY(schedule);
+    QCOMPARE(schedule->DayKept(), day);
+}
+
+void TestPaymentSchedule::unreadableRenewalHasNoSchedule_data()
+{
+    QTest::addColumn<QString>("renewal");
+    QTest::newRow("empty") << "";
+    QTest::newRow("words") << "next month";
+    QTest::newRow("dashes") << "2026-12-15";
+    QTest::newRow("no year") << "12/15";
+    QTest::newRow("a fourth part") << "12/15/2026/1";
+    QTest::newRow("month 13") << "13/15/2026";
+    QTest::newRow("a day the month lacks") << "02/30/2026";
+    QTest::newRow("year 10000") << "12/15/10000";
+}
+
+void TestPaymentSchedule::unreadableRenewalHasNoSchedule()
+{
+    QFETCH(QString, renewal);
+    QVERIFY(!scheduleOf("Monthly", "", renewal, "No"));
+    QVERIFY(!scheduleOf("Monthly", "", renewal, "Yes"));
+}
+
+void TestPaymentSchedule::cyclesAroundTheRenewal()
+{
+    const auto schedule = scheduleOf("Monthly", "12/31/2026", "01/31/2027", "Yes");
+    QVERIFY(schedule);
+    QVERIFY(!schedule->RenewsByItself());
+    // A payment by hand still steps by its cycle when it is marked as paid.
+    QCOMPARE(texts({*schedule->CyclesAfterRenewal(-1), *schedule->CyclesAfterRenewal(1)}),
+             (QStringList{"12/31/2026", "02/28/2027"}));
+    QCOMPARE(schedule->CyclesToReach({2027, 3, 1}), 2);
+    QCOMPARE(schedule->CyclesToReach({2027, 1, 31}), 0);
+
+    const auto atTheEnd = scheduleOf("Weekly", "", "12/28/9999", "No");
+    QVERIFY(!atTheEnd->CyclesAfterRenewal(1));
+    QVERIFY(!atTheEnd->NextPaymentFrom({9999, 12, 30}));
+    QCOMPARE(atTheEnd->CountBetween({9999, 12, 1}, {9999, 12, 31}), std::size_t(1));
+    QVERIFY(!scheduleOf("Annually", "", "06/01/0001", "No")->CyclesAfterRenewal(-1));
+}
+
+void TestPaymentSchedule::paymentsCarryTheCost_data()
+{
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<double>("amount");  // negative: no payments, the cost cannot be read
+    QTest::addColumn<QString>("currency");
+    QTest::newRow("dollars") << "$12.50" << 12.5 << "$";
+    QTest::newRow("no sign is dollars") << "12.50" << 12.5 << "$";
+    QTest::newRow("euros with a decimal comma") << "€12,50" << 12.5 << "€";
+    QTest::newRow("pounds, grouped") << " £1,200.00" << 1200.0 << "£";
+    QTest::newRow("blank") << "" << -1.0 << "";
+    QTest::newRow("words") << "twelve" << -1.0 << "";
+}
+
+void TestPaymentSchedule::paymentsCarryTheCost()
+{
+    QFETCH(QString, cost);
+    QFETCH(double, amount);
+    QFETCH(QString, currency);
+    const auto schedule = scheduleOf("Weekly", "", "12/16/2026", "No", cost);
+    QVERIFY(schedule);
+    const auto payments = schedule->PaymentsBetween({2026, 12, 14}, {2026, 12, 31});
+    if (amount < 0) {
+        QVERIFY(payments.empty());
+        return;
+    }
+    QCOMPARE(payments.size(), std::size_t(3));
+    for (const PaymentSchedule::Payment& payment : payments) {
+        QCOMPARE(payment.amount, amount);
+        QCOMPARE(QString::fromStdString(payment.currency), currency);
+    }
+    QCOMPARE(toQDate(payments.back().date), QDate(2026, 12, 30));
+}
+
+QTEST_APPLESS_MAIN(TestPaymentSchedule)
+#include "tst_PaymentSchedule.moc"
