@@ -2,6 +2,7 @@
 #include "FixedClock.h"
 #include "SubscriptionBook.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,7 @@ private slots:
     void exampleFileOnTheDay_data();
     void exampleFileOnTheDay();
     void theDaySurvivesShortMonths();
+    void aQuarterly31stSurvivesSavesAndLoads();
     void everyCycleRollsAndCounts();
     void aSavedFileLoadsUnchanged_data();
     void aSavedFileLoadsUnchanged();
@@ -142,6 +144,35 @@ void TestBookDatesAndAmounts::theDaySurvivesShortMonths()
     book.Adopt({leap});
     QCOMPARE(leap->field(6), std::string_view("02/28/2027"));
     QCOMPARE(leap->field(7), std::string_view("02/29/2028"));
+}
+
+void TestBookDatesAndAmounts::aQuarterly31stSurvivesSavesAndLoads()
+{
+    // Opened, rolled and saved on each date: only the stored texts carry the day, and two
+    // month ends in a row (11/30 and 02/28) still mean the 31st.
+    const QString file = path("insurance.msd");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Insurance\tBill\t\t\t$45.00\tQuarterly\t05/31/2026\t08/31/2026\tNo\n");
+    }
+    const struct {
+        CalendarDate today;
+        const char* lastPayment;
+        const char* renewal;
+    } visits[] = {{{2026, 9, 1}, "08/31/2026", "11/30/2026"},
+                  {{2026, 12, 1}, "11/30/2026", "02/28/2027"},
+                  {{2027, 3, 1}, "02/28/2027", "05/31/2027"},
+                  {{2027, 6, 1}, "05/31/2027", "08/31/2027"}};
+    FixedClock clock({visits[0].today, 0});
+    for (const auto& visit : visits) {
+        clock.set({visit.today, 0});
+        SubscriptionBook book(clock);
+        QVERIFY(book.Load(file).error.isEmpty());
+        QCOMPARE(field(book, "Insurance", 6), QString(visit.lastPayment));
+        QCOMPARE(field(book, "Insurance", 7), QString(visit.renewal));
+        book.Save(file);
+    }
 }
 
 void TestBookDatesAndAmounts::everyCycleRollsAndCounts()
