@@ -22,36 +22,45 @@ private slots:
 
 void TestDueMark::markAndWords_data()
 {
+    QTest::addColumn<QString>("cycle");
     QTest::addColumn<QString>("renewal");
     QTest::addColumn<QString>("expires");
     QTest::addColumn<int>("dueSoonDays");
     QTest::addColumn<QString>("words");  // empty: no mark
 
-    QTest::newRow("today") << "12/13/2026" << "No" << 3 << "Due today";
-    QTest::newRow("tomorrow") << "12/14/2026" << "No" << 3 << "Due tomorrow";
-    QTest::newRow("in 2 days") << "12/15/2026" << "Yes" << 3 << "Due in 2 days";
-    QTest::newRow("last day of the window") << "12/16/2026" << "No" << 3 << "Due in 3 days";
-    QTest::newRow("just outside the window") << "12/17/2026" << "No" << 3 << "";
-    QTest::newRow("a wider window") << "12/20/2026" << "No" << 7 << "Due in 7 days";
-    QTest::newRow("across the year turn") << "01/01/2027" << "No" << 30 << "Due in 19 days";
-    QTest::newRow("window of none keeps today") << "12/13/2026" << "No" << 0 << "Due today";
-    QTest::newRow("paid by hand, passed") << "12/01/2026" << "Yes" << 3 << "Overdue since 12/01/2026";
-    QTest::newRow("paid by hand, yesterday") << "12/12/2026" << "yes" << 3 << "Overdue since 12/12/2026";
-    QTest::newRow("renewing by itself, passed") << "12/01/2026" << "No" << 3 << "";
-    QTest::newRow("expires unchosen, passed") << "12/01/2026" << "-Choose-" << 3 << "";
-    QTest::newRow("two-digit year is the year 26") << "12/14/26" << "Yes" << 3 << "Overdue since 12/14/0026";
-    QTest::newRow("one-digit form") << "12/4/2026" << "Yes" << 3 << "Overdue since 12/04/2026";
-    QTest::newRow("unreadable") << "soon" << "Yes" << 3 << "";
-    QTest::newRow("empty") << "" << "Yes" << 3 << "";
+    // Rows that were not rolled today (the window stayed open past midnight) are marked by
+    // their next payment, as the roll-forward will move them.
+    QTest::newRow("weekly, renewal passed") << "Weekly" << "12/08/2026" << "No" << 3 << "Due in 2 days";
+    QTest::newRow("monthly, renewal passed") << "Monthly" << "11/14/2026" << "No" << 3 << "Due tomorrow";
+    QTest::newRow("weekly paid by hand, passed") << "Weekly" << "12/08/2026" << "Yes" << 3 << "Overdue since 12/08/2026";
+
+    QTest::newRow("today") << "Monthly" << "12/13/2026" << "No" << 3 << "Due today";
+    QTest::newRow("tomorrow") << "Monthly" << "12/14/2026" << "No" << 3 << "Due tomorrow";
+    QTest::newRow("in 2 days") << "Monthly" << "12/15/2026" << "Yes" << 3 << "Due in 2 days";
+    QTest::newRow("last day of the window") << "Monthly" << "12/16/2026" << "No" << 3 << "Due in 3 days";
+    QTest::newRow("just outside the window") << "Monthly" << "12/17/2026" << "No" << 3 << "";
+    QTest::newRow("a wider window") << "Monthly" << "12/20/2026" << "No" << 7 << "Due in 7 days";
+    QTest::newRow("across the year turn") << "Monthly" << "01/01/2027" << "No" << 30 << "Due in 19 days";
+    QTest::newRow("window of none keeps today") << "Monthly" << "12/13/2026" << "No" << 0 << "Due today";
+    QTest::newRow("paid by hand, passed") << "Monthly" << "12/01/2026" << "Yes" << 3 << "Overdue since 12/01/2026";
+    QTest::newRow("paid by hand, yesterday") << "Monthly" << "12/12/2026" << "yes" << 3 << "Overdue since 12/12/2026";
+    QTest::newRow("renewing by itself, passed") << "Monthly" << "12/01/2026" << "No" << 3 << "";
+    QTest::newRow("expires unchosen, passed") << "Monthly" << "12/01/2026" << "-Choose-" << 3 << "";
+    QTest::newRow("two-digit year is the year 26") << "Monthly" << "12/14/26" << "Yes" << 3 << "Overdue since 12/14/0026";
+    QTest::newRow("one-digit form") << "Monthly" << "12/4/2026" << "Yes" << 3 << "Overdue since 12/04/2026";
+    QTest::newRow("unreadable") << "Monthly" << "soon" << "Yes" << 3 << "";
+    QTest::newRow("empty") << "Monthly" << "" << "Yes" << 3 << "";
 }
 
 void TestDueMark::markAndWords()
 {
+    QFETCH(QString, cycle);
     QFETCH(QString, renewal);
     QFETCH(QString, expires);
     QFETCH(int, dueSoonDays);
     QFETCH(QString, words);
-    const RecordPtr record = subscription("Netflix", "$15.49", "Monthly", "", renewal.toStdString(), expires.toStdString());
+    const RecordPtr record =
+        subscription("Netflix", "$15.49", cycle.toStdString(), "", renewal.toStdString(), expires.toStdString());
     const DueMark mark = DueMark::Of(*record, day(Today), dueSoonDays);
     QCOMPARE(text(mark.Describe()), words);
     QCOMPARE(mark.kind == DueMark::Kind::None, words.isEmpty());
