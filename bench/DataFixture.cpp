@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 
-#include "Helpers.h"
+#include "Balances.h"
 #include "windowMain.h"
 
 #include <QFile>
@@ -29,9 +29,9 @@ QByteArray line(long i)
         + '\n';
 }
 
-QString money(double amount)
+QString money(const Balances::Sums& sums)
 {
-    return QStringLiteral("$") + QString::fromStdString(Helpers::FormatAmount(amount));
+    return QString::fromStdString(Balances::Text(sums));
 }
 
 }  // namespace

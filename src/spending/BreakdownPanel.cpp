@@ -66,6 +66,7 @@ void BreakdownPanel::Show(const SpendingFigures& figures)
 {
     byType_ = figures.byType;
     byGateway_ = figures.byGateway;
+    currency_ = QString::fromStdString(figures.currency);
     showChosen();
 }
 
@@ -87,10 +88,10 @@ void BreakdownPanel::showChosen()
         const SpendingFigures::Group& group = groups[index];
         const QString name = QString::fromStdString(group.name);
         rows.append({{name, name, ChartColours::Series(static_cast<int>(index), background)},
-                     {MoneyText(group.yearlyCost), group.yearlyCost},
+                     {MoneyText(group.yearlyCost, currency_), group.yearlyCost},
                      {QStringLiteral("%1%").arg(group.share, 0, 'f', 1), group.share}});
     }
     model_->SetHeadings({byType ? tr("Type") : tr("Payment Gateway"), tr("Yearly cost"), tr("Share")});
     model_->SetRows(std::move(rows));
-    donut_->Show(groups);
+    donut_->Show(groups, currency_);
 }

@@ -39,4 +39,5 @@ private:
     QLabel* caption_;
     std::vector<SpendingFigures::Group> byType_;
     std::vector<SpendingFigures::Group> byGateway_;
+    QString currency_;
 };

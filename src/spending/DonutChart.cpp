@@ -25,13 +25,13 @@ DonutChart::DonutChart(QWidget* parent) : QChartView(new QChart, parent), series
     applyColours();
 }
 
-void DonutChart::Show(const std::vector<SpendingFigures::Group>& groups)
+void DonutChart::Show(const std::vector<SpendingFigures::Group>& groups, const QString& currency)
 {
     series_->clear();
     for (const SpendingFigures::Group& group : groups) {
         QPieSlice* slice = series_->append(QString::fromStdString(group.name), group.yearlyCost);
         const QString words = tr("%1: %2 a year (%3%)")
-                                  .arg(slice->label(), MoneyText(group.yearlyCost))
+                                  .arg(slice->label(), MoneyText(group.yearlyCost, currency))
                                   .arg(group.share, 0, 'f', 1);
         connect(slice, &QPieSlice::hovered, this, [this, slice, words](bool over) {
             slice->setExploded(over);

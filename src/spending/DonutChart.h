@@ -13,7 +13,7 @@ class DonutChart : public QChartView {
 public:
     explicit DonutChart(QWidget* parent = nullptr);
 
-    void Show(const std::vector<SpendingFigures::Group>& groups);
+    void Show(const std::vector<SpendingFigures::Group>& groups, const QString& currency);
     QPieSeries* Series() const { return series_; }
 
 protected:

@@ -35,7 +35,6 @@ ForecastChart::ForecastChart(QWidget* parent)
     // Amounts grouped in thousands, "$1,000", as the window's other amounts.
     shown->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     shown->setLocalizeNumbers(true);
-    amountAxis_->setLabelFormat(QStringLiteral("$%.0f"));
     shown->legend()->setAlignment(Qt::AlignBottom);
     setAccessibleName(tr("The next 12 months by type"));
     connect(series_, &QAbstractBarSeries::hovered, this, [this](bool over, int month, QBarSet* set) {
@@ -47,8 +46,10 @@ ForecastChart::ForecastChart(QWidget* parent)
     applyColours();
 }
 
-void ForecastChart::Show(const SpendingForecast& forecast)
+void ForecastChart::Show(const SpendingForecast& forecast, const QString& currency)
 {
+    currency_ = currency;
+    amountAxis_->setLabelFormat(currency + QStringLiteral("%.0f"));
     months_.clear();
     for (int month = 0; month < SpendingForecast::Months; ++month) {
         const CalendarDate start = forecast.MonthStart(month);
@@ -75,7 +76,7 @@ void ForecastChart::Show(const SpendingForecast& forecast)
 
 QString ForecastChart::BarText(int month, const QBarSet& set) const
 {
-    return tr("%1 · %2: %3").arg(months_.value(month), set.label(), MoneyText(set.at(month)));
+    return tr("%1 · %2: %3").arg(months_.value(month), set.label(), MoneyText(set.at(month), currency_));
 }
 
 void ForecastChart::changeEvent(QEvent* event)

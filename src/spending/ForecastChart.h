@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QString>
 #include <QStringList>
 
 class QBarCategoryAxis;
@@ -16,12 +17,13 @@ class ForecastChart : public QChartView {
 public:
     explicit ForecastChart(QWidget* parent = nullptr);
 
-    void Show(const SpendingForecast& forecast);
+    // The amounts are in `currency`, which the axis and the pointer's texts put before them.
+    void Show(const SpendingForecast& forecast, const QString& currency);
 
     QStackedBarSeries* Series() const { return series_; }
     // "Dec 2026", the first month first.
     const QStringList& Months() const { return months_; }
-    // What the pointer over a bar shows: "Dec 2026 · Streaming: $123.45".
+    // What the pointer over a bar shows: "Dec 2026 · Streaming: €123.45".
     QString BarText(int month, const QBarSet& set) const;
 
 protected:
@@ -34,4 +36,5 @@ private:
     QBarCategoryAxis* monthAxis_;
     QValueAxis* amountAxis_;
     QStringList months_;
+    QString currency_;
 };

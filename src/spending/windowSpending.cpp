@@ -9,11 +9,13 @@
 #include "SpendingTableModel.h"
 #include "SubscriptionBook.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -76,7 +78,14 @@ void windowSpending::createControls()
     lblCounts->setFont(scaled(font(), 1.4, false));
     for (QLabel* figure : {lblMonthly, lblYearly, lblCounts})
         figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Made before the chart and the tables, so that it comes first in the tab order.
+    lblCurrency = new QLabel(tr("&Currency:"), this);
+    cmbCurrency = new QComboBox(this);
+    cmbCurrency->setAccessibleName(tr("Currency"));
+    lblCurrency->setBuddy(cmbCurrency);
+    connect(cmbCurrency, &QComboBox::currentIndexChanged, this, &windowSpending::chooseCurrency);
     lblHeadlineNote = new QLabel(tr("A month and a year: the subscriptions that renew by themselves."), this);
+    lblOtherCurrency = new QLabel(this);
     lblLeftOut = new QLabel(this);
 
     forecastChart = new ForecastChart(this);
@@ -112,6 +121,14 @@ void windowSpending::createControls()
     figures->addWidget(lblCounts);
     figures->addStretch();
 
+    // Under the figures rather than beside them, which a large font already makes wide.
+    auto* currency = new QHBoxLayout;
+    currency->addWidget(lblCurrency);
+    currency->addWidget(cmbCurrency);
+    currency->addSpacing(12);
+    currency->addWidget(lblOtherCurrency);
+    currency->addStretch();
+
     auto* forecastHeading = new QHBoxLayout;
     forecastHeading->addWidget(heading(tr("The next 12 months, by type"), this));
     forecastHeading->addStretch();
@@ -131,6 +148,7 @@ void windowSpending::createControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures);
     layout->addWidget(lblHeadlineNote);
+    layout->addLayout(currency);
     layout->addWidget(lblLeftOut);
     layout->addSpacing(8);
     layout->addLayout(forecastHeading);
@@ -141,23 +159,68 @@ void windowSpending::createControls()
 
 void windowSpending::Refresh()
 {
-    figures_ = SpendingFigures::Calculate(book_.SubsMasterData(), clock_.today());
-    lblMonthly->setText(tr("%1 a month").arg(MoneyText(figures_.monthly)));
-    lblYearly->setText(tr("%1 a year").arg(MoneyText(figures_.yearly)));
+    figures_ = SpendingFigures::Calculate(book_.SubsMasterData(), clock_.today(), chosenCurrency_);
+    // A choice whose currency has left the list is dropped: the list's first shows from now on.
+    if (figures_.currency != chosenCurrency_)
+        chosenCurrency_.clear();
+    const QString currency = QString::fromStdString(figures_.currency);
+    lblMonthly->setText(tr("%1 a month").arg(MoneyText(figures_.monthly, currency)));
+    lblYearly->setText(tr("%1 a year").arg(MoneyText(figures_.yearly, currency)));
     const QString renewing = figures_.renewing == 1 ? tr("1 renews by itself")
                                                     : tr("%1 renew by themselves").arg(figures_.renewing);
     lblCounts->setText(tr("%1 · %2 paid by hand").arg(renewing).arg(figures_.paidByHand));
-    const std::size_t leftOut = figures_.unreadable.size();
-    lblLeftOut->setText(leftOut == 1 ? tr("1 subscription could not be read and is left out.")
-                                     : tr("%1 subscriptions could not be read and are left out.").arg(leftOut));
-    lblLeftOut->setVisible(leftOut > 0);
-    forecastChart->Show(figures_.forecast);
+    showCurrencies();
+    showNotes();
+    forecastChart->Show(figures_.forecast, currency);
     breakdown->Show(figures_);
     showSubscriptions();
 }
 
+void windowSpending::chooseCurrency(int index)
+{
+    chosenCurrency_ = cmbCurrency->itemText(index).toStdString();
+    Refresh();
+}
+
+void windowSpending::showCurrencies()
+{
+    QStringList currencies;
+    for (const std::string& currency : figures_.currencies)
+        currencies.append(QString::fromStdString(currency));
+    // Set by the figures, not chosen by the user.
+    const QSignalBlocker quiet(cmbCurrency);
+    QStringList listed;
+    for (int index = 0; index < cmbCurrency->count(); ++index)
+        listed.append(cmbCurrency->itemText(index));
+    // Filled again only when the currencies change, so that an open pop-up stays as it is.
+    if (listed != currencies) {
+        cmbCurrency->clear();
+        cmbCurrency->addItems(currencies);
+    }
+    cmbCurrency->setCurrentIndex(static_cast<int>(currencies.indexOf(QString::fromStdString(figures_.currency))));
+    const bool several = currencies.size() > 1;
+    lblCurrency->setVisible(several);
+    cmbCurrency->setVisible(several);
+}
+
+void windowSpending::showNotes()
+{
+    const std::size_t otherCurrency = figures_.otherCurrency;
+    lblOtherCurrency->setText(
+        otherCurrency == 1
+            ? tr("1 subscription in another currency is not in these figures: no exchange rate is applied.")
+            : tr("%1 subscriptions in other currencies are not in these figures: no exchange rate is applied.")
+                  .arg(otherCurrency));
+    lblOtherCurrency->setVisible(otherCurrency > 0);
+    const std::size_t leftOut = figures_.unreadable.size();
+    lblLeftOut->setText(leftOut == 1 ? tr("1 subscription could not be read and is left out.")
+                                     : tr("%1 subscriptions could not be read and are left out.").arg(leftOut));
+    lblLeftOut->setVisible(leftOut > 0);
+}
+
 void windowSpending::showSubscriptions()
 {
+    const QString currency = QString::fromStdString(figures_.currency);
     QList<SpendingTableModel::Row> rows;
     for (const SpendingFigures::Subscription& subscription : figures_.subscriptions) {
         const QString name = text(subscription.record->field(Field::Name));
@@ -166,7 +229,7 @@ void windowSpending::showSubscriptions()
         if (!subscription.renewsByItself)
             cycle = tr("%1, by hand").arg(cycle);
         rows.append({{name, name}, {type, type}, {cycle, cycle},
-                     {MoneyText(subscription.yearlyCost), subscription.yearlyCost}});
+                     {MoneyText(subscription.yearlyCost, currency), subscription.yearlyCost}});
     }
     subscriptionsModel_->SetRows(std::move(rows));
 }

@@ -9,6 +9,7 @@
 
 class BreakdownPanel;
 class ForecastChart;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -17,7 +18,8 @@ class SubscriptionBook;
 
 // Where the money goes: what the subscriptions cost a month and a year, the next 12 months
 // by Type, the yearly cost by Type and by Payment Gateway, and the subscriptions by yearly
-// cost. A side window that follows the book as it changes; Escape and Ctrl+W close it.
+// cost, all in one currency, which the user chooses when the list has several. A side window
+// that follows the book as it changes; Escape and Ctrl+W close it.
 class windowSpending : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +31,8 @@ public:
                    QWidget* parent = nullptr);
 
     const SpendingFigures& Figures() const { return figures_; }
-    // Computes the figures again from the book, as every change of the book does.
+    // Computes the figures again from the book, as every change of the book does, in the
+    // chosen currency while the list still has it, else in the list's first.
     void Refresh();
     // Asks where to, and writes the forecast chart there, a PNG image or an SVG picture.
     void SaveChart();
@@ -37,7 +40,10 @@ public:
     QLabel* lblMonthly;
     QLabel* lblYearly;
     QLabel* lblCounts;
+    QLabel* lblCurrency;
+    QComboBox* cmbCurrency;  // shown only when the list has more than one currency
     QLabel* lblHeadlineNote;
+    QLabel* lblOtherCurrency;
     QLabel* lblLeftOut;
     ForecastChart* forecastChart;
     QPushButton* btnSaveChart;
@@ -46,6 +52,9 @@ public:
 
 private:
     void createControls();
+    void chooseCurrency(int index);
+    void showCurrencies();
+    void showNotes();
     void showSubscriptions();
 
     const SubscriptionBook& book_;
@@ -53,5 +62,6 @@ private:
     ChooseFile chooseChartFile_;
     Tell tell_;
     SpendingFigures figures_;
+    std::string chosenCurrency_;  // the user's choice; empty for the list's first
     SpendingTableModel* subscriptionsModel_;
 };

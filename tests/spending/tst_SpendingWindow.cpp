@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -29,9 +30,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <numeric>
 #include <memory>
 
 using WindowRecords::Record;
@@ -63,6 +66,46 @@ QList<long long> barCents(const QStackedBarSeries& series)
         for (int month = 0; month < set->count(); ++month)
             months[month] += std::llround(set->at(month) * 100);
     return months;
+}
+
+QStringList items(const QComboBox& box)
+{
+    QStringList texts;
+    for (int index = 0; index < box.count(); ++index)
+        texts.append(box.itemText(index));
+    return texts;
+}
+
+// One monthly subscription per cost, renewing by itself.
+RecordList costing(const QStringList& costs)
+{
+    RecordList records;
+    for (const QString& cost : costs) {
+        const std::string name = "Costing " + cost.toStdString();
+        records.push_back(Record({name, "Bill", "", "Card", cost.toStdString(), "Monthly", "", "12/20/2026", "No"}));
+    }
+    return records;
+}
+
+// In euros, dollars and pounds, the euros first; the car insurance is paid by hand.
+RecordList threeCurrencies()
+{
+    return {
+        Record({"Netflix", "Streaming", "Web", "Card", "€15.49", "Monthly", "11/18/2026", "12/18/2026", "No"}),
+        Record({"Rent", "Bill", "", "Bank", "€1,250.00", "Monthly", "11/28/2026", "12/28/2026", "No"}),
+        Record({"Spotify", "Streaming", "App", "PayPal", "$10.99", "Monthly", "11/20/2026", "12/20/2026", "No"}),
+        Record({"Cloud Storage", "Software Service", "Web", "Card", "$99.00", "Annually", "01/05/2026", "01/05/2027",
+                "No"}),
+        Record({"Car Insurance", "Bill", "", "Bank", "€612.40", "Annually", "03/10/2026", "03/10/2027", "Yes"}),
+        Record({"Newspaper", "News", "Web", "Card", "£8.99", "Monthly", "11/25/2026", "12/25/2026", "No"}),
+    };
+}
+
+void choose(windowSpending& spending, const QString& currency)
+{
+    const int index = spending.cmbCurrency->findText(currency);
+    QVERIFY2(index >= 0, qPrintable(currency));
+    spending.cmbCurrency->setCurrentIndex(index);
 }
 
 // What a user with a dark desktop theme has, in the colours that matter here.
@@ -98,6 +141,14 @@ private slots:
     void saveChartCancelledOrFailed();
     void coloursFollowThePalette_data();
     void coloursFollowThePalette();
+    void currencySelectorListsTheCurrencies_data();
+    void currencySelectorListsTheCurrencies();
+    void choosingACurrencyShowsEverythingInIt_data();
+    void choosingACurrencyShowsEverythingInIt();
+    void choiceSurvivesABookChange_data();
+    void choiceSurvivesABookChange();
+    void currencyIsChosenByKeyboard();
+    void savedChartIsInTheChosenCurrency();
 
 private:
     QString path(const QString& name) const { return directory->filePath(name); }
@@ -388,6 +439,182 @@ void TestSpendingWindow::coloursFollowThePalette()
                      slices[index]->color());
         }
     }
+}
+
+void TestSpendingWindow::currencySelectorListsTheCurrencies_data()
+{
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QStringList>("currencies");  // none when the selector is hidden
+    QTest::addColumn<QString>("note");            // none when hidden
+    const QString others =
+        "%1 subscriptions in other currencies are not in these figures: no exchange rate is applied.";
+    QTest::newRow("no subscriptions") << QStringList() << QStringList() << "";
+    QTest::newRow("one currency") << QStringList{"$15.00", "$12.00"} << QStringList() << "";
+    QTest::newRow("an unreadable cost offers no currency") << QStringList{"€15.00", "€abc"} << QStringList() << "";
+    QTest::newRow("two, in the order they first appear")
+        << QStringList{"€10.00", "$20.00", "€5.00"} << QStringList{"€", "$"}
+        << "1 subscription in another currency is not in these figures: no exchange rate is applied.";
+    QTest::newRow("no sign is dollars") << QStringList{"£3.00", "4.00", "$5.00"} << QStringList{"£", "$"}
+                                        << others.arg(2);
+    QTest::newRow("three") << QStringList{"₹100.00", "$1.00", "¥500", "₹20.00"} << QStringList{"₹", "$", "¥"}
+                           << others.arg(2);
+}
+
+void TestSpendingWindow::currencySelectorListsTheCurrencies()
+{
+    QFETCH(QStringList, costs);
+    QFETCH(QStringList, currencies);
+    QFETCH(QString, note);
+    WindowRecords::Adopt(*window, costing(costs));
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    const bool several = !currencies.isEmpty();
+    QCOMPARE(spending->cmbCurrency->isVisible(), several);
+    QCOMPARE(spending->lblCurrency->isVisible(), several);
+    QCOMPARE(spending->lblOtherCurrency->isVisible(), !note.isEmpty());
+    if (!several)
+        return;
+    QCOMPARE(items(*spending->cmbCurrency), currencies);
+    QCOMPARE(spending->cmbCurrency->currentText(), currencies.front());
+    QCOMPARE(spending->cmbCurrency->accessibleName(), QString("Currency"));
+    QCOMPARE(spending->lblOtherCurrency->text(), note);
+}
+
+void TestSpendingWindow::choosingACurrencyShowsEverythingInIt_data()
+{
+    QTest::addColumn<QString>("currency");  // none: as the window opens
+    QTest::addColumn<QString>("monthly");
+    QTest::addColumn<QString>("yearly");
+    QTest::addColumn<QStringList>("yearlyCosts");
+    QTest::addColumn<long long>("forecastCents");
+    QTest::addColumn<int>("otherCurrency");
+    // The rent and Netflix renew 12 times in the coming 12 months; the car insurance is due in March.
+    QTest::newRow("at first, the list's first")
+        << "" << "€1,265.49 a month" << "€15,185.88 a year" << QStringList{"€15,000.00", "€612.40", "€185.88"}
+        << 1579828LL << 3;
+    QTest::newRow("dollars") << "$" << "$19.24 a month" << "$230.88 a year" << QStringList{"$131.88", "$99.00"}
+                             << 23088LL << 4;
+    QTest::newRow("pounds") << "£" << "£8.99 a month" << "£107.88 a year" << QStringList{"£107.88"} << 10788LL << 5;
+}
+
+void TestSpendingWindow::choosingACurrencyShowsEverythingInIt()
+{
+    QFETCH(QString, currency);
+    QFETCH(QString, monthly);
+    QFETCH(QString, yearly);
+    QFETCH(QStringList, yearlyCosts);
+    QFETCH(long long, forecastCents);
+    QFETCH(int, otherCurrency);
+    WindowRecords::Adopt(*window, threeCurrencies());
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    if (!currency.isEmpty())
+        choose(*spending, currency);
+    const QString sign = monthly.left(1);
+    QCOMPARE(spending->cmbCurrency->currentText(), sign);
+    QCOMPARE(spending->lblMonthly->text(), monthly);
+    QCOMPARE(spending->lblYearly->text(), yearly);
+    QCOMPARE(column(*spending->tableSubscriptions, 3, 10), yearlyCosts);
+    QCOMPARE(spending->lblOtherCurrency->text(),
+             QString("%1 subscriptions in other currencies are not in these figures: no exchange rate is applied.")
+                 .arg(otherCurrency));
+
+    const QList<long long> bars = barCents(*spending->forecastChart->Series());
+    QCOMPARE(std::accumulate(bars.begin(), bars.end(), 0LL), forecastCents);
+    const QList<QAbstractAxis*> amountAxes = spending->forecastChart->chart()->axes(Qt::Vertical);
+    QCOMPARE(amountAxes.size(), 1);
+    QVERIFY(qobject_cast<QValueAxis*>(amountAxes.front())->labelFormat().startsWith(sign));
+    for (QBarSet* set : spending->forecastChart->Series()->barSets())
+        for (int month = 0; month < set->count(); ++month)
+            QVERIFY2(spending->forecastChart->BarText(month, *set).contains(": " + sign),
+                     qPrintable(spending->forecastChart->BarText(month, *set)));
+
+    for (const QString& groupCost : column(*spending->breakdown->Table(), 1, 10))
+        QVERIFY2(groupCost.startsWith(sign), qPrintable(groupCost));
+}
+
+void TestSpendingWindow::choiceSurvivesABookChange_data()
+{
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QString>("monthly");
+    QTest::addColumn<bool>("selectorShown");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("still there, no longer first")
+        << QStringList{"€1.00", "$5.00"} << "$5.00 a month" << true
+        << "1 subscription in another currency is not in these figures: no exchange rate is applied.";
+    QTest::newRow("still there, alone") << QStringList{"$5.00", "$2.00"} << "$7.00 a month" << false << "";
+    QTest::newRow("gone: the list's first")
+        << QStringList{"£3.00", "€1.00", "€2.00"} << "£3.00 a month" << true
+        << "2 subscriptions in other currencies are not in these figures: no exchange rate is applied.";
+}
+
+void TestSpendingWindow::choiceSurvivesABookChange()
+{
+    QFETCH(QStringList, costs);
+    QFETCH(QString, monthly);
+    QFETCH(bool, selectorShown);
+    QFETCH(QString, note);
+    WindowRecords::Adopt(*window, threeCurrencies());
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    choose(*spending, "$");
+    QCOMPARE(spending->lblMonthly->text(), QString("$19.24 a month"));
+
+    WindowRecords::Adopt(*window, costing(costs));
+    QCOMPARE(spending->lblMonthly->text(), monthly);
+    QCOMPARE(spending->cmbCurrency->currentText(), monthly.left(1));
+    QCOMPARE(column(*spending->tableSubscriptions, 3, 1).front().left(1), monthly.left(1));
+    QCOMPARE(spending->cmbCurrency->isVisible(), selectorShown);
+    QCOMPARE(spending->lblOtherCurrency->isVisible(), !note.isEmpty());
+    if (!note.isEmpty())
+        QCOMPARE(spending->lblOtherCurrency->text(), note);
+}
+
+void TestSpendingWindow::currencyIsChosenByKeyboard()
+{
+    WindowRecords::Adopt(*window, threeCurrencies());
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QVERIFY(QTest::qWaitForWindowActive(spending));
+    // The selector comes first, before the chart's button and the tables.
+    QList<QWidget*> tabOrder;
+    for (QWidget* next = spending->nextInFocusChain(); next != spending; next = next->nextInFocusChain())
+        if (next->isVisible() && (next->focusPolicy() & Qt::TabFocus))
+            tabOrder.append(next);
+    QVERIFY(!tabOrder.isEmpty());
+    QCOMPARE(tabOrder.front(), spending->cmbCurrency);
+    QVERIFY(tabOrder.indexOf(spending->btnSaveChart) > 0);
+
+    spending->btnSaveChart->setFocus();
+    QTest::keyClick(spending, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), spending->cmbCurrency);
+    QTest::keyClick(spending->cmbCurrency, Qt::Key_Down);
+    QCOMPARE(spending->lblMonthly->text(), QString("$19.24 a month"));
+    QTest::keyClick(spending->cmbCurrency, Qt::Key_Down);
+    QCOMPARE(spending->lblMonthly->text(), QString("£8.99 a month"));
+}
+
+void TestSpendingWindow::savedChartIsInTheChosenCurrency()
+{
+    WindowRecords::Adopt(*window, threeCurrencies());
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QVERIFY(QTest::qWaitForWindowExposed(spending));
+    choose(*spending, "£");
+    prompts.saveFileNames.enqueue(path("chart.svg"));
+    spending->btnSaveChart->click();
+    QCOMPARE(prompts.messages, QStringList());
+
+    QFile written(path("chart.svg"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&written);
+    QStringList amounts;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace())
+            amounts.append(reader.text().toString().trimmed());
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    const QString texts = amounts.join('|');
+    QVERIFY2(amounts.contains("£0") && !texts.contains("€") && !texts.contains("$"), qPrintable(texts));
 }
 
 QTEST_MAIN(TestSpendingWindow)
