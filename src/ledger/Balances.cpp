@@ -27,10 +27,12 @@ Balances Balances::Calculate(const RecordList& records, CalendarDate today)
     const CalendarDate endOfMonth = firstOfMonthAfter(today, 1).addDays(-1);
     const CalendarDate nextMonth = firstOfMonthAfter(today, 1);
     const CalendarDate endOfNextMonth = firstOfMonthAfter(today, 2).addDays(-1);
+    Field::Texts fields;
     for (const RecordPtr& record : records) {
-        if (Helpers::Trimmed(record->field(Field::AutoRenews)).empty() || Helpers::Trimmed(record->field(Field::Cost)).empty())
+        record->fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
+        if (Helpers::Trimmed(fields[Field::AutoRenews]).empty() || Helpers::Trimmed(fields[Field::Cost]).empty())
             continue;  // nothing to count, and nothing wrong to tell the user about
-        const auto schedule = PaymentSchedule::Of(*record);
+        const auto schedule = PaymentSchedule::Of(fields);
         if (!schedule || !schedule->Cost()) {
             totals.skipped.push_back(record);
             continue;

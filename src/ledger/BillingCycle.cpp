@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "Fields.h"
+#include "Helpers.h"
 
 namespace {
 
@@ -23,8 +24,13 @@ constexpr std::array<NamedCycle, 6> Cycles{{
 
 std::optional<BillingCycle> BillingCycle::Read(std::string_view word)
 {
+    word = Helpers::Trimmed(word);
+    if (word.empty())
+        return std::nullopt;
+    // The first letter tells most words apart; this runs for every record of a long list.
+    const char first = static_cast<char>(word.front() | 0x20);
     for (const NamedCycle& named : Cycles)
-        if (DateText::EqualsWord(word, named.word))
+        if ((named.word.front() | 0x20) == first && DateText::EqualsWord(word, named.word))
             return named.cycle;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "Helpers.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace DateText {
@@ -38,6 +39,11 @@ std::optional<CalendarDate> Read(std::string_view text, bool clampDay)
     const Parts parts = Split(text);
     if (parts.count < 3)
         return std::nullopt;
+    return FromParts(parts, clampDay);
+}
+
+std::optional<CalendarDate> FromParts(const Parts& parts, bool clampDay)
+{
     const auto month = WholeNumber(parts.part[0]);
     const auto day = WholeNumber(parts.part[1]);
     const auto year = WholeNumber(parts.part[2]);
@@ -55,6 +61,10 @@ bool EqualsWord(std::string_view text, std::string_view word)
 {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // Words as the program writes them, first: no blanks to skip.
+    if (text.size() == word.size()
+        && std::equal(text.begin(), text.end(), word.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+        return true;
     text = Helpers::Trimmed(text);
     std::size_t at = 0;
     for (const char expected : word) {

@@ -23,6 +23,8 @@ std::optional<int> WholeNumber(std::string_view text);
 // month 1 to 12, day 1 to 31 and year 1 to 9999. A day the month lacks falls on the
 // month's last day when `clampDay` is set and makes the text unreadable otherwise.
 std::optional<CalendarDate> Read(std::string_view text, bool clampDay);
+// The same from parts already split; parts after the third play no part.
+std::optional<CalendarDate> FromParts(const Parts& parts, bool clampDay);
 
 // Whether a stored text is one of the data words as a person means it: ASCII case, blanks
 // around and runs of blanks inside do not matter (" every  2 weeks" is "Every 2 Weeks").

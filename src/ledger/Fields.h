@@ -19,6 +19,9 @@ constexpr std::size_t AutoRenews = 7;  // the next renewal date
 constexpr std::size_t Expires = 8;
 constexpr std::size_t Count = 9;  // a record from the dialogs holds exactly these
 
+// The nine named fields of one record, as SubscriptionRecord::fieldsFrom() reads them in one pass.
+using Texts = std::array<std::string_view, Count>;
+
 // The column names the list shows, in key order; CSV files carry them too.
 constexpr std::array<std::string_view, Count> Headings{"Name", "Type", "Platform", "Payment Gateway", "Cost",
                                                        "Billing Cycle", "Last Payment Date", "Auto Renews", "Expires"};

@@ -1,7 +1,6 @@
 #include "PaymentSchedule.h"
 
 #include "DateText.h"
-#include "Fields.h"
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ std::optional<StoredDate> readLastPayment(std::string_view text)
     const DateText::Parts parts = DateText::Split(text);
     if (parts.count != 3)
         return std::nullopt;
-    const auto date = DateText::Read(text, true);
+    const auto date = DateText::FromParts(parts, true);
     if (!date)
         return std::nullopt;
     return StoredDate{*date, *DateText::WholeNumber(parts.part[1])};
@@ -63,20 +62,28 @@ PaymentSchedule::PaymentSchedule(CalendarDate renewal, std::optional<BillingCycl
 
 std::optional<PaymentSchedule> PaymentSchedule::Of(const SubscriptionRecord& record)
 {
-    const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
-    const bool renewsByItself = cycle && DateText::EqualsWord(record.field(Field::Expires), DataWord::No);
-    auto schedule = Read(record.field(Field::AutoRenews), record.field(Field::LastPaymentDate), cycle, renewsByItself);
+    Field::Texts fields;
+    record.fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
+    return Of(fields);
+}
+
+std::optional<PaymentSchedule> PaymentSchedule::Of(const Field::Texts& fields)
+{
+    const auto cycle = BillingCycle::Read(fields[Field::BillingCycle]);
+    const bool renewsByItself = cycle && DateText::EqualsWord(fields[Field::Expires], DataWord::No);
+    auto schedule = Read(fields[Field::AutoRenews], fields[Field::LastPaymentDate], cycle, renewsByItself);
     if (schedule)
-        schedule->cost_ = Money::Read(record.field(Field::Cost));
+        schedule->cost_ = Money::Read(fields[Field::Cost]);
     return schedule;
 }
 
 std::optional<PaymentSchedule> PaymentSchedule::Read(std::string_view renewal, std::string_view lastPayment,
                                                      std::optional<BillingCycle> cycle, bool renewsByItself)
 {
-    if (DateText::Split(renewal).count != 3)
+    const DateText::Parts parts = DateText::Split(renewal);
+    if (parts.count != 3)
         return std::nullopt;
-    const auto date = DateText::Read(renewal, false);
+    const auto date = DateText::FromParts(parts, false);
     if (!date)
         return std::nullopt;
     return PaymentSchedule(*date, cycle, renewsByItself && cycle, dayKeptFor(*date, lastPayment, cycle));

@@ -2,6 +2,7 @@
 
 #include "BillingCycle.h"
 #include "CalendarDate.h"
+#include "Fields.h"
 #include "Money.h"
 #include "SubscriptionRecord.h"
 
@@ -29,6 +30,8 @@ public:
     // Nothing when the renewal date cannot be read: it must be "M/D/Y" with exactly three
     // parts naming a real day of the years 1 to 9999.
     static std::optional<PaymentSchedule> Of(const SubscriptionRecord& record);
+    // From the fields a record holds from its cost on; the others are not read.
+    static std::optional<PaymentSchedule> Of(const Field::Texts& fields);
     // The same from the stored texts. The cycle also steps a payment made by hand when it is
     // marked as paid; `renewsByItself` says whether the schedule repeats.
     static std::optional<PaymentSchedule> Read(std::string_view renewal, std::string_view lastPayment,

@@ -18,12 +18,10 @@ std::invalid_argument unreadable(std::string_view text)
 
 PaymentSchedule scheduleOf(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment)
 {
-    if (DateText::Split(renewal).count != 3)
-        throw std::invalid_argument("Date must be MM/DD/YYYY");
-    const auto schedule = PaymentSchedule::Read(renewal, lastPayment, cycle, true);
+    auto schedule = PaymentSchedule::Read(renewal, lastPayment, cycle, true);
     if (!schedule)
-        throw unreadable(renewal);
-    return *schedule;
+        throw DateText::Split(renewal).count != 3 ? std::invalid_argument("Date must be MM/DD/YYYY") : unreadable(renewal);
+    return std::move(*schedule);
 }
 
 // The payments `cycles` and `cycles` - 1 cycles after the renewal, as the new renewal and
@@ -63,16 +61,18 @@ RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_v
 Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
 {
     Outcome outcome;
+    Field::Texts fields;
     for (const RecordPtr& record : records) {
         record->padTo(columns);
-        if (!DateText::EqualsWord(record->field(Field::Expires), DataWord::No))
+        record->fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
+        if (!DateText::EqualsWord(fields[Field::Expires], DataWord::No))
             continue;
-        const auto cycle = BillingCycle::Read(record->field(Field::BillingCycle));
+        const auto cycle = BillingCycle::Read(fields[Field::BillingCycle]);
         if (!cycle)
             continue;
         try {
-            const std::string_view renewal = record->field(Field::AutoRenews);
-            const std::string_view lastPayment = record->field(Field::LastPaymentDate);
+            const std::string_view renewal = fields[Field::AutoRenews];
+            const std::string_view lastPayment = fields[Field::LastPaymentDate];
             const RolledDates rolled = Update(*cycle, renewal, lastPayment, today);
             if (renewal != rolled.renewal || lastPayment != rolled.lastPayment) {
                 record->setField(Field::AutoRenews, rolled.renewal);

@@ -129,6 +129,24 @@ std::string_view SubscriptionRecord::field(std::size_t key) const
     return {start, static_cast<std::size_t>(stop - start)};
 }
 
+void SubscriptionRecord::fieldsFrom(std::size_t first, std::span<std::string_view> out) const
+{
+    std::size_t key = count_;
+    for (std::size_t wanted = first + out.size(); wanted > count_ && wanted > first; --wanted)
+        out[wanted - 1 - first] = {};
+    const char* stop = text_ + length_;
+    while (key > first) {
+        --key;
+        const char* start = stop;
+        while (start != text_ && start[-1] != '\t')
+            --start;
+        if (key < first + out.size())
+            out[key - first] = {start, static_cast<std::size_t>(stop - start)};
+        if (key > first)
+            stop = start - 1;  // before the tab that ends the previous field
+    }
+}
+
 void SubscriptionRecord::setField(std::size_t key, std::string_view text)
 {
     padTo(key + 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ public:
     bool hasKey(std::size_t key) const { return key < count_; }
     // The text of a key; empty when the record lacks it.
     std::string_view field(std::size_t key) const;
+    // Keys `first` to `first + out.size() - 1` in one pass from the line's end, empty where the
+    // record lacks them: cheaper than a field() call each when a figure reads the dates, cost
+    // and words at the end of a record.
+    void fieldsFrom(std::size_t first, std::span<std::string_view> out) const;
     // Sets a key, adding empty keys before it when needed. Tabs and line breaks become
     // spaces, so no value can split a line of the data file.
     void setField(std::size_t key, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <array>
+
 class TestSubscriptionRecord : public QObject {
     Q_OBJECT
 private slots:
@@ -20,6 +22,8 @@ void TestSubscriptionRecord::lineSplitsAtEveryTab_data()
     QTest::newRow("consecutive tabs") << QByteArray("a\t\tc") << QStringList{"a", "", "c"};
     QTest::newRow("trailing tab") << QByteArray("a\t") << QStringList{"a", ""};
     QTest::newRow("leading tab") << QByteArray("\tb") << QStringList{"", "b"};
+    QTest::newRow("nine fields, some empty") << QByteArray("Gym\tBill\t\t\t$12.50\tWeekly\t\t12/16/2026\tNo")
+                                             << QStringList{"Gym", "Bill", "", "", "$12.50", "Weekly", "", "12/16/2026", "No"};
     QTest::newRow("utf-8 kept") << QByteArray("Caf\xc3\xa9\t\xff\xfe") << QStringList{"Café", QString::fromUtf8("\xff\xfe")};
 }
 
@@ -35,6 +39,15 @@ void TestSubscriptionRecord::lineSplitsAtEveryTab()
     }
     QVERIFY(record.field(fields.size()).empty());
     QCOMPARE(QByteArray::fromStdString(std::string(record.joined())), line);
+
+    // Read in one pass from any key, past the last one too: the same fields.
+    for (std::size_t first = 0; first <= record.size(); ++first) {
+        std::array<std::string_view, 4> some;
+        some.fill("stale");
+        record.fieldsFrom(first, some);
+        for (std::size_t i = 0; i < some.size(); ++i)
+            QCOMPARE(some[i], record.field(first + i));
+    }
 }
 
 void TestSubscriptionRecord::setFieldGrowsAndKeepsOthers()
