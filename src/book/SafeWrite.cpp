@@ -1,9 +1,12 @@
 #include "SafeWrite.h"
 
+#include "CheckedFileDevice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
@@ -14,6 +17,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -89,22 +93,60 @@ void syncFolder([[maybe_unused]] const QString& folder)
 #endif
 }
 
+QString newPartName()
+{
+    return QStringLiteral(".vantrell-%1.part").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
+}
+
+#ifndef Q_OS_WIN
+// A part file is locked for as long as its writer lives. One nobody holds was left by a
+// writer that was killed, and nothing else would ever remove it.
+void removeStaleParts(const QDir& folder)
+{
+    static const QRegularExpression partName(QStringLiteral("^\\.vantrell-[0-9a-f]{16}\\.part$"));
+    const QStringList candidates =
+        folder.entryList({QStringLiteral(".vantrell-*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : candidates) {
+        if (!partName.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int handle = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0)
+            continue;
+        // Removed while locked, so its writer, should it have just made it, sees it gone.
+        if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(handle);
+    }
+}
+#endif
+
 // The new file beside the target; it goes away unless it was moved into place.
 class PartFile {
 public:
     PartFile(const QString& destination, const QString& target) : destination_(destination), target_(target)
     {
-        const QString name = QStringLiteral(".vantrell-%1.part").arg(QUuid::createUuid().toString(QUuid::Id128).left(16));
-        path_ = QFileInfo(target).dir().filePath(name);
+        const QDir folder = QFileInfo(target).dir();
+#ifdef Q_OS_WIN
+        path_ = folder.filePath(newPartName());
         QFile file(path_);
         // Created afresh, so it gets the usual permissions for a new file.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             fail(destination, file.errorString());
+#else
+        removeStaleParts(folder);
+        while (!createLocked(folder.filePath(newPartName()))) {
+        }
+#endif
     }
     ~PartFile()
     {
         if (!placed_)
             QFile::remove(path_);
+#ifndef Q_OS_WIN
+        if (lock_ >= 0)
+            ::close(lock_);
+#endif
     }
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
@@ -127,6 +169,32 @@ public:
     }
 
 private:
+#ifndef Q_OS_WIN
+    // False when another save's clean-up took the new file before it was locked.
+    bool createLocked(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        // Created afresh, so it gets the usual permissions for a new file.
+        const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle < 0)
+            fail(destination_, SystemReason(errno));
+        struct stat status {};
+        if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+            // A file system without locks cannot tell stale parts, so it never loses a live one.
+            if (errno == EWOULDBLOCK) {
+                ::close(handle);
+                return false;
+            }
+        } else if (::fstat(handle, &status) == 0 && status.st_nlink == 0) {
+            ::close(handle);
+            return false;
+        }
+        path_ = path;
+        lock_ = handle;
+        return true;
+    }
+#endif
+
     // The replacement must not be readable by more people than the file it replaces.
     void keepAccessOf(const QFileInfo& existing) const
     {
@@ -157,6 +225,7 @@ private:
     QString destination_;
     QString target_;
     QString path_;
+    int lock_ = -1;
     bool placed_ = false;
 };
 
@@ -180,12 +249,21 @@ void ToDevice(const QString& destination, const std::function<void(QIODevice& de
     PartFile part(destination, target);
     {
         QFile file(part.path());
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             fail(destination, file.errorString());
-        runWriter(destination, [&] { write(file); });
-        // A writer may ignore a failed write; the file remembers it, until close() forgets.
-        if (file.error() != QFileDevice::NoError || !file.flush())
-            fail(destination, file.errorString());
+        CheckedFileDevice device(file);
+        try {
+            runWriter(destination, [&] { write(device); });
+        } catch (const Failure&) {
+            // A writer that gives up on a refused write names its own step; the disk's reason
+            // is the one the user can act on.
+            if (device.Failed())
+                fail(destination, device.errorString());
+            throw;
+        }
+        // A writer may ignore a failed write; the device remembers it.
+        if (!device.Finish())
+            fail(destination, device.errorString());
         if (const QString reason = syncToDisk(file); !reason.isEmpty())
             fail(destination, reason);
         file.close();

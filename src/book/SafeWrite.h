@@ -11,7 +11,8 @@ class QIODevice;
 // target, which replaces the target in one rename only once it is complete: a full disk or
 // a failed writer leaves the old file byte for byte. A replaced file keeps its permissions
 // (and its owner, when an administrator writes it), a read-only target is refused, and
-// through a symbolic link the link's target is written.
+// through a symbolic link the link's target is written. A new file left beside by a writer
+// that was killed is removed by the next write into that folder (not on Windows).
 namespace SafeWrite {
 
 // Thrown for every failure. The message names the file the user chose and the reason, as

@@ -14,7 +14,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,65 @@ void Write(Way way, const QString& destination, const QByteArray& bytes)
     });
 }
 
+// A save by another process, stopped half way through its writing until it is let go on
+// or killed.
+class SaveElsewhere {
+public:
+    explicit SaveElsewhere(const QString& destination)
+    {
+        if (::pipe(started_) != 0 || ::pipe(goOn_) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            try {
+                SafeWrite::ToDevice(destination, [this](QIODevice& device) {
+                    device.write(NewBytes);
+                    char signal = 's';
+                    [[maybe_unused]] const auto told = ::write(started_[1], &signal, 1);
+                    [[maybe_unused]] const auto heard = ::read(goOn_[0], &signal, 1);
+                });
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        char signal = 0;
+        if (child_ > 0 && ::read(started_[0], &signal, 1) != 1)
+            child_ = -1;
+    }
+    ~SaveElsewhere()
+    {
+        if (child_ > 0)
+            Kill();
+    }
+    SaveElsewhere(const SaveElsewhere&) = delete;
+    SaveElsewhere& operator=(const SaveElsewhere&) = delete;
+
+    bool Writing() const { return child_ > 0; }
+
+    void Kill()
+    {
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+    // Whether the save then ended well.
+    bool GoOn()
+    {
+        const char signal = 'g';
+        int status = 0;
+        const bool finished = ::write(goOn_[1], &signal, 1) == 1 && ::waitpid(child_, &status, 0) == child_;
+        child_ = -1;
+        return finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    int started_[2] = {-1, -1};
+    int goOn_[2] = {-1, -1};
+    pid_t child_ = -1;
+};
+
 mode_t UsualMode()
 {
     const mode_t mask = ::umask(0);
@@ -120,6 +182,8 @@ private slots:
     void namesTheReasonOfAFullDisk_data();
     void namesTheReasonOfAFullDisk();
     void aReplacedFileKeepsItsOwner();
+    void removesWhatKilledSavesLeftOnly_data();
+    void removesWhatKilledSavesLeftOnly();
 };
 
 void SafeWriteTest::writesTheFileTheUserMeant_data()
@@ -338,6 +402,44 @@ void SafeWriteTest::aReplacedFileKeepsItsOwner()
     QCOMPARE(status.st_uid, uid_t(4321));
     QCOMPARE(status.st_gid, gid_t(8765));
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
+}
+
+void SafeWriteTest::removesWhatKilledSavesLeftOnly_data()
+{
+    QTest::addColumn<Way>("way");
+    AddForEachWay("next save");
+}
+
+// A save killed half way leaves its new file beside the target, which the next save in that
+// folder removes; a save still under way in another process keeps its own, and completes.
+void SafeWriteTest::removesWhatKilledSavesLeftOnly()
+{
+    QFETCH(Way, way);
+    WriteFile(PathOf("list.txt"), OldBytes);
+    WriteFile(PathOf("other.txt"), OldBytes);
+    WriteFile(PathOf(".notes.part"), OldBytes);
+    const QStringList kept{".notes.part", "list.txt", "other.txt"};
+    SaveElsewhere killed(PathOf("list.txt"));
+    QVERIFY(killed.Writing());
+    killed.Kill();
+    const QStringList leftByKilled = Tree(folder_->path());
+    QCOMPARE(leftByKilled.size(), kept.size() + 1);
+    SaveElsewhere underWay(PathOf("other.txt"));
+    QVERIFY(underWay.Writing());
+    QStringList withoutKilledPart = Tree(folder_->path());
+    for (const QString& name : leftByKilled) {
+        if (!kept.contains(name))
+            withoutKilledPart.removeAll(name);
+    }
+
+    Write(way, PathOf("list.txt"), NewBytes);
+
+    QCOMPARE(Tree(folder_->path()), withoutKilledPart);
+    QVERIFY(underWay.GoOn());
+    QCOMPARE(Tree(folder_->path()), kept);
+    QCOMPARE(Contents(PathOf("list.txt")), NewBytes);
+    QCOMPARE(Contents(PathOf("other.txt")), NewBytes);
+    QCOMPARE(Contents(PathOf(".notes.part")), OldBytes);
 }
 
 QTEST_GUILESS_MAIN(SafeWriteTest)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -41,8 +42,9 @@ public:
     QString Path() const { return folder_.path(); }
     QString FilePath(const QString& name) const { return folder_.filePath(name); }
 
-    // Takes what space is left with a file of its own.
-    void Fill() const
+    // Takes what space is left with a file of its own, but for `room` bytes (whole pages):
+    // a writer then gets some of its bytes onto the disk before it is refused.
+    void Fill(qint64 room = 0) const
     {
         QFile filler(FilePath(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -50,6 +52,7 @@ public:
         const QByteArray block(1024, 'f');
         while (filler.write(block) == block.size()) {
         }
+        filler.resize(std::max<qint64>(0, filler.size() - room));
     }
 
     // The folder's entries but the filler.
