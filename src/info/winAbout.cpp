@@ -30,6 +30,8 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, Q
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
+    // The program's name is its file's, which anyone can rename to look like markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -57,6 +57,8 @@ QString QtPrompts::SaveFileName(const FileType& type, const QString& proposedNam
 void QtPrompts::Message(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, VantrellSubscriptions::ProductName(), text, QMessageBox::Ok, parent_);
+    // Messages quote names and file lines as written; markup in them must not become a link.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

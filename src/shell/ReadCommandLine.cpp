@@ -69,7 +69,9 @@ void write(const QString& text, bool isError)
     }
 #endif
     std::FILE* stream = isError ? stderr : stdout;
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    // A NUL from a hand-edited file would end a C string and drop the lines after it.
+    const QByteArray bytes = QString(text).replace(QChar(u'\0'), QChar::ReplacementCharacter).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
 
@@ -147,14 +149,14 @@ QStringList ProcessCommandLine()
 {
 #ifdef Q_OS_WIN
     QStringList elements = SplitPreservingQuotes(QString::fromWCharArray(GetCommandLineW()));
-#else
-    // The shell has already split and unquoted the arguments; joining and splitting
-    // them again would break a path with spaces.
-    QStringList elements = QCoreApplication::arguments();
-#endif
     for (QString& element : elements)
         element = StripQuotes(element);
     return elements;
+#else
+    // The shell has already split and unquoted the arguments: a quote still in one is part
+    // of the file's name, and joining and splitting them again would break a path with spaces.
+    return QCoreApplication::arguments();
+#endif
 }
 
 void CommandLineLoad()

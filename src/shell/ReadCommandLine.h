@@ -36,7 +36,8 @@ struct Outcome {
 // Needs the application object for its name, version and program path.
 Outcome Parse(const QStringList& commandLine);
 
-// The process's command line, each element without its outer quotes.
+// The process's command line. On Windows each element loses its outer quotes; elsewhere the
+// arguments are used exactly as given.
 QStringList ProcessCommandLine();
 
 // Fills `args` from the process's command line; main() has already ended the program

@@ -12,6 +12,7 @@
 #include "Fields.h"
 #include "FittedFont.h"
 #include "ListViews.h"
+#include "PlainTextToolTip.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecentFiles.h"
@@ -592,7 +593,8 @@ void windowMain::showTotals()
         totals.MixesCurrencies() ? tr("Each currency is summed on its own: no exchange rate was applied.") : QString();
     for (QLineEdit* field : {txtStillDue, txtDueNext}) {
         field->setFont(boldFont(font(), TotalsPixelSize));
-        field->setToolTip(unconverted.isEmpty() ? QString() : field->text() + QStringLiteral("\n") + unconverted);
+        field->setToolTip(unconverted.isEmpty() ? QString()
+                                                : PlainTextToolTip(field->text() + QStringLiteral("\n") + unconverted));
         field->setCursorPosition(0);
     }
     FitCaptionsTogether({txtStillDue, txtDueNext}, TotalsPadding);

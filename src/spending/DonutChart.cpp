@@ -2,6 +2,7 @@
 
 #include "ChartColours.h"
 #include "MoneyText.h"
+#include "PlainTextToolTip.h"
 
 #include <QChart>
 #include <QCursor>
@@ -30,9 +31,9 @@ void DonutChart::Show(const std::vector<SpendingFigures::Group>& groups, const Q
     series_->clear();
     for (const SpendingFigures::Group& group : groups) {
         QPieSlice* slice = series_->append(QString::fromStdString(group.name), group.yearlyCost);
-        const QString words = tr("%1: %2 a year (%3%)")
-                                  .arg(slice->label(), MoneyText(group.yearlyCost, currency))
-                                  .arg(group.share, 0, 'f', 1);
+        const QString words = PlainTextToolTip(tr("%1: %2 a year (%3%)")
+                                                   .arg(slice->label(), MoneyText(group.yearlyCost, currency))
+                                                   .arg(group.share, 0, 'f', 1));
         connect(slice, &QPieSlice::hovered, this, [this, slice, words](bool over) {
             slice->setExploded(over);
             if (over)

@@ -2,6 +2,7 @@
 
 #include "ChartColours.h"
 #include "MoneyText.h"
+#include "PlainTextToolTip.h"
 #include "SpendingForecast.h"
 
 #include <QBarCategoryAxis>
@@ -39,7 +40,7 @@ ForecastChart::ForecastChart(QWidget* parent)
     setAccessibleName(tr("The next 12 months by type"));
     connect(series_, &QAbstractBarSeries::hovered, this, [this](bool over, int month, QBarSet* set) {
         if (over && set)
-            QToolTip::showText(QCursor::pos(), BarText(month, *set), this);
+            QToolTip::showText(QCursor::pos(), PlainTextToolTip(BarText(month, *set)), this);
         else
             QToolTip::hideText();
     });

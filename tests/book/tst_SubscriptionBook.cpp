@@ -3,6 +3,7 @@
 #include "SafeWrite.h"
 #include "SubscriptionBook.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +48,8 @@ private slots:
     void unreadableRowIsNamedOnce();
     void failedSaveKeepsTheFlagAndTheFile();
     void longFileReportsProgress();
+    void savingInPlaceWritesTheFileOpenedByARelativePath_data();
+    void savingInPlaceWritesTheFileOpenedByARelativePath();
 
 private:
     QString path(const QString& name) const { return directory.filePath(name); }
@@ -285,6 +288,36 @@ void TestSubscriptionBook::longFileReportsProgress()
     book.Save(path("copy.msd"));
     QCOMPARE(passes, 2);
     QCOMPARE(TestFiles::Contents(path("copy.msd")), lines);
+}
+
+void TestSubscriptionBook::savingInPlaceWritesTheFileOpenedByARelativePath_data()
+{
+    QTest::addColumn<QString>("folderAtSave");  // the working folder once the file is open
+    QTest::newRow("another folder") << "elsewhere";
+    QTest::newRow("the file's own folder, which would double it") << "files";
+}
+
+void TestSubscriptionBook::savingInPlaceWritesTheFileOpenedByARelativePath()
+{
+    QFETCH(QString, folderAtSave);
+    QVERIFY(QDir(directory.path()).mkpath("files") && QDir(directory.path()).mkpath("elsewhere"));
+    TestFiles::Write(path("files/subs.msd"), "Old\tBill\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n");
+    const QString startingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory.path()));
+    SubscriptionBook book(clock);
+    const SubscriptionBook::LoadOutcome loaded = book.Load("files/subs.msd");
+    QVERIFY(QDir::setCurrent(path(folderAtSave)));
+    book.Add(std::make_shared<SubscriptionRecord>(SubscriptionRecord{"New"}));
+    try {
+        book.Save(book.FilePath());
+    } catch (const std::exception& failure) {
+        QDir::setCurrent(startingFolder);
+        QFAIL(failure.what());
+    }
+    QVERIFY(QDir::setCurrent(startingFolder));
+    QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+    QCOMPARE(book.FilePath(), path("files/subs.msd"));
+    QVERIFY(TestFiles::Contents(path("files/subs.msd")).contains("New"));
 }
 
 QTEST_GUILESS_MAIN(TestSubscriptionBook)

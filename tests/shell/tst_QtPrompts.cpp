@@ -1,11 +1,16 @@
+#include "../support/TestFiles.h"
 #include "FileType.h"
+#include "FixedClock.h"
 #include "ModalDriver.h"
 #include "QtPrompts.h"
+#include "WindowRecords.h"
+#include "windowMain.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +24,10 @@ private slots:
     void saveProposesTheGivenFile_data();
     void saveProposesTheGivenFile();
     void saveTakesTheExtensionOfTheTypeChosen();
+    void namesInTheLoadMessageAreText_data();
+    void namesInTheLoadMessageAreText();
+    void printerSettingsInTheirMessageAreText_data();
+    void printerSettingsInTheirMessageAreText();
 
 private:
     QTemporaryDir directory;
@@ -103,6 +112,89 @@ void TestQtPrompts::saveTakesTheExtensionOfTheTypeChosen()
     });
     QCOMPARE(prompts.SaveFileName(picture, "spending.png"), directory.filePath("chart.svg"));
     QCOMPARE(filters, (QStringList{"PNG image (*.png)", "SVG image (*.svg)", "All files (*)"}));
+}
+
+namespace {
+
+// Texts a hand-edited file may hold that Qt would otherwise read as a link, a picture or markup.
+void addHostileTexts()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a link") << R"(<a href="https://example.org/x">Click here to renew</a>)";
+    QTest::newRow("a local picture") << R"(<img src="picture.png">)";
+    QTest::newRow("bold") << "<b>Gym</b>";
+    QTest::newRow("an escaped sign") << "Fish &lt;&amp;&gt; Chips";
+}
+
+// What the next message box is shown with; the box is then closed as a user would.
+struct ShownMessage {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+void recordNextMessage(ShownMessage& shown, std::function<void()> then = {})
+{
+    ModalDriver::WhenModalOpens([&shown, then](QDialog& opened) {
+        auto* box = qobject_cast<QMessageBox*>(&opened);
+        QVERIFY(box);
+        shown = {box->text(), box->textFormat()};
+        if (then)
+            then();
+        opened.accept();
+    });
+}
+
+}  // namespace
+
+void TestQtPrompts::namesInTheLoadMessageAreText_data()
+{
+    addHostileTexts();
+}
+
+void TestQtPrompts::namesInTheLoadMessageAreText()
+{
+    QFETCH(QString, text);
+    const QString file = directory.filePath("hostile.msd");
+    TestFiles::Write(file, text.toUtf8() + "\tBill\t\tCard\t$1.00\tMonthly\tsoon\tsoon\tNo\n");
+    const FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    QtPrompts prompts;
+    windowMain window(clock, prompts);
+    prompts.SetParentWindow(&window);
+    ShownMessage shown;
+    recordNextMessage(shown);
+    window.LoadSubsFromCommandLine(file);
+    QCOMPARE(shown.format, Qt::PlainText);
+    QVERIFY2(shown.text.contains(text), qPrintable(shown.text));
+}
+
+void TestQtPrompts::printerSettingsInTheirMessageAreText_data()
+{
+    addHostileTexts();
+}
+
+// The settings file is read from the working folder, which anyone may have written into.
+void TestQtPrompts::printerSettingsInTheirMessageAreText()
+{
+    QFETCH(QString, text);
+    QTemporaryDir workingFolder;
+    TestFiles::Write(workingFolder.filePath("PrinterSetup.txt"), "orientation=" + text.toUtf8() + "\n");
+    const QString startingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingFolder.path()));
+    const FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
+    QtPrompts prompts;
+    windowMain window(clock, prompts);
+    prompts.SetParentWindow(&window);
+    window.Book().Adopt({WindowRecords::Record({"Gym", "Bill", "", "Card", "$1.00", "Monthly", "", "03/20/2024", "No"})});
+    ShownMessage settingsError;
+    ShownMessage landscapeReminder;
+    // The settings' error, the landscape reminder, then the printer dialog, cancelled.
+    recordNextMessage(settingsError, [&landscapeReminder] {
+        recordNextMessage(landscapeReminder, [] { ModalDriver::WhenModalOpens([](QDialog& printer) { printer.reject(); }); });
+    });
+    window.Actions().print->trigger();
+    QDir::setCurrent(startingFolder);
+    QCOMPARE(settingsError.format, Qt::PlainText);
+    QVERIFY2(settingsError.text.contains(text), qPrintable(settingsError.text));
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -1,6 +1,7 @@
 #include "ReadCommandLine.h"
 #include "VantrellSubscriptions.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,6 +94,22 @@ void addEndingRows()
     }
 }
 
+// The built program's surroundings: a desktop session's, only with no screen, or a bare
+// terminal's with no display at all.
+QProcessEnvironment programEnvironment(bool withoutDisplay, const QString& runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (withoutDisplay) {
+        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(display);
+    }
+    // Qt warns on the error stream when this is missing; the test owns that stream.
+    if (!environment.contains("XDG_RUNTIME_DIR"))
+        environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+    return environment;
+}
+
 void verifyMatches(const QString& text, const QString& pattern)
 {
     const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
@@ -113,6 +130,8 @@ private slots:
     void commandLinesThatRemind();
     void theProgramEndsWithoutAWindow_data();
     void theProgramEndsWithoutAWindow();
+    void quotesInAFileNameAreKept_data();
+    void quotesInAFileNameAreKept();
     void splitAndStrip_data();
     void splitAndStrip();
     void stripQuotes_data();
@@ -221,19 +240,10 @@ void TestReadCommandLine::theProgramEndsWithoutAWindow()
     QFETCH(QString, standardError);
     QFETCH(bool, withoutDisplay);
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     // Help, the version and the reminder's usage are answered with no display at all, as in
     // a bare terminal.
-    if (withoutDisplay) {
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-    }
-    // Qt warns on the error stream when this is missing; the test owns that stream.
     const QTemporaryDir runtime;
-    if (!environment.contains("XDG_RUNTIME_DIR"))
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(programEnvironment(withoutDisplay, runtime.path()));
     program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     if (!program.waitForFinished(20000)) {
@@ -245,6 +255,36 @@ void TestReadCommandLine::theProgramEndsWithoutAWindow()
     QCOMPARE(program.exitCode(), exitCode);
     verifyMatches(QString::fromLocal8Bit(program.readAllStandardOutput()), standardOutput);
     verifyMatches(QString::fromLocal8Bit(program.readAllStandardError()), standardError);
+}
+
+void TestReadCommandLine::quotesInAFileNameAreKept_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a leading quote") << R"("subs.msd)";
+    QTest::newRow("a trailing quote") << R"(subs.msd")";
+    QTest::newRow("quotes at both ends") << R"("subs.msd")";
+}
+
+// The built program, reminding of a file whose name has quotes, beside one that has none.
+void TestReadCommandLine::quotesInAFileNameAreKept()
+{
+#ifdef Q_OS_WIN
+    QSKIP("A Windows command line is unquoted by the program itself.");
+#endif
+    QFETCH(QString, name);
+    const QTemporaryDir folder;
+    QFile quoted(folder.filePath(name));
+    QVERIFY(quoted.open(QIODevice::WriteOnly));
+    quoted.close();
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(true, folder.path()));
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(VANTRELL_PROGRAM), {"--remind", name});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY(program.waitForFinished(20000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+    QCOMPARE(errors, QString());
 }
 
 void TestReadCommandLine::splitAndStrip_data()

@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -101,6 +102,16 @@ RecordList threeCurrencies()
     };
 }
 
+// A tooltip's words as Qt shows them: markup when it looks like markup, else as written.
+QString shownWords(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
 void choose(windowSpending& spending, const QString& currency)
 {
     const int index = spending.cmbCurrency->findText(currency);
@@ -136,6 +147,8 @@ private slots:
     void followsTheListLive();
     void chartBarsAddUpToTheForecast();
     void hoveringABarNamesMonthTypeAndAmount();
+    void hoveringShowsATypeAsWritten_data();
+    void hoveringShowsATypeAsWritten();
     void saveChartWritesAPicture_data();
     void saveChartWritesAPicture();
     void saveChartCancelledOrFailed();
@@ -335,6 +348,31 @@ void TestSpendingWindow::hoveringABarNamesMonthTypeAndAmount()
     QTRY_COMPARE(QToolTip::text(), QString("Mar 2027 · Bill: $739.90"));
     emit series.hovered(false, 3, bills);
     QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+void TestSpendingWindow::hoveringShowsATypeAsWritten_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("a link") << R"(<a href="https://example.org/x">Click here to renew</a>)";
+    QTest::newRow("a local picture") << R"(<img src="picture.png">)";
+    QTest::newRow("an escaped sign") << "Fish &lt;&amp;&gt; Chips";
+}
+
+void TestSpendingWindow::hoveringShowsATypeAsWritten()
+{
+    QFETCH(QString, type);
+    window->Book().Adopt(
+        {Record({"Gym", type.toStdString(), "", "Card", "$10.00", "Monthly", "11/20/2026", "12/20/2026", "No"})});
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QVERIFY(QTest::qWaitForWindowExposed(spending));
+    QBarSet* bar = spending->forecastChart->Series()->barSets().front();
+    emit spending->forecastChart->Series()->hovered(true, 0, bar);
+    QTRY_COMPARE(shownWords(QToolTip::text()), "Dec 2026 · " + type + ": $10.00");
+    emit spending->forecastChart->Series()->hovered(false, 0, bar);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+    emit spending->breakdown->Donut()->Series()->slices().front()->hovered(true);
+    QTRY_COMPARE(shownWords(QToolTip::text()), type + ": $120.00 a year (100.0%)");
 }
 
 void TestSpendingWindow::saveChartWritesAPicture_data()
