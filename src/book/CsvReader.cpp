@@ -1,6 +1,7 @@
 #include "CsvReader.h"
 
 #include "CsvDate.h"
+#include "CsvFormulaGuard.h"
 #include "Fields.h"
 #include "Helpers.h"
 #include "RegularFile.h"
@@ -141,7 +142,8 @@ CsvReader::Outcome CsvReader::Read(std::string_view bytes)
         record->padTo(Field::Count);
         for (std::size_t column = 0; column < row->size() && column < keys.size(); ++column)
             if (keys[column])
-                record->setField(*keys[column], withLineBreaksJoined(std::move((*row)[column])));
+                record->setField(*keys[column],
+                                 withLineBreaksJoined(std::string(CsvFormulaGuard::Unguarded((*row)[column]))));
         if (!storeDates(*record))
             outcome.unreadableDates.push_back(record);
         outcome.records.push_back(std::move(record));

@@ -15,7 +15,8 @@
 // and fields beyond the header are left out, missing columns stay empty, and rows with no
 // text at all are skipped. Every record holds the nine keys. The two date fields are stored
 // as "MM/dd/yyyy" when CsvDate can read them, since spreadsheets save "12/28/26" or
-// "2026-12-28"; one it cannot read is kept as written.
+// "2026-12-28"; one it cannot read is kept as written. A field the writer guarded against
+// being run as a formula loses its apostrophe.
 class CsvReader {
 public:
     struct Outcome {

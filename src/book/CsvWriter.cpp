@@ -1,5 +1,6 @@
 #include "CsvWriter.h"
 
+#include "CsvFormulaGuard.h"
 #include "Fields.h"
 #include "SafeWrite.h"
 
@@ -22,12 +23,14 @@ bool needsQuotes(std::string_view field)
 
 void appendField(std::string& text, std::string_view field)
 {
-    if (!needsQuotes(field)) {
-        text.append(field);
+    // A spreadsheet program would run "=1+2" as a formula; an apostrophe makes it text.
+    const std::string written = CsvFormulaGuard::Guarded(field);
+    if (!needsQuotes(written)) {
+        text.append(written);
         return;
     }
     text.push_back('"');
-    for (const char c : field) {
+    for (const char c : written) {
         if (c == '"')
             text.push_back('"');
         text.push_back(c);

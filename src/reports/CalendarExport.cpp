@@ -40,9 +40,15 @@ std::optional<CalendarDate> renewalOf(const SubscriptionRecord& record)
 }
 
 // Through QString, so that bytes a hand-edited file got wrong cannot make the file invalid UTF-8.
+// RFC 5545 text holds no control characters but the tab, and libical takes C strings, which
+// a NUL would cut short.
 QString text(std::string_view field)
 {
-    return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+    QString text = QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+    for (QChar& c : text)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F)
+            c = QChar::ReplacementCharacter;
+    return text;
 }
 
 bool isChosen(std::string_view field)

@@ -73,12 +73,15 @@ QPageLayout::Orientation OrientationNamed(const QString& value, const Place& pla
     place.Reject(QStringLiteral("orientation must be portrait or landscape, not"), value);
 }
 
+// More would be a slip of the keyboard that sends a printer into a ream of paper.
+constexpr int MostCopies = 999;
+
 int CopiesIn(const QString& value, const Place& place)
 {
     bool isNumber = false;
     const int copies = value.toInt(&isNumber);
-    if (!isNumber || copies < 1)
-        place.Reject(QStringLiteral("copies must be a whole number from 1, not"), value);
+    if (!isNumber || copies < 1 || copies > MostCopies)
+        place.Reject(QStringLiteral("copies must be a whole number from 1 to %1, not").arg(MostCopies), value);
     return copies;
 }
 

@@ -14,7 +14,7 @@
 //   printer=Office Laser        a printer name (checked when the printers are known)
 //   paper=A4                    a paper size by its usual name: A4, Letter, Legal, A3...
 //   orientation=landscape       portrait or landscape
-//   copies=2                    a whole number from 1
+//   copies=2                    a whole number from 1 to 999
 //   duplex=long                 none, long or short (the edge the sheet turns on)
 //
 // Keys and the words of paper, orientation and duplex may be in any letter case. Blank

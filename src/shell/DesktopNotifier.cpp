@@ -32,6 +32,12 @@ QString reasonOf(const QDBusError& error)
     return QCoreApplication::translate("DesktopNotifier", "no session bus");
 }
 
+// D-Bus strings go out as C strings, so a NUL would cut off everything after it.
+QString withoutNul(QString text)
+{
+    return text.replace(QChar(u'\0'), QChar::ReplacementCharacter);
+}
+
 QString notifyOn(const QDBusConnection& bus, const QString& summary, const QString& body)
 {
     if (!bus.isConnected())
@@ -58,7 +64,8 @@ QString DesktopNotifier::Notify(const QString& summary, const QString& body)
     // A connection of its own, closed before the program ends: the shared one is torn down
     // after the application object and may still deliver what the bus sent meanwhile.
     const QString name = QStringLiteral("vantrell-reminder");
-    QString failure = notifyOn(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name), summary, body);
+    QString failure = notifyOn(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name),
+                               withoutNul(summary), withoutNul(body));
     QDBusConnection::disconnectFromBus(name);
     return failure;
 }

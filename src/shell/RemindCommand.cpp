@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 
 namespace RemindCommand {
 
@@ -14,6 +15,22 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("RemindCommand", text);
+}
+
+constexpr std::size_t NamesShown = 10;
+
+// Without it a file of unreadable rows would say only "Nothing due".
+QString unreadableNote(const SubscriptionBook::Names& names)
+{
+    if (names.empty())
+        return {};
+    QStringList shown;
+    for (std::size_t i = 0; i < names.size() && i < NamesShown; ++i)
+        shown.append(names[i].empty() ? tr("(no name)") : QString::fromStdString(names[i]));
+    QString list = shown.join(QStringLiteral(", "));
+    if (names.size() > NamesShown)
+        list += tr(" and %1 more").arg(names.size() - NamesShown);
+    return tr("These subscriptions could not be read and were left out: %1.\n").arg(list);
 }
 
 }  // namespace
@@ -30,16 +47,16 @@ ReadCommandLine::Outcome Run(const ReadCommandLine::RemindRequest& request, cons
         outcome.standardError = tr("Error reading file: %1\n").arg(loaded.error);
         return outcome;
     }
+    outcome.standardError = unreadableNote(loaded.unreadable);
     const Reminder reminder(book.SubsMasterData(), clock.today(), request.days);
     if (reminder.IsEmpty()) {
         outcome.standardOutput = reminder.NothingDue() + QLatin1Char('\n');
         return outcome;
     }
-    const QString list = reminder.Lines().join(QLatin1Char('\n'));
-    outcome.standardOutput = list + QLatin1Char('\n');
-    const QString failure = DesktopNotifier::Notify(reminder.Summary(), list);
+    outcome.standardOutput = reminder.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString failure = DesktopNotifier::Notify(reminder.Summary(), reminder.NotificationBody());
     if (!failure.isEmpty())
-        outcome.standardError = tr("No desktop notification could be shown: %1\n").arg(failure);
+        outcome.standardError += tr("No desktop notification could be shown: %1\n").arg(failure);
     return outcome;
 }
 

@@ -46,6 +46,14 @@ QString Reminder::Summary() const
     return count == 1 ? tr("1 payment needs attention") : tr("%1 payments need attention").arg(count);
 }
 
+QString Reminder::NotificationBody() const
+{
+    QString body = lines_.mid(0, LinesInNotification).join(QLatin1Char('\n'));
+    if (lines_.size() > LinesInNotification)
+        body += QLatin1Char('\n') + tr("and %1 more").arg(lines_.size() - LinesInNotification);
+    return body;
+}
+
 QString Reminder::NothingDue() const
 {
     if (dueSoonDays_ == 0)

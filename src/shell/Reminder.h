@@ -15,6 +15,9 @@ public:
 
     bool IsEmpty() const { return lines_.isEmpty(); }
     const QStringList& Lines() const { return lines_; }
+    // A notification is read at a glance: the first lines, then "and 9980 more".
+    static constexpr int LinesInNotification = 20;
+    QString NotificationBody() const;
     // "1 payment needs attention", "2 payments need attention".
     QString Summary() const;
     // What is said instead of the lines: "Nothing due in the next 3 days."

@@ -95,6 +95,13 @@ void TestCsvReader::readsRecords_data()
         << QList<QStringList>{{"Netflix", "Streaming", "Browser", "Credit Card", "$15.49", "Monthly", "02/18/2024",
                                "03/18/2024", "No"}};
     QTest::newRow("header only") << QByteArray("Name,Cost\r\n") << QList<QStringList>{};
+    // The apostrophe that kept a spreadsheet from running a field, and only that one.
+    QTest::newRow("apostrophe before a formula") << QByteArray("Name,Cost\r\n'=1+2,'=3*3\r\n'+1,'-5\r\n'@x,''=1\r\n")
+                                                 << QList<QStringList>{nameAndCost("=1+2", "=3*3"),
+                                                                       nameAndCost("+1", "-5"), nameAndCost("@x", "'=1")};
+    QTest::newRow("apostrophe before text is kept")
+        << QByteArray("Name,Cost\r\n'Tis,'\r\n'' x,=2\r\n")
+        << QList<QStringList>{nameAndCost("'Tis", "'"), nameAndCost("'' x", "=2")};
 }
 
 void TestCsvReader::readsRecords()

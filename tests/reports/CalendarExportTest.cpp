@@ -312,6 +312,16 @@ void CalendarExportTest::eventTexts_data()
         row("bytes that are not UTF-8") << QByteArrayList{"Caf\xe9", "", "", "", "$1.00"}
                                         << QString::fromUtf8("Caf\xef\xbf\xbd $1.00") << ""
                                         << QString::fromUtf8("Caf\xef\xbf\xbd $1.00 is due in 3 days.");
+        // RFC 5545 text holds no control characters but the tab; each becomes one U+FFFD. The
+        // tab is kept, and both readers give it back as a blank.
+        row("a NUL keeps what follows") << QByteArrayList{QByteArray("Net\0flix", 8), "", "", "", "$1.00"}
+                                        << QString::fromUtf8("Net\uFFFDflix $1.00") << ""
+                                        << QString::fromUtf8("Net\uFFFDflix $1.00 is due in 3 days.");
+        row("control characters") << QByteArrayList{"a\x01" "b\x07" "c\x1b" "d\x7f" "e", "Food\x0b\tDrink", "x\x1fy", "",
+                                                    "$1.00"}
+                                  << QString::fromUtf8("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe $1.00")
+                                  << QString::fromUtf8("Type: Food\uFFFD Drink\nPlatform: x\uFFFDy")
+                                  << QString::fromUtf8("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe $1.00 is due in 3 days.");
     });
 }
 
@@ -364,7 +374,7 @@ void CalendarExportTest::uidsSurviveAnotherExport()
 
     // Months later: the dates rolled on, Netflix costs more and the list is in another order.
     RecordList later = subscriptions("$17.99");
-    QVERIFY(RollForward::UpdateAll(later, Field::Count, {2025, 5, 1}).changed);
+    QVERIFY(RollForward::UpdateAll(later, {2025, 5, 1}).changed);
     std::reverse(later.begin(), later.end());
     CalendarExport::Write(PathOf("later.ics"), later, {{2025, 5, 1}, 8 * 3600});
     const CalendarFile again = LibicalCalendar::Read(PathOf("later.ics"), 1);

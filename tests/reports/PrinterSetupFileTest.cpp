@@ -87,6 +87,7 @@ void PrinterSetupFileTest::readsSettings_data()
         << QStringList() << "- | - | - | 3 | -";
     QTest::newRow("the last of a repeated key counts")
         << QByteArray("paper=A4\npaper=Letter\n") << QStringList() << "- | Letter | - | - | -";
+    QTest::newRow("the most copies") << QByteArray("copies=999") << QStringList() << "- | - | - | 999 | -";
 }
 
 void PrinterSetupFileTest::readsSettings()
@@ -103,9 +104,10 @@ void PrinterSetupFileTest::rejectsWhatItCannotUse_data()
     QTest::addColumn<QStringList>("printers");
     QTest::addColumn<QString>("where");
     QTest::newRow("unknown paper") << QByteArray("# sizes\npaper=B99\n") << QStringList() << "line 2: unknown paper size \"B99\"";
-    QTest::newRow("no copies") << QByteArray("copies=0") << QStringList() << "line 1: copies must be a whole number from 1, not \"0\"";
-    QTest::newRow("copies in words") << QByteArray("copies=two") << QStringList() << "line 1: copies must be a whole number from 1, not \"two\"";
-    QTest::newRow("copies with a fraction") << QByteArray("copies=1.5") << QStringList() << "line 1: copies must be a whole number from 1, not \"1.5\"";
+    QTest::newRow("no copies") << QByteArray("copies=0") << QStringList() << "line 1: copies must be a whole number from 1 to 999, not \"0\"";
+    QTest::newRow("copies in words") << QByteArray("copies=two") << QStringList() << "line 1: copies must be a whole number from 1 to 999, not \"two\"";
+    QTest::newRow("copies with a fraction") << QByteArray("copies=1.5") << QStringList() << "line 1: copies must be a whole number from 1 to 999, not \"1.5\"";
+    QTest::newRow("copies over 999") << QByteArray("copies=1000") << QStringList() << "line 1: copies must be a whole number from 1 to 999, not \"1000\"";
     QTest::newRow("orientation") << QByteArray("orientation=sideways") << QStringList() << "line 1: orientation must be portrait or landscape, not \"sideways\"";
     QTest::newRow("duplex") << QByteArray("duplex=both") << QStringList() << "line 1: duplex must be none, long or short, not \"both\"";
     QTest::newRow("line without a value") << QByteArray("paper=A4\nlandscape") << QStringList() << "line 2: expected key=value, found \"landscape\"";

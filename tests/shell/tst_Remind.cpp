@@ -82,9 +82,15 @@ private slots:
     void reminderLines();
     void summaryOrNothingDue_data();
     void summaryOrNothingDue();
+    void notificationBodyIsCut_data();
+    void notificationBodyIsCut();
     void notifiesOnceAndPrintsTheSameList_data();
     void notifiesOnceAndPrintsTheSameList();
     void nothingDueSendsNothing();
+    void aNulInANameKeepsTheRowsAfterIt();
+    void aLongListIsCutInTheNotificationOnly();
+    void unreadableRowsAreNamed_data();
+    void unreadableRowsAreNamed();
     void withoutANotificationServiceTheListIsStillPrinted_data();
     void withoutANotificationServiceTheListIsStillPrinted();
     void unreadableFileEndsWithItsReason_data();
@@ -212,6 +218,30 @@ void TestRemind::summaryOrNothingDue()
     QCOMPARE(due == 0 ? reminder.NothingDue() : reminder.Summary(), expected);
 }
 
+void TestRemind::notificationBodyIsCut_data()
+{
+    QTest::addColumn<int>("due");
+    QTest::addColumn<QString>("tail");  // the body's last line after the listed payments; empty for none
+    QTest::newRow("twenty, all listed") << 20 << "";
+    QTest::newRow("twenty-one") << 21 << "and 1 more";
+    QTest::newRow("ten thousand") << 10000 << "and 9980 more";
+}
+
+void TestRemind::notificationBodyIsCut()
+{
+    QFETCH(int, due);
+    QFETCH(QString, tail);
+    RecordList records;
+    for (int i = 0; i < due; ++i)
+        records.push_back(subscription("Soon " + std::to_string(i), "$1.00", "Monthly", "", "12/14/2026", "No"));
+    const Reminder reminder(records, day(FixedToday), 3);
+    QCOMPARE(reminder.Lines().size(), due);
+    QStringList expected = reminder.Lines().mid(0, Reminder::LinesInNotification);
+    if (!tail.isEmpty())
+        expected.append(tail);
+    QCOMPARE(reminder.NotificationBody(), expected.join('\n'));
+}
+
 void TestRemind::notifiesOnceAndPrintsTheSameList_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -272,6 +302,84 @@ void TestRemind::nothingDueSendsNothing()
     QCOMPARE(finished.standardError, QString());
     QVERIFY(server->received.isEmpty());
     QCOMPARE(TestFiles::Contents(file), notDue);
+}
+
+void TestRemind::aNulInANameKeepsTheRowsAfterIt()
+{
+    server->readsMarkup = false;
+    const QString file = path("subs.msd");
+    QByteArray withNul = dueFile();
+    withNul.replace("Rent", QByteArray("Re\0nt", 5));
+    TestFiles::Write(file, withNul);
+
+    Finished finished;
+    remind({"--remind", file}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 0);
+    QStringList lines = dueLines(3);
+    lines.first().replace("Rent", QString("Re") + QChar::ReplacementCharacter + "nt");
+    QCOMPARE(finished.standardOutput, lines.join('\n') + '\n');
+    QCOMPARE(server->received.size(), 1);
+    QCOMPARE(server->received.constFirst().body, lines.join('\n'));
+}
+
+void TestRemind::aLongListIsCutInTheNotificationOnly()
+{
+    server->readsMarkup = false;
+    const QString file = path("subs.msd");
+    QByteArray many;
+    QStringList lines;
+    for (int i = 0; i < 25; ++i) {
+        const QString name = QString("Due %1").arg(i, 2, 10, QChar('0'));
+        many += line(name, "$1.00", -30, 1, "No");
+        lines.append(name + " $1.00 — Due tomorrow (" + dayText(1) + ")");
+    }
+    TestFiles::Write(file, many);
+
+    Finished finished;
+    remind({"--remind", file}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.standardOutput, lines.join('\n') + '\n');
+    QCOMPARE(server->received.size(), 1);
+    QCOMPARE(server->received.constFirst().summary, QString("25 payments need attention"));
+    QCOMPARE(server->received.constFirst().body, lines.mid(0, 20).join('\n') + "\nand 5 more");
+}
+
+void TestRemind::unreadableRowsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("names");  // of rows whose renewal date cannot be read
+    QTest::addColumn<QString>("named");
+    QTest::newRow("two") << QStringList{"A", "B"} << "A, B";
+    QTest::newRow("one without a name") << QStringList{""} << "(no name)";
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve.append(QString("Row %1").arg(i));
+    QTest::newRow("twelve") << twelve << QStringList(twelve.mid(0, 10)).join(", ") + " and 2 more";
+}
+
+void TestRemind::unreadableRowsAreNamed()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, named);
+    const QString file = path("subs.msd");
+    QByteArray unreadable = line("Gym", "$30.00", -20, 10, "No");
+    for (const QString& name : names)
+        unreadable += QStringList{name, "Streaming", "Web", "Card", "$1.00", "Monthly", dayText(-30), "soon", "No"}
+                          .join('\t')
+                          .toUtf8()
+                      + '\n';
+    TestFiles::Write(file, unreadable);
+
+    Finished finished;
+    remind({"--remind", file}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(finished.standardOutput, QString("Nothing due in the next 3 days.\n"));
+    QCOMPARE(finished.standardError, "These subscriptions could not be read and were left out: " + named + ".\n");
+    QVERIFY(server->received.isEmpty());
 }
 
 void TestRemind::withoutANotificationServiceTheListIsStillPrinted_data()
