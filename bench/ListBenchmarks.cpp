@@ -16,7 +16,7 @@ void RollForwardAndTotals(benchmark::State& state)
 {
     RecordList records = DataFixture::RecordsWith(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RollForward::UpdateAll(records, 9, DataFixture::Now().date));
+        benchmark::DoNotOptimize(RollForward::UpdateAll(records, DataFixture::Now().date));
         benchmark::DoNotOptimize(Balances::Calculate(records, DataFixture::Now().date));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

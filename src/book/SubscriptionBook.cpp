@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,6 +38,8 @@ SubscriptionBook::SubscriptionBook(const Clock& clock, QObject* parent)
 SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
 {
     LoadOutcome outcome;
+    // Kept whole as of now, so that saving after the working folder changes writes this file.
+    const QString wholePath = QFileInfo(path).absoluteFilePath();
     QFile file;
     if (const RegularFile::Opened opened = RegularFile::OpenForReading(path, file); !opened.ok) {
         outcome.error = opened.error;
@@ -44,7 +47,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
     }
     outcome.opened = true;
     RecordList().swap(records_);  // gives the memory back before the new file comes in
-    columns_ = NamedFields;       // a file is never padded with another file's empty fields
+    columns_ = NamedFields;       // the list shows this file's widest line, not the last one's
     unreadable_.clear();
     setFilePath(QString());
     stamp_ = FileStamp();
@@ -86,11 +89,12 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
         outcome.error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(failure.what());
     }
     announce(true);
+    byteOrderMark_ = reader.SkippedByteOrderMark();
     file.close();
     // A file read only in part is not offered as the place to save to.
     if (outcome.error.isEmpty()) {
-        stamp_ = FileStamp::Of(path, read.Result());
-        setFilePath(path);
+        stamp_ = FileStamp::Of(wholePath, read.Result());
+        setFilePath(wholePath);
     }
     setUpdatedData(false);
     outcome.unreadable = UpdateAll();
@@ -101,6 +105,7 @@ SubscriptionBook::Names SubscriptionBook::Adopt(RecordList records)
 {
     records_ = std::move(records);
     columns_ = std::max(NamedFields, widestOf(records_.cbegin(), records_.cend()));
+    byteOrderMark_ = false;
     unreadable_.clear();
     setFilePath(QString());
     emit reset();
@@ -115,7 +120,7 @@ void SubscriptionBook::Save(const QString& path)
     ContentDigest written;
     SafeWrite::ToDevice(path, [this, &written](QIODevice& device) {
         DataFileWriter::Write(
-            records_, columns_, DataFileWriter::PlatformLineEnd,
+            records_, DataFileWriter::PlatformLineEnd, byteOrderMark_,
             [&device, &written](std::string_view bytes) {
                 if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
                     throw std::runtime_error(device.errorString().toStdString());
@@ -211,7 +216,7 @@ SubscriptionBook::Names SubscriptionBook::RemoveAll(const RecordList& records)
 
 SubscriptionBook::Names SubscriptionBook::UpdateAll()
 {
-    const RollForward::Outcome rolled = RollForward::UpdateAll(records_, columns_, clock_.today());
+    const RollForward::Outcome rolled = RollForward::UpdateAll(records_, clock_.today());
     if (rolled.changed)
         setUpdatedData(true);
     emit recordsChanged();

@@ -40,7 +40,8 @@ public:
     const QString& FilePath() const { return filePath_; }
     // True when another program has written the current file since the book read or wrote it.
     bool FileChangedOnDisk() const;
-    // How many fields each line is written with: the widest line's, at least the nine named.
+    // The list's columns: the widest record's field count, at least the nine named. Each
+    // record is written with its own fields, never padded to this.
     std::size_t ColumnCount() const { return columns_; }
     const Balances& Totals() const { return totals_; }
 
@@ -102,6 +103,7 @@ private:
     QString filePath_;
     FileStamp stamp_;
     std::size_t columns_;
+    bool byteOrderMark_ = false;  // the file read began with one, so a save writes it again
     Balances totals_;
     // The rows already named as unreadable.
     std::unordered_set<const SubscriptionRecord*> unreadable_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -21,16 +20,9 @@ std::size_t lineEndsIn(std::string_view bytes)
 
 }  // namespace
 
-DataFileReader::DataFileReader(RecordList& records, BatchReady batchReady, std::size_t longestLine)
-    : records_(records), batchReady_(std::move(batchReady)), announced_(records.size()), longestLine_(longestLine)
+DataFileReader::DataFileReader(RecordList& records, BatchReady batchReady)
+    : records_(records), batchReady_(std::move(batchReady)), announced_(records.size())
 {
-}
-
-void DataFileReader::checkLength(std::size_t length) const
-{
-    if (length > longestLine_)
-        throw std::length_error("line " + std::to_string(linesTaken_ + 1) + " is longer than "
-                                + std::to_string(longestLine_ >> 20) + " MiB; the lines before it were read");
 }
 
 void DataFileReader::Feed(std::string_view bytes)
@@ -41,12 +33,10 @@ void DataFileReader::Feed(std::string_view bytes)
         const std::string_view piece = bytes.substr(0, PieceSize);
         const std::size_t lastEnd = piece.rfind('\n');
         if (lastEnd == std::string_view::npos) {
-            checkLength(pending_.size() + piece.size());
             pending_.append(piece);
         } else {
             takeLines(pending_, piece.substr(0, lastEnd + 1));
             pending_.assign(piece.substr(lastEnd + 1));
-            checkLength(pending_.size());
         }
         bytes.remove_prefix(piece.size());
     }
@@ -55,8 +45,10 @@ void DataFileReader::Feed(std::string_view bytes)
 void DataFileReader::Finish()
 {
     std::string_view last = pending_;
-    if (firstLine_ && last.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+    if (firstLine_ && last.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
         last.remove_prefix(ByteOrderMark.size());
+        skippedByteOrderMark_ = true;
+    }
     if (last != "" && last != "\r")
         takeLines(pending_, {});
     pending_.clear();
@@ -89,13 +81,15 @@ void DataFileReader::takeLines(std::string_view start, std::string_view rest)
         char* lineEnd = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
         if (!lineEnd)
             lineEnd = end;
-        char* const next = lineEnd == end ? end : lineEnd + 1;
-        checkLength(static_cast<std::size_t>(lineEnd - line));
-        if (firstLine_ && std::string_view(line, static_cast<std::size_t>(lineEnd - line)).starts_with(ByteOrderMark))
+        const bool endedByLineFeed = lineEnd != end;
+        char* const next = endedByLineFeed ? lineEnd + 1 : end;
+        if (firstLine_ && std::string_view(line, static_cast<std::size_t>(lineEnd - line)).starts_with(ByteOrderMark)) {
             line += ByteOrderMark.size();
+            skippedByteOrderMark_ = true;
+        }
         firstLine_ = false;
-        ++linesTaken_;
-        if (lineEnd > line && lineEnd[-1] == '\r')
+        // A CR with no LF after it is the last line's own byte.
+        if (endedByLineFeed && lineEnd > line && lineEnd[-1] == '\r')
             --lineEnd;
         // Shares the chunk's ownership: the record keeps its line alive.
         records_.push_back(

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string_view>
 
-// Writes records as data-file lines: exactly `columns` tab-separated fields each, a missing
-// key as an empty field, no quoting and no byte-order mark (unless the first field itself
-// starts with one). What the reader reads back is every byte of the fields.
+// Writes records as data-file lines: each record's own fields, tab-separated, no quoting. A
+// byte-order mark starts the file when asked for (the file read had one) or when the first
+// field itself starts with one. What the reader reads back is every byte of the fields.
 namespace DataFileWriter {
 
 // Receives the bytes in large pieces; throws to stop the writing.
@@ -21,7 +21,7 @@ inline constexpr std::string_view PlatformLineEnd = "\r\n";
 inline constexpr std::string_view PlatformLineEnd = "\n";
 #endif
 
-void Write(const RecordList& records, std::size_t columns, std::string_view lineEnd, const Sink& sink,
+void Write(const RecordList& records, std::string_view lineEnd, bool byteOrderMark, const Sink& sink,
            const Progress& progress);
 
 }  // namespace DataFileWriter

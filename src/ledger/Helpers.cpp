@@ -78,15 +78,34 @@ std::optional<std::string> withDecimalPoint(std::string_view text)
 
 }  // namespace
 
+// The text after a + or - that a currency sign follows ("-$5.00" is a credit of $5.00),
+// or nothing when the text does not start so.
+std::optional<std::string_view> afterSignBeforeCurrency(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty() || (text.front() != '-' && text.front() != '+'))
+        return std::nullopt;
+    const std::string_view rest = Trimmed(text.substr(1));
+    if (currencySignLength(rest) == 0)
+        return std::nullopt;
+    return rest;
+}
+
 std::string_view CurrencyOf(std::string_view text)
 {
     text = Trimmed(text);
+    if (const auto rest = afterSignBeforeCurrency(text))
+        text = *rest;
     const std::size_t length = currencySignLength(text);
     return length == 0 ? DefaultCurrency : text.substr(0, length);
 }
 
 std::optional<double> ReadAmount(std::string_view text)
 {
+    if (const auto rest = afterSignBeforeCurrency(text)) {
+        const char sign = Trimmed(text).front();
+        return ReadAmount(std::string(1, sign) + std::string(withoutCurrencySign(*rest)));
+    }
     text = withoutCurrencySign(text);
     if (const auto decimalComma = withDecimalPoint(text))
         return ReadAmount(*decimalComma);

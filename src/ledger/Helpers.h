@@ -17,7 +17,7 @@ inline constexpr std::string_view DefaultCurrency = "$";
 
 // An amount as written in a cost, the one reading everywhere (totals, dialogs, sorting):
 // blanks around; an optional currency sign ($, ¢ £ ¤ ¥ or one of U+20A0 to U+20CF) and
-// blanks after it; an optional + or -; digits, plain or grouped in threes by commas
+// blanks after it; an optional + or -, before or after the sign ("-$5.00" is "$-5.00"); digits, plain or grouped in threes by commas
 // ("1,249"); an optional "." and decimals, or a decimal comma and exactly two decimals when
 // there is no other separator ("9,99"). Nothing for any other text (exponents, "inf", hex,
 // "12,3") or for an amount beyond LargestAmount in size.

@@ -58,12 +58,11 @@ RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_v
     return datesAt(scheduleOf(cycle, renewal, lastPayment), 1, renewal);
 }
 
-Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today)
+Outcome UpdateAll(RecordList& records, CalendarDate today)
 {
     Outcome outcome;
     Field::Texts fields;
     for (const RecordPtr& record : records) {
-        record->padTo(columns);
         record->fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
         if (!DateText::EqualsWord(fields[Field::Expires], DataWord::No))
             continue;

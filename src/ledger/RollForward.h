@@ -33,7 +33,7 @@ struct Outcome {
     RecordList skipped;                  // rows whose dates could not be read
 };
 
-// Rolls every self-renewing record with a known cycle in place and pads each to `columns` keys.
-Outcome UpdateAll(RecordList& records, std::size_t columns, CalendarDate today);
+// Rolls every self-renewing record with a known cycle in place; a record keeps its own fields.
+Outcome UpdateAll(RecordList& records, CalendarDate today);
 
 }  // namespace RollForward

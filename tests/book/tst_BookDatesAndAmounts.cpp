@@ -250,7 +250,7 @@ void TestBookDatesAndAmounts::editThatChangesNothingLeavesNothingToSave()
     // The dialogs hand back all nine texts; the missing ones are empty.
     book.Replace(gym, SubscriptionRecord{"Gym", "Bill", "", "", "", "", "", "", ""});
     QVERIFY(!book.UpdatedData());
-    QCOMPARE(gym->size(), std::size_t(9));  // padded by the load, as every record is
+    QCOMPARE(gym->size(), std::size_t(2));  // a record keeps its own fields
     book.Replace(gym, SubscriptionRecord{"Gym", "Fitness", "", "", "", "", "", "", ""});
     QVERIFY(book.UpdatedData());
 }
@@ -266,7 +266,8 @@ void TestBookDatesAndAmounts::aLoadResetsTheColumns()
     book.Load(path("narrow.msd"));
     QCOMPARE(book.ColumnCount(), std::size_t(9));
     book.Save(path("out.msd"));
-    QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("Gym\tBill\t\t\t\t\t\t\t\nShort\t\t\t\t\t\t\t\t\n"));
+    // Each line as wide as it was: nothing is padded to the list's columns.
+    QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("Gym\tBill\nShort\n"));
 }
 
 void TestBookDatesAndAmounts::unreadableRowsAreNamedOnce()

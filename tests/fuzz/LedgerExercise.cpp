@@ -23,37 +23,32 @@ namespace {
 RecordList read(std::string_view bytes, std::size_t chunk)
 {
     RecordList records;
-    // A small limit, so that long-line handling is reached with small inputs too.
-    DataFileReader reader(records, {}, 4096);
-    try {
-        for (std::size_t at = 0; at < bytes.size(); at += chunk)
-            reader.Feed(bytes.substr(at, chunk));
-        reader.Finish();
-    } catch (const std::length_error&) {
-        reader.Abandon();
-    }
+    DataFileReader reader(records, {});
+    for (std::size_t at = 0; at < bytes.size(); at += chunk)
+        reader.Feed(bytes.substr(at, chunk));
+    reader.Finish();
     return records;
 }
 
-void requireSameFields(const RecordList& written, const RecordList& reread, std::size_t columns)
+// Whatever is written reads back as the same fields, record by record.
+void requireSameFields(const RecordList& written, const RecordList& reread)
 {
     if (written.size() != reread.size())
         std::abort();
     for (std::size_t row = 0; row < written.size(); ++row)
-        for (std::size_t key = 0; key < columns; ++key)
-            if (written[row]->field(key) != reread[row]->field(key))
-                std::abort();
+        if (*written[row] != *reread[row])
+            std::abort();
 }
 
 void saveAndReadBack(const RecordList& records)
 {
-    std::size_t columns = Field::Count;
-    for (const RecordPtr& record : records)
-        columns = std::max<std::size_t>(columns, record->size());
-    for (const std::string_view lineEnd : {std::string_view("\n"), std::string_view("\r\n")}) {
-        std::string file;
-        DataFileWriter::Write(records, columns, lineEnd, [&file](std::string_view bytes) { file.append(bytes); }, {});
-        requireSameFields(records, read(file, file.size() + 1), columns);
+    for (const bool byteOrderMark : {false, true}) {
+        for (const std::string_view lineEnd : {std::string_view("\n"), std::string_view("\r\n")}) {
+            std::string file;
+            DataFileWriter::Write(records, lineEnd, byteOrderMark,
+                                  [&file](std::string_view bytes) { file.append(bytes); }, {});
+            requireSameFields(records, read(file, file.size() + 1));
+        }
     }
 }
 
@@ -102,9 +97,9 @@ void ExerciseLedger(std::string_view bytes)
         RecordList rolled;
         for (const RecordPtr& record : records)
             rolled.push_back(std::make_shared<SubscriptionRecord>(*record));
-        (void)RollForward::UpdateAll(rolled, Field::Count, today);
+        (void)RollForward::UpdateAll(rolled, today);
         // A second pass on the same day changes nothing.
-        if (RollForward::UpdateAll(rolled, Field::Count, today).changed)
+        if (RollForward::UpdateAll(rolled, today).changed)
             std::abort();
         saveAndReadBack(rolled);
         (void)Balances::Calculate(rolled, today);

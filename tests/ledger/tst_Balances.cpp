@@ -123,6 +123,7 @@ void TestBalances::costReadAsWritten_data()
     QTest::newRow("grouped twice, euro sign") << "€1,234,567.50" << "€1234567.50";
     QTest::newRow("decimal comma") << "€9,99" << "€9.99";
     QTest::newRow("negative") << "$-5.00" << "$-5.00";
+    QTest::newRow("negative before the sign, a credit") << "-$5.00" << "$-5.00";
     QTest::newRow("largest") << "$1,000,000,000,000" << "$1000000000000.00";
 }
 

@@ -29,12 +29,12 @@ RecordPtr recordOf(const QByteArray& line)
 
 // Keeps no more than one byte past `expectedSize`: a writer that hands over the same bytes
 // again then fails the comparison at once instead of filling the memory.
-std::string writeAll(const RecordList& records, std::size_t columns, std::string_view lineEnd,
-                     std::size_t expectedSize)
+std::string writeAll(const RecordList& records, std::string_view lineEnd, std::size_t expectedSize,
+                     bool byteOrderMark = false)
 {
     std::string out;
     DataFileWriter::Write(
-        records, columns, lineEnd,
+        records, lineEnd, byteOrderMark,
         [&](std::string_view bytes) {
             if (out.size() <= expectedSize)
                 out.append(bytes.substr(0, expectedSize + 1 - out.size()));
@@ -61,13 +61,13 @@ private slots:
     void readerAnnouncesEveryThousandRecords_data();
     void readerAnnouncesEveryThousandRecords();
     void abandonDropsPartialLine();
-    void overlongLineEndsTheReadNamingIt_data();
-    void overlongLineEndsTheReadNamingIt();
+    void longLinesHaveNoLimit_data();
+    void longLinesHaveNoLimit();
     void editOfAReadRecordChangesOnlyIt_data();
     void editOfAReadRecordChangesOnlyIt();
 
-    void writerWritesColumnCountFields_data();
-    void writerWritesColumnCountFields();
+    void writerWritesEachRecordsOwnFields_data();
+    void writerWritesEachRecordsOwnFields();
     void fileReadAndWrittenComesBackByteForByte_data();
     void fileReadAndWrittenComesBackByteForByte();
     void oddBytesSurviveASave_data();
@@ -100,6 +100,7 @@ void TestDataFile::readerSplitsLinesAndFields_data()
         {"byte-order mark skipped", bom + "a\tb\r\nc\r\n", {"a\tb", "c"}},
         {"mark inside the file kept", "a\n" + bom + "b\n", {"a", bom + "b"}},
         {"last line without line end", "a\nb\tc", {"a", "b\tc"}},
+        {"last line ending in CR keeps it", "a\r\nb\tc\r", {"a", "b\tc\r"}},
         {"no record after final line end", "a\r\n", {"a"}},
         {"empty line between records", "a\n\nb\n", {"a", "", "b"}},
         {"empty CRLF line between records", "a\r\n\r\nb\r\n", {"a", "", "b"}},
@@ -210,41 +211,27 @@ void TestDataFile::abandonDropsPartialLine()
     QCOMPARE(announced, 2);
 }
 
-void TestDataFile::overlongLineEndsTheReadNamingIt_data()
+void TestDataFile::longLinesHaveNoLimit_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("chunkSize");
-    QTest::addColumn<int>("kept");       // records read before the long line
-    QTest::addColumn<QString>("problem");  // empty: read whole
-    // A limit of one MiB stands for the real one.
-    const QByteArray longest(1 << 20, 'x');
-    QTest::newRow("at the limit") << QByteArray("a\n" + longest + "\n") << 4096 << 2 << "";
-    QTest::newRow("at the limit, CRLF") << QByteArray("a\r\n" + longest.chopped(1) + "\r\n") << 0 << 2 << "";
-    QTest::newRow("one byte past, in chunks") << QByteArray("a\nb\n" + longest + "x\nc\n") << 4096 << 2
-                                              << "line 3 is longer than 1 MiB; the lines before it were read";
-    QTest::newRow("one byte past, at once") << QByteArray("a\n" + longest + "x") << 0 << 1
-                                            << "line 2 is longer than 1 MiB; the lines before it were read";
-    QTest::newRow("no line end at all") << QByteArray(longest + longest) << 65536 << 0
-                                        << "line 1 is longer than 1 MiB; the lines before it were read";
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
 }
 
-void TestDataFile::overlongLineEndsTheReadNamingIt()
+void TestDataFile::longLinesHaveNoLimit()
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, chunkSize);
-    QFETCH(int, kept);
-    QFETCH(QString, problem);
+    // Past what a line used to be allowed: whatever a save writes must load again.
+    QFETCH(QByteArray, lineEnd);
+    const QByteArray longLine = QByteArray(65 << 20, 'x') + "\t$1.00";
+    const QByteArray file = "a" + lineEnd + longLine + lineEnd + "c";
     RecordList records;
-    DataFileReader reader(records, {}, std::size_t(1) << 20);
-    try {
-        feedInChunks(reader, bytes, chunkSize);
-        reader.Finish();
-        QVERIFY2(problem.isEmpty(), "no std::length_error thrown");
-    } catch (const std::length_error& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), problem);
-        reader.Abandon();
-    }
-    QCOMPARE(records.size(), std::size_t(kept));
+    DataFileReader reader(records, nullptr);
+    feedInChunks(reader, file, 1 << 20);
+    reader.Finish();
+    QCOMPARE(records.size(), std::size_t(3));
+    QCOMPARE(records[1]->size(), std::size_t(2));
+    QCOMPARE(records[1]->joined().size(), std::size_t(longLine.size()));
+    QCOMPARE(records[2]->joined(), std::string("c"));
 }
 
 // Read records lie side by side in the bytes they were read into: an edit of one, written
@@ -283,27 +270,26 @@ void TestDataFile::editOfAReadRecordChangesOnlyIt()
     QCOMPARE(kept->joined(), edited.toStdString());
 }
 
-void TestDataFile::writerWritesColumnCountFields_data()
+void TestDataFile::writerWritesEachRecordsOwnFields_data()
 {
     QTest::addColumn<QByteArrayList>("records");
-    QTest::addColumn<int>("columns");
     QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray full = "Netflix\tStreaming\tWeb\tCard\t$9.99\tMonthly\t02/05/2024\t03/05/2024\tNo";
-    QTest::newRow("full record") << QByteArrayList{full} << 9 << QByteArray("\n") << full + "\n";
-    QTest::newRow("short record padded") << QByteArrayList{"Name\tType"} << 9 << QByteArray("\n")
-                                         << QByteArray("Name\tType\t\t\t\t\t\t\t\n");
-    QTest::newRow("empty last fields end in tabs") << QByteArrayList{"N\tT\t\tG\t$1.00\tMonthly\t\t\t"} << 9
+    QTest::newRow("full record") << QByteArrayList{full} << QByteArray("\n") << full + "\n";
+    QTest::newRow("short record kept short") << QByteArrayList{"Name\tType"} << QByteArray("\n")
+                                             << QByteArray("Name\tType\n");
+    QTest::newRow("empty last fields end in tabs") << QByteArrayList{"N\tT\t\tG\t$1.00\tMonthly\t\t\t"}
                                                    << QByteArray("\n") << QByteArray("N\tT\t\tG\t$1.00\tMonthly\t\t\t\n");
-    QTest::newRow("one empty field") << QByteArrayList{""} << 9 << QByteArray("\n") << QByteArray("\t\t\t\t\t\t\t\t\n");
-    QTest::newRow("wider record cut") << QByteArrayList{full + "\tx\ty\tz"} << 9 << QByteArray("\n") << full + "\n";
-    QTest::newRow("12 columns widen every line")
-        << QByteArrayList{full, "Name", full + "\tx\ty\tz"} << 12 << QByteArray("\n")
-        << full + "\t\t\t\nName\t\t\t\t\t\t\t\t\t\t\t\n" + full + "\tx\ty\tz\n";
-    QTest::newRow("CRLF") << QByteArrayList{"a", "b"} << 2 << QByteArray("\r\n") << QByteArray("a\t\r\nb\t\r\n");
-    QTest::newRow("one column") << QByteArrayList{"a\tb", ""} << 1 << QByteArray("\n") << QByteArray("a\n\n");
-    QTest::newRow("no records") << QByteArrayList{} << 9 << QByteArray("\n") << QByteArray();
+    QTest::newRow("one empty field") << QByteArrayList{""} << QByteArray("\n") << QByteArray("\n");
+    QTest::newRow("wider record whole") << QByteArrayList{full + "\tx\ty\tz"} << QByteArray("\n")
+                                        << full + "\tx\ty\tz\n";
+    // A very wide line widens no other: each line as wide as its own record.
+    QTest::newRow("widths side by side") << QByteArrayList{full, "Name", full + "\tx\ty\tz"} << QByteArray("\n")
+                                         << full + "\nName\n" + full + "\tx\ty\tz\n";
+    QTest::newRow("CRLF") << QByteArrayList{"a", "b"} << QByteArray("\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("no records") << QByteArrayList{} << QByteArray("\n") << QByteArray();
 
     // More than the writer holds before handing bytes on, so it must start afresh after each piece.
     QByteArrayList many;
@@ -311,15 +297,14 @@ void TestDataFile::writerWritesColumnCountFields_data()
     for (int i = 0; manyWritten.size() < 5 * (1 << 19); ++i) {
         const QByteArray name = "Subscription " + QByteArray::number(i);
         many.append(name + "\tStreaming\tWeb\tCard\t$" + QByteArray::number(i % 100) + ".99");
-        manyWritten += many.back() + "\t\t\t\t\r\n";
+        manyWritten += many.back() + "\r\n";
     }
-    QTest::newRow("2.5 MiB written in pieces") << many << 9 << QByteArray("\r\n") << manyWritten;
+    QTest::newRow("2.5 MiB written in pieces") << many << QByteArray("\r\n") << manyWritten;
 }
 
-void TestDataFile::writerWritesColumnCountFields()
+void TestDataFile::writerWritesEachRecordsOwnFields()
 {
     QFETCH(QByteArrayList, records);
-    QFETCH(int, columns);
     QFETCH(QByteArray, lineEnd);
     QFETCH(QByteArray, expected);
 
@@ -327,7 +312,7 @@ void TestDataFile::writerWritesColumnCountFields()
     for (const QByteArray& line : records)
         list.push_back(recordOf(line));
 
-    const std::string written = writeAll(list, std::size_t(columns), bytesOf(lineEnd), std::size_t(expected.size()));
+    const std::string written = writeAll(list, bytesOf(lineEnd), std::size_t(expected.size()));
     QCOMPARE(QByteArray::fromStdString(written), expected);
 }
 
@@ -357,7 +342,7 @@ void TestDataFile::fileReadAndWrittenComesBackByteForByte()
     reader.Finish();
 
     QCOMPARE(records.size(), std::size_t(700 * lines.size()));
-    QCOMPARE(QByteArray::fromStdString(writeAll(records, 9, bytesOf(lineEnd), std::size_t(file.size()))), file);
+    QCOMPARE(QByteArray::fromStdString(writeAll(records, bytesOf(lineEnd), std::size_t(file.size()))), file);
 }
 
 void TestDataFile::oddBytesSurviveASave_data()
@@ -373,7 +358,11 @@ void TestDataFile::oddBytesSurviveASave_data()
     QTest::newRow("fields ending in CRs, CRLF file") << QByteArray("a\tb\r\r\r\nc\td\r\n") << QByteArray("\r\n")
                                                      << QByteArray("a\tb\r\r\r\nc\td\r\n");
     QTest::newRow("a doubled byte-order mark") << mark + mark + "a\tb\n" << QByteArray("\n") << mark + mark + "a\tb\n";
-    QTest::newRow("a byte-order mark is no field") << mark + "a\tb\n" << QByteArray("\n") << QByteArray("a\tb\n");
+    QTest::newRow("a byte-order mark is no field, and stays") << mark + "a\tb\n" << QByteArray("\n") << mark + "a\tb\n";
+    QTest::newRow("a byte-order mark alone") << mark << QByteArray("\n") << mark;
+    // A CR with no LF after it is the field's own byte: it stays, and a line end follows.
+    QTest::newRow("a last line ending in CR") << QByteArray("c\td\na\tb\r") << QByteArray("\n")
+                                              << QByteArray("c\td\na\tb\r\r\n");
     QTest::newRow("the line end itself may change") << QByteArray("a\tb\r\n") << QByteArray("\n") << QByteArray("a\tb\n");
 }
 
@@ -386,7 +375,8 @@ void TestDataFile::oddBytesSurviveASave()
     DataFileReader reader(records, nullptr);
     reader.Feed(bytesOf(file));
     reader.Finish();
-    const QByteArray written = QByteArray::fromStdString(writeAll(records, 2, bytesOf(lineEnd), std::size_t(saved.size())));
+    const QByteArray written = QByteArray::fromStdString(
+        writeAll(records, bytesOf(lineEnd), std::size_t(saved.size()), reader.SkippedByteOrderMark()));
     QCOMPARE(written, saved);
 
     RecordList again;
@@ -414,7 +404,7 @@ void TestDataFile::writerReportsProgressEveryThousandRecords()
     QFETCH(int, progressCalls);
     int calls = 0;
     std::string out;
-    DataFileWriter::Write(numberedRecords(recordCount), 9, "\n", [&](std::string_view bytes) { out.append(bytes); },
+    DataFileWriter::Write(numberedRecords(recordCount), "\n", false, [&](std::string_view bytes) { out.append(bytes); },
                           [&] { ++calls; });
     QCOMPARE(calls, progressCalls);
     QCOMPARE(std::count(out.begin(), out.end(), '\n'), std::ptrdiff_t(recordCount));
@@ -430,7 +420,7 @@ void TestDataFile::throwingSinkStopsWriting()
             throw std::runtime_error("disk full");
     };
     try {
-        DataFileWriter::Write(records, 9, "\n", failOnSecondPiece, [&] { ++progressCalls; });
+        DataFileWriter::Write(records, "\n", false, failOnSecondPiece, [&] { ++progressCalls; });
         QFAIL("the sink's exception did not reach the caller");
     } catch (const std::runtime_error& error) {
         QCOMPARE(QByteArray(error.what()), QByteArray("disk full"));

@@ -144,7 +144,7 @@ void TestFiguresAgree::onTheDay()
     RecordList records;
     for (const Row& row : rows)
         records.push_back(row.record);
-    RollForward::UpdateAll(records, Field::Count, day(today));
+    RollForward::UpdateAll(records, day(today));
 
     const QDate endOfMonth(today.year(), today.month(), today.daysInMonth());
     const QDate nextMonth = endOfMonth.addDays(1);

@@ -39,6 +39,10 @@ void TestHelpers::readAmount_data()
     QTest::newRow("last of the currency block") << "\u20CF8" << true << 8.0;
     QTest::newRow("negative") << "-4.5" << true << -4.5;
     QTest::newRow("negative after the sign") << "$-4.50" << true << -4.5;
+    QTest::newRow("negative before the sign") << "-$4.50" << true << -4.5;
+    QTest::newRow("negative before the euro sign, blanks") << " - € 4,50" << true << -4.5;
+    QTest::newRow("two minus signs") << "--$4.50" << false << 0.0;
+    QTest::newRow("minus on both sides of the sign") << "-$-4.50" << false << 0.0;
     QTest::newRow("plus sign") << "+3" << true << 3.0;
 
     QTest::newRow("grouped") << "1,249.99" << true << 1249.99;
@@ -135,6 +139,7 @@ void TestHelpers::formatCost_data()
     QTest::newRow("letters") << "abc" << "";
     QTest::newRow("number then letters") << "12abc" << "";
     QTest::newRow("negative") << "-4.5" << "$-4.50";
+    QTest::newRow("negative before the sign") << "-€4.5" << "€-4.50";
     QTest::newRow("tiny negative") << "-0.001" << "$0.00";
     QTest::newRow("infinity is not a cost") << "inf" << "";
     QTest::newRow("huge") << "1e400" << "";

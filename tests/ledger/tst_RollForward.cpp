@@ -9,7 +9,6 @@ using namespace LedgerFixtures;
 
 namespace {
 
-constexpr std::size_t NineColumns = 9;
 const QDate TenthOfMarch(2024, 3, 10);
 
 }  // namespace
@@ -34,7 +33,7 @@ private slots:
     void updateAllRollsOnlySelfRenewingRows();
     void updateAllWritesIntoSharedRecords();
     void updateAllSkipsUnreadableRowsAndRollsTheRest();
-    void updateAllPadsToColumnCount();
+    void updateAllKeepsEachRecordsOwnFields();
     void updateAllOnEmptyList();
     void monthEndSurvivesAYearOfPasses_data();
     void monthEndSurvivesAYearOfPasses();
@@ -355,7 +354,7 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows()
 
     const std::string c = cycle.toStdString(), e = expires.toStdString();
     RecordList records{subscription("Netflix", "$9.99", c, lastPayment.toStdString(), renewal.toStdString(), e)};
-    const auto outcome = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
+    const auto outcome = RollForward::UpdateAll(records, day(TenthOfMarch));
 
     QCOMPARE(outcome.changed, changed);
     QVERIFY(outcome.skipped.empty());
@@ -363,7 +362,7 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows()
                                                       expectedRenewal.toStdString(), e);
     QCOMPARE(text(records.front()->joined()), text(expected.joined()));
 
-    const auto again = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
+    const auto again = RollForward::UpdateAll(records, day(TenthOfMarch));
     QVERIFY(!again.changed);
     QVERIFY(again.skipped.empty());
     QCOMPARE(text(records.front()->joined()), text(expected.joined()));
@@ -377,7 +376,7 @@ void TestRollForward::updateAllWritesIntoSharedRecords()
     const RecordList before = master;
     const RecordList shownRows{master[2], master[0]};
 
-    RollForward::UpdateAll(master, NineColumns, day(TenthOfMarch));
+    RollForward::UpdateAll(master, day(TenthOfMarch));
 
     QCOMPARE(master.size(), before.size());
     for (std::size_t i = 0; i < master.size(); ++i)
@@ -396,7 +395,7 @@ void TestRollForward::updateAllSkipsUnreadableRowsAndRollsTheRest()
                        subscription("Bad last payment", "$3.00", "Monthly", "junk", "02/05/2024", "No")};
     const std::string brokenAnnual(records[1]->joined()), brokenMonthly(records[3]->joined());
 
-    const auto outcome = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
+    const auto outcome = RollForward::UpdateAll(records, day(TenthOfMarch));
 
     QCOMPARE(outcome.skipped, (RecordList{records[1], records[3]}));
     QVERIFY(outcome.changed);
@@ -410,25 +409,25 @@ void TestRollForward::updateAllSkipsUnreadableRowsAndRollsTheRest()
     RecordList onlyBroken{subscription("Broken", "$1.00", "Monthly", "", "abc", "No"),
                           subscription("Beyond 9999", "$1.00", "Monthly", "11/15/9999", "12/15/9999", "No")};
     const std::string beyond(onlyBroken[1]->joined());
-    const auto nothingRolled = RollForward::UpdateAll(onlyBroken, NineColumns, CalendarDate{9999, 12, 20});
+    const auto nothingRolled = RollForward::UpdateAll(onlyBroken, CalendarDate{9999, 12, 20});
     QVERIFY(!nothingRolled.changed);
     QCOMPARE(nothingRolled.skipped, onlyBroken);
     QCOMPARE(onlyBroken[1]->joined(), beyond);
 }
 
-void TestRollForward::updateAllPadsToColumnCount()
+void TestRollForward::updateAllKeepsEachRecordsOwnFields()
 {
-    constexpr std::size_t TwelveColumns = 12;
     auto wide = std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(
         "Wide\tT\tP\tG\t$1.00\tMonthly\t02/05/2024\t03/05/2024\tNo\tx\ty\tz\textra\tmore"));
     RecordList records{std::make_shared<SubscriptionRecord>(SubscriptionRecord{"Name only"}),
                        subscription("Rolled", "$5.00", "Monthly", "02/05/2024", "03/05/2024", "No"), wide};
 
-    RollForward::UpdateAll(records, TwelveColumns, day(TenthOfMarch));
+    RollForward::UpdateAll(records, day(TenthOfMarch));
 
-    QCOMPARE(records[0]->size(), TwelveColumns);
-    QCOMPARE(records[0]->joined(), "Name only" + std::string(11, '\t'));
-    QCOMPARE(records[1]->size(), TwelveColumns);
+    // Nothing is padded to the widest record: a file of one very wide line keeps its size.
+    QCOMPARE(records[0]->size(), std::size_t(1));
+    QCOMPARE(records[0]->joined(), std::string("Name only"));
+    QCOMPARE(records[1]->size(), std::size_t(9));
     QCOMPARE(text(records[1]->field(7)), QString("04/05/2024"));
     QCOMPARE(text(records[1]->field(8)), QString("No"));
     QCOMPARE(records[2]->size(), std::size_t(14));
@@ -439,7 +438,7 @@ void TestRollForward::updateAllPadsToColumnCount()
 void TestRollForward::updateAllOnEmptyList()
 {
     RecordList records;
-    const auto outcome = RollForward::UpdateAll(records, NineColumns, day(TenthOfMarch));
+    const auto outcome = RollForward::UpdateAll(records, day(TenthOfMarch));
     QVERIFY(!outcome.changed);
     QVERIFY(outcome.skipped.empty());
     QVERIFY(records.empty());
@@ -466,7 +465,7 @@ void TestRollForward::monthEndSurvivesAYearOfPasses()
     RecordList records{subscription("Gym", "$30.00", cycle.toStdString(), "12/31/2024",
                                     due.toString("MM/dd/yyyy").toStdString(), "No")};
     for (int pass = 0; pass < 12; ++pass) {
-        const auto outcome = RollForward::UpdateAll(records, NineColumns, day(due.addDays(1)));
+        const auto outcome = RollForward::UpdateAll(records, day(due.addDays(1)));
         QVERIFY(outcome.changed);
         QCOMPARE(text(records.front()->field(6)), due.toString("MM/dd/yyyy"));
         due = lastOf(due.addDays(1).addMonths(months - 1));

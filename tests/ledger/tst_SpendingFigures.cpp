@@ -222,7 +222,7 @@ void TestSpendingFigures::exampleFile()
     reader.Feed({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     reader.Finish();
     const FixedClock clock({Today, 10 * 3600});
-    RollForward::UpdateAll(records, Field::Count, clock.today());
+    RollForward::UpdateAll(records, clock.today());
 
     const SpendingFigures figures = SpendingFigures::Calculate(records, clock.today());
     QCOMPARE(cents(figures.yearly), 364837);

@@ -155,7 +155,7 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
     window->btnSave->click();
     QCOMPARE(prompts.proposedNames, QStringList{path("in.msd")});  // where it came from
     const QByteArray expected = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n"
-                                "Short\tBill\t\t\t\t\t\t\t\n"
+                                "Short\tBill\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
     QCOMPARE(TestFiles::Contents(path("out.msd")), expected);  // ... yet every record is saved
     QVERIFY(!window->Book().UpdatedData());
@@ -174,9 +174,10 @@ void TestDataFileWindow::listTakesEachFilesWidth()
     QCOMPARE(window->listBox_subs->ColumnCount(), 12);
     QCOMPARE(window->listBox_subs->model()->headerData(11, Qt::Horizontal).toString(), QString());
     QCOMPARE(window->listBox_subs->CellText(0, 11), QString("l"));
+    QCOMPARE(window->listBox_subs->CellText(1, 11), QString());  // a short line's missing cells are empty
     prompts.saveFileNames.enqueue(path("out.msd"));
     window->Actions().save->trigger();
-    QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\t\t\t\t\t\t\t\t\t\t\t\n"));
+    QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n"));
     // A narrower file later brings the list back to its nine columns, and is saved so.
     TestFiles::Write(path("narrow.msd"), steadyFile);
     window->LoadSubsFromCommandLine(path("narrow.msd"));
@@ -454,7 +455,7 @@ void TestDataFileWindow::unsavedChangesAreAskedAbout()
     QCOMPARE(prompts.unsavedQuestions, 1);
     QCOMPARE(window->listBox_subs->RowCount(), loaded ? 2 : 1);
     if (choice == int(Prompts::UnsavedChoice::Save) && saveSucceeds)
-        QCOMPARE(TestFiles::Contents(path("saved.msd")), QByteArray("Unsaved\t\t\t\t\t\t\t\t\n"));
+        QCOMPARE(TestFiles::Contents(path("saved.msd")), QByteArray("Unsaved\n"));
     QCOMPARE(window->Book().UpdatedData(), !loaded);
 }
 
