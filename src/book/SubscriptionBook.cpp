@@ -19,12 +19,21 @@
 namespace {
 
 constexpr std::size_t NamedFields = Field::Count;
+// No file of ours comes near this; a line of a million tabs must not make a million columns,
+// each costing the list far more than its byte in the file. Its fields are all kept and saved.
+constexpr std::size_t MostColumns = 64;
+
+// The columns the list gives a record.
+std::size_t columnsFor(const SubscriptionRecord& record)
+{
+    return std::min(record.size(), MostColumns);
+}
 
 std::size_t widestOf(RecordList::const_iterator first, RecordList::const_iterator last)
 {
     std::size_t widest = 0;
     for (; first != last; ++first)
-        widest = std::max(widest, (*first)->size());
+        widest = std::max(widest, columnsFor(**first));
     return widest;
 }
 
@@ -179,7 +188,7 @@ SubscriptionBook::Names SubscriptionBook::Insert(std::size_t position, RecordPtr
 {
     position = std::min(position, records_.size());
     records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(position), record);
-    columns_ = std::max(columns_, record->size());
+    columns_ = std::max(columns_, columnsFor(*record));
     emit recordInserted(record, static_cast<qsizetype>(position));
     setUpdatedData(true);
     return UpdateAll();

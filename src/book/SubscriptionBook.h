@@ -40,8 +40,8 @@ public:
     const QString& FilePath() const { return filePath_; }
     // True when another program has written the current file since the book read or wrote it.
     bool FileChangedOnDisk() const;
-    // The list's columns: the widest record's field count, at least the nine named. Each
-    // record is written with its own fields, never padded to this.
+    // The list's columns: the widest record's field count, at least the nine named and at
+    // most 64. Each record keeps and is written with its own fields, never padded to this.
     std::size_t ColumnCount() const { return columns_; }
     const Balances& Totals() const { return totals_; }
 

@@ -268,6 +268,15 @@ void TestBookDatesAndAmounts::aLoadResetsTheColumns()
     book.Save(path("out.msd"));
     // Each line as wide as it was: nothing is padded to the list's columns.
     QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("Gym\tBill\nShort\n"));
+
+    // A line of a million fields gives the list 64 columns and is saved whole.
+    const QByteArray wide = "Wide" + QByteArray(1'000'000, '\t') + "end\n";
+    TestFiles::Write(path("very wide.msd"), "Gym\tBill\n" + wide);
+    book.Load(path("very wide.msd"));
+    QCOMPARE(book.ColumnCount(), std::size_t(64));
+    QCOMPARE(book.SubsMasterData()[1]->size(), std::size_t(1'000'001));
+    book.Save(path("very wide out.msd"));
+    QCOMPARE(TestFiles::Contents(path("very wide out.msd")), "Gym\tBill\n" + wide);
 }
 
 void TestBookDatesAndAmounts::unreadableRowsAreNamedOnce()
