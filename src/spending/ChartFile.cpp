@@ -2,9 +2,10 @@
 
 #include "SafeWrite.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QIODevice>
 #include <QImage>
+#include <QIODevice>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -42,11 +43,13 @@ void Write(const QString& path, QWidget& chart)
         SafeWrite::ToDevice(path, [&chart](QIODevice& device) { writeSvg(device, chart); });
         return;
     }
-    const QImage image = chart.grab().toImage();
-    SafeWrite::ToDevice(path, [&image](QIODevice& device) {
-        if (!image.save(&device, "PNG"))
-            throw std::runtime_error(tr("The image could not be written.").toStdString());
-    });
+    // Encoded in memory first: Qt's PNG writer leaks a row when the file refuses a write. The
+    // file then takes one write, whose failure the safe write reports with the system's reason.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !chart.grab().toImage().save(&buffer, "PNG"))
+        throw std::runtime_error(tr("The image could not be written.").toStdString());
+    SafeWrite::ToDevice(path, [&png](QIODevice& device) { device.write(png); });
 }
 
 }  // namespace ChartFile
