@@ -43,16 +43,6 @@ RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_vie
     return datesAt(schedule, schedule.CyclesToReach(today), renewal);
 }
 
-RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
-{
-    return Update({BillingCycle::Unit::Months, 1}, renewal, lastPayment, today);
-}
-
-RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today)
-{
-    return Update({BillingCycle::Unit::Months, 12}, renewal, lastPayment, today);
-}
-
 RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment)
 {
     return datesAt(scheduleOf(cycle, renewal, lastPayment), 1, renewal);

@@ -21,8 +21,6 @@ struct RolledDates {
 // Throws std::invalid_argument when the renewal text cannot be read or a date would leave
 // the years 1 to 9999.
 RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment, CalendarDate today);
-RolledDates UpdateMonthly(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
-RolledDates UpdateAnnually(std::string_view renewal, std::string_view lastPayment, CalendarDate today);
 
 // A payment of the renewal due: it becomes the last payment, and the renewal moves to the
 // schedule's next payment. Throws as Update does.

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const Title = "Ra Divizevivaved PDF Report";
-const char* const Author = "Ra Divizevivaved";
 const QSizeF PageSizeInPoints(758, 578);
 // Holds the writer's document information, written first, and its trailer, written last.
 constexpr qsizetype KeptEnds = 4096;
@@ -29,7 +27,7 @@ void Render(QIODevice& out, const ReportSnapshot& snapshot)
 {
     SnapshotDataset rows(snapshot);
     QPdfWriter writer(&out);
-    writer.setTitle(QString::fromUtf8(Title));
+    writer.setTitle(PdfExport::Author() + QStringLiteral(" PDF Report"));
     const QPageSize pageSize(PageSizeInPoints, QPageSize::Point, QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
     if (!SReport().Run(rows, writer, snapshot.today))
@@ -37,6 +35,11 @@ void Render(QIODevice& out, const ReportSnapshot& snapshot)
 }
 
 }  // namespace
+
+QString PdfExport::Author()
+{
+    return QStringLiteral("Ra Divizevivaved");
+}
 
 void PdfExport::Write(const QString& destination, const ReportSnapshot& snapshot)
 {
@@ -48,7 +51,7 @@ void PdfExport::Write(const QString& destination, const ReportSnapshot& snapshot
         // The PDF writer does not report failed writes; the device does.
         if (!pdf.Finish())
             Fail(pdf.errorString());
-        const QByteArray author = PdfInfoUpdate::WithAuthor(pdf.Head(), pdf.Tail(), pdf.Written(), QString::fromUtf8(Author));
+        const QByteArray author = PdfInfoUpdate::WithAuthor(pdf.Head(), pdf.Tail(), pdf.Written(), Author());
         if (out.write(author) != author.size())
             Fail(out.errorString());
     });

@@ -3,15 +3,13 @@
 #include "ChartColours.h"
 #include "DonutChart.h"
 #include "MoneyText.h"
+#include "SpendingTable.h"
 #include "SpendingTableModel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QSortFilterProxyModel>
 #include <QTabBar>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,28 +21,13 @@ constexpr int CostColumn = 1;
 BreakdownPanel::BreakdownPanel(QWidget* parent)
     : QWidget(parent), tabs_(new QTabBar(this)), donut_(new DonutChart(this)),
       model_(new SpendingTableModel({tr("Type"), tr("Yearly cost"), tr("Share")}, this)),
-      table_(new QTableView(this)), caption_(new QLabel(this))
+      table_(new SpendingTable(model_, CostColumn, tr("Yearly cost by group"), this)), caption_(new QLabel(this))
 {
     tabs_->addTab(tr("By Type"));
     tabs_->addTab(tr("By Payment Gateway"));
     tabs_->setExpanding(false);
     connect(tabs_, &QTabBar::currentChanged, this, &BreakdownPanel::showChosen);
 
-    auto* sorted = new QSortFilterProxyModel(this);
-    sorted->setSourceModel(model_);
-    sorted->setSortRole(SpendingTableModel::SortRole);
-    sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
-    table_->setModel(sorted);
-    table_->setSortingEnabled(true);
-    table_->sortByColumn(CostColumn, Qt::DescendingOrder);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->setWordWrap(false);
-    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table_->setAccessibleName(tr("Yearly cost by group"));
     donut_->setFixedWidth(180);
     donut_->setMinimumHeight(160);
 

@@ -6,18 +6,16 @@
 #include "Fields.h"
 #include "ForecastChart.h"
 #include "MoneyText.h"
+#include "SpendingTable.h"
 #include "SpendingTableModel.h"
 #include "SubscriptionBook.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QSortFilterProxyModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,22 +95,8 @@ void windowSpending::createControls()
 
     subscriptionsModel_ = new SpendingTableModel(
         {tr("Name"), tr("Type"), tr("Billing Cycle"), tr("Yearly cost")}, this);
-    auto* sorted = new QSortFilterProxyModel(this);
-    sorted->setSourceModel(subscriptionsModel_);
-    sorted->setSortRole(SpendingTableModel::SortRole);
-    sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
-    tableSubscriptions = new QTableView(this);
-    tableSubscriptions->setModel(sorted);
-    tableSubscriptions->setSortingEnabled(true);
-    tableSubscriptions->sortByColumn(YearlyCostColumn, Qt::DescendingOrder);
-    tableSubscriptions->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableSubscriptions->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableSubscriptions->verticalHeader()->hide();
-    tableSubscriptions->setWordWrap(false);
-    tableSubscriptions->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    tableSubscriptions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tableSubscriptions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tableSubscriptions->setAccessibleName(tr("Subscriptions by yearly cost"));
+    tableSubscriptions =
+        new SpendingTable(subscriptionsModel_, YearlyCostColumn, tr("Subscriptions by yearly cost"), this);
 
     auto* figures = new QHBoxLayout;
     figures->setSpacing(32);

@@ -50,22 +50,22 @@ void addRuleColumns()
     QTest::addColumn<QString>("expectedLastPayment");
 }
 
-using Rule = RollForward::RolledDates (*)(std::string_view, std::string_view, CalendarDate);
-
-// Checks one rule's row, then that its result is already rolled: a second pass the same
-// day must give the same texts back.
-void checkRule(Rule rule)
+// Checks one row of the cycle's rule, then that its result is already rolled: a second pass
+// the same day must give the same texts back.
+void checkRule(const QString& cycleWord)
 {
+    const auto cycle = BillingCycle::Read(cycleWord.toStdString());
+    QVERIFY(cycle);
     QFETCH(QDate, today);
     QFETCH(QString, renewal);
     QFETCH(QString, lastPayment);
     QFETCH(QString, expectedRenewal);
     QFETCH(QString, expectedLastPayment);
-    const auto rolled = rule(renewal.toStdString(), lastPayment.toStdString(), day(today));
+    const auto rolled = RollForward::Update(*cycle, renewal.toStdString(), lastPayment.toStdString(), day(today));
     QCOMPARE(QString::fromStdString(rolled.renewal), expectedRenewal);
     QCOMPARE(QString::fromStdString(rolled.lastPayment), expectedLastPayment);
 
-    const auto again = rule(rolled.renewal, rolled.lastPayment, day(today));
+    const auto again = RollForward::Update(*cycle, rolled.renewal, rolled.lastPayment, day(today));
     QCOMPARE(QString::fromStdString(again.renewal), expectedRenewal);
     QCOMPARE(QString::fromStdString(again.lastPayment), expectedLastPayment);
 }
@@ -148,7 +148,7 @@ void TestRollForward::updateMonthly_data()
 
 void TestRollForward::updateMonthly()
 {
-    checkRule(&RollForward::UpdateMonthly);
+    checkRule("Monthly");
 }
 
 void TestRollForward::updateAnnually_data()
@@ -186,7 +186,7 @@ void TestRollForward::updateAnnually_data()
 
 void TestRollForward::updateAnnually()
 {
-    checkRule(&RollForward::UpdateAnnually);
+    checkRule("Annually");
 }
 
 void TestRollForward::updateByCycle_data()
@@ -215,19 +215,7 @@ void TestRollForward::updateByCycle_data()
 void TestRollForward::updateByCycle()
 {
     QFETCH(QString, cycle);
-    const auto read = BillingCycle::Read(cycle.toStdString());
-    QVERIFY(read);
-    QFETCH(QDate, today);
-    QFETCH(QString, renewal);
-    QFETCH(QString, lastPayment);
-    QFETCH(QString, expectedRenewal);
-    QFETCH(QString, expectedLastPayment);
-    const auto rolled = RollForward::Update(*read, renewal.toStdString(), lastPayment.toStdString(), day(today));
-    QCOMPARE(QString::fromStdString(rolled.renewal), expectedRenewal);
-    QCOMPARE(QString::fromStdString(rolled.lastPayment), expectedLastPayment);
-    const auto again = RollForward::Update(*read, rolled.renewal, rolled.lastPayment, day(today));
-    QCOMPARE(QString::fromStdString(again.renewal), expectedRenewal);
-    QCOMPARE(QString::fromStdString(again.lastPayment), expectedLastPayment);
+    checkRule(cycle);
 }
 
 void TestRollForward::markPaid_data()
@@ -327,6 +315,7 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows_data()
     QTest::newRow("monthly already current") << "Monthly" << "No" << "02/20/2024" << "03/20/2024" << "02/20/2024" << "03/20/2024" << false;
     QTest::newRow("monthly months ahead") << "Monthly" << "No" << "04/20/2024" << "05/20/2024" << "04/20/2024" << "05/20/2024" << false;
     QTest::newRow("annual already current") << "Annually" << "No" << "03/11/2023" << "03/11/2024" << "03/11/2023" << "03/11/2024" << false;
+    QTest::newRow("monthly renewing today stays") << "Monthly" << "No" << "02/10/2024" << "03/10/2024" << "02/10/2024" << "03/10/2024" << false;
     QTest::newRow("words in other case") << "mONTHLY" << "nO" << "02/05/2024" << "03/05/2024" << "03/05/2024" << "04/05/2024" << true;
     QTest::newRow("annual in capitals") << "ANNUALLY" << "NO" << "03/15/2022" << "03/15/2023" << "03/15/2023" << "03/15/2024" << true;
     QTest::newRow("renewal current, last payment stale") << "Monthly" << "No" << "01/20/2024" << "03/20/2024" << "02/20/2024" << "03/20/2024" << true;

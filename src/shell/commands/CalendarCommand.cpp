@@ -1,6 +1,7 @@
 #include "CalendarCommand.h"
 
 #include "CalendarExport.h"
+#include "ExportFlow.h"
 #include "FileType.h"
 #include "Prompts.h"
 
@@ -19,6 +20,17 @@ QString subscriptions(std::size_t count)
     return count == 1 ? tr("1 subscription") : tr("%1 subscriptions").arg(count);
 }
 
+QString exported(const CalendarExport::Outcome& outcome, const QString& path)
+{
+    QString message = tr("The renewals of %1 were exported to %2.")
+                          .arg(subscriptions(outcome.events), QDir::toNativeSeparators(path));
+    if (outcome.leftOut == 1)
+        message += tr("\n\n1 subscription without a readable renewal date was left out.");
+    else if (outcome.leftOut > 1)
+        message += tr("\n\n%1 subscriptions without a readable renewal date were left out.").arg(outcome.leftOut);
+    return message;
+}
+
 }  // namespace
 
 void CalendarCommand::Export(const RecordList& records, const QString& dataFile, const LocalDateTime& now)
@@ -29,21 +41,7 @@ void CalendarCommand::Export(const RecordList& records, const QString& dataFile,
         return;
     }
     const FileType& calendar = FileTypeGroup4::Calendar();
-    const QString path = prompts_.SaveFileName(calendar, calendar.proposedBeside(dataFile));
-    if (path.isEmpty())
-        return;
-    CalendarExport::Outcome outcome;
-    try {
-        outcome = CalendarExport::Write(path, records, now);
-    } catch (const std::exception& failure) {
-        prompts_.Message(tr("Could not export the calendar: ") + QString::fromUtf8(failure.what()));
-        return;
-    }
-    QString message = tr("The renewals of %1 were exported to %2.")
-                          .arg(subscriptions(outcome.events), QDir::toNativeSeparators(path));
-    if (outcome.leftOut == 1)
-        message += tr("\n\n1 subscription without a readable renewal date was left out.");
-    else if (outcome.leftOut > 1)
-        message += tr("\n\n%1 subscriptions without a readable renewal date were left out.").arg(outcome.leftOut);
-    prompts_.Message(message);
+    ExportFlow(prompts_, calendar, tr("Could not export the calendar: "))
+        .Run(calendar.proposedBeside(dataFile),
+             [&](const QString& path) { return exported(CalendarExport::Write(path, records, now), path); });
 }

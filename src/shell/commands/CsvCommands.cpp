@@ -2,6 +2,7 @@
 
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "ExportFlow.h"
 #include "Fields.h"
 #include "FileType.h"
 #include "Prompts.h"
@@ -73,18 +74,13 @@ void CsvCommands::Export(const RecordList& records, const QString& dataFile)
         return;
     }
     const FileType& csv = FileTypeGroup5::Csv();
-    const QString path = prompts_.SaveFileName(csv, csv.proposedBeside(dataFile));
-    if (path.isEmpty())
-        return;
-    try {
-        CsvWriter::WriteFile(path, records);
-    } catch (const std::exception& failure) {
-        prompts_.Message(tr("Could not export to CSV: ") + QString::fromUtf8(failure.what()));
-        return;
-    }
-    const QString file = QDir::toNativeSeparators(path);
-    prompts_.Message(records.size() == 1 ? tr("1 subscription was exported to %1.").arg(file)
-                                         : tr("%1 subscriptions were exported to %2.").arg(records.size()).arg(file));
+    ExportFlow(prompts_, csv, tr("Could not export to CSV: "))
+        .Run(csv.proposedBeside(dataFile), [&](const QString& path) {
+            CsvWriter::WriteFile(path, records);
+            const QString file = QDir::toNativeSeparators(path);
+            return records.size() == 1 ? tr("1 subscription was exported to %1.").arg(file)
+                                       : tr("%1 subscriptions were exported to %2.").arg(records.size()).arg(file);
+        });
 }
 
 void CsvCommands::Import(const Append& append)

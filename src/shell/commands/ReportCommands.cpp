@@ -1,6 +1,7 @@
 #include "ReportCommands.h"
 
 #include "ExcelExport.h"
+#include "ExportFlow.h"
 #include "FileType.h"
 #include "PdfExport.h"
 #include "PdfPreviewControl.h"
@@ -23,20 +24,9 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReportCommands", text);
 }
 
-}  // namespace
-
-void ReportCommands::ExportToExcel(const ReportSnapshot& snapshot)
+// Only what the workbook could not hold as it was is worth a message.
+QString notesOn(const ExcelExport::Outcome& written, const QString& path)
 {
-    const QString path = prompts_.SaveFileName(FileTypeGroup2::Excel(), QString());
-    if (path.isEmpty())
-        return;
-    ExcelExport::Outcome written;
-    try {
-        written = ExcelExport::Write(path, snapshot);
-    } catch (const std::exception& failure) {
-        prompts_.Message(tr("Could not export to Excel: ") + QString::fromUtf8(failure.what()));
-        return;
-    }
     QStringList notes;
     if (!written.cutRows.empty()) {
         QStringList rows;
@@ -47,9 +37,18 @@ void ReportCommands::ExportToExcel(const ReportSnapshot& snapshot)
     }
     if (written.replacedCharacters)
         notes.append(tr("Characters a workbook cannot hold were written as \uFFFD."));
-    if (!notes.isEmpty())
-        prompts_.Message(tr("The list was exported to %1.").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n")
-                         + notes.join(QStringLiteral("\n")));
+    if (notes.isEmpty())
+        return QString();
+    return tr("The list was exported to %1.").arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n")
+           + notes.join(QStringLiteral("\n"));
+}
+
+}  // namespace
+
+void ReportCommands::ExportToExcel(const ReportSnapshot& snapshot)
+{
+    ExportFlow(prompts_, FileTypeGroup2::Excel(), tr("Could not export to Excel: "))
+        .Run(QString(), [&](const QString& path) { return notesOn(ExcelExport::Write(path, snapshot), path); });
 }
 
 void ReportCommands::Print(const ReportSnapshot& snapshot)
@@ -79,15 +78,14 @@ void ReportCommands::Print(const ReportSnapshot& snapshot)
 
 void ReportCommands::ExportToPdf(const ReportSnapshot& snapshot)
 {
-    const QString path = prompts_.SaveFileName(FileTypeGroup3::MyPDF(), QStringLiteral("Ra Divizevivaved"));
+    // The preview says it all: no message on success.
+    const QString path = ExportFlow(prompts_, FileTypeGroup3::MyPDF(), tr("Could not export to PDF: "))
+                             .Run(PdfExport::Author(), [&](const QString& destination) {
+                                 PdfExport::Write(destination, snapshot);
+                                 return QString();
+                             });
     if (path.isEmpty())
         return;
-    try {
-        PdfExport::Write(path, snapshot);
-    } catch (const std::exception& failure) {
-        prompts_.Message(tr("Could not export to PDF: ") + QString::fromUtf8(failure.what()));
-        return;
-    }
     window_PDFView* preview = window_PDFView::Instance();
     preview->PdfPreviewControl1()->LoadFile(path);
     preview->show();
