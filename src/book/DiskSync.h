@@ -16,7 +16,7 @@ enum class Step { FileData, FolderEntries };
 // empty when they are there.
 QString File(QFile& file);
 // Puts a folder's entries on the disk, so a rename into it survives a power cut. Best effort:
-// the file is in place by then, whatever this says.
+// the file is in place by then, so a failure here changes nothing.
 void Folder(const QString& folder);
 
 // For tests: `standIn` runs instead of the system's calls, with the step and the path of the
