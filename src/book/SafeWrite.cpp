@@ -1,6 +1,7 @@
 #include "SafeWrite.h"
 
 #include "CheckedFileDevice.h"
+#include "DiskSync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,9 +14,7 @@
 #include <filesystem>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -67,30 +66,6 @@ void refuseUnwritable(const QString& destination, const QString& target)
     // made read-only must stay as it is.
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
         fail(destination, tr("The file is read-only."));
-}
-
-// The system's reason when it fails; empty when the bytes are on the disk.
-QString syncToDisk(QFile& file)
-{
-#ifdef Q_OS_WIN
-    const bool synced = _commit(file.handle()) == 0;
-#else
-    const bool synced = ::fsync(file.handle()) == 0;
-#endif
-    return synced ? QString() : SystemReason(errno);
-}
-
-// The rename itself survives a power cut only once the folder's entry is on the disk too.
-void syncFolder([[maybe_unused]] const QString& folder)
-{
-#ifndef Q_OS_WIN
-    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        // Best effort: the file is in place whatever this says.
-        ::fsync(handle);
-        ::close(handle);
-    }
-#endif
 }
 
 QString newPartName()
@@ -165,7 +140,8 @@ public:
         if (error)
             fail(destination_, QString::fromStdString(error.message()));
         placed_ = true;
-        syncFolder(existing.absolutePath());
+        // The rename itself survives a power cut only once the folder's entry is on the disk too.
+        DiskSync::Folder(existing.absolutePath());
     }
 
 private:
@@ -264,7 +240,7 @@ void ToDevice(const QString& destination, const std::function<void(QIODevice& de
         // A writer may ignore a failed write; the device remembers it.
         if (!device.Finish())
             fail(destination, device.errorString());
-        if (const QString reason = syncToDisk(file); !reason.isEmpty())
+        if (const QString reason = DiskSync::File(file); !reason.isEmpty())
             fail(destination, reason);
         file.close();
         if (file.error() != QFileDevice::NoError)
@@ -283,7 +259,7 @@ void ToPath(const QString& destination, const std::function<void(const QString& 
         QFile file(part.path());
         if (!file.open(QIODevice::ReadOnly))
             fail(destination, file.errorString());
-        if (const QString reason = syncToDisk(file); !reason.isEmpty())
+        if (const QString reason = DiskSync::File(file); !reason.isEmpty())
             fail(destination, reason);
     }
     part.moveIntoPlace();

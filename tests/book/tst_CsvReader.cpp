@@ -75,6 +75,10 @@ void TestCsvReader::readsRecords_data()
         << QList<QStringList>{nameAndCost("Netflix", " $15.49 ")};
     QTest::newRow("semicolons") << QByteArray("Name;Cost\r\n\"A;B\";$1,249.99\r\n")
                                 << QList<QStringList>{nameAndCost("A;B", "$1,249.99")};
+    QTest::newRow("a header of one column splits rows at commas")
+        << QByteArray("Name\r\nNetflix,$15.49") << QList<QStringList>{nameAndCost("Netflix", "")};
+    QTest::newRow("the header line decides, not the blank line above or the data below")
+        << QByteArray("\r\nName;Cost\r\nA,B,C;$1\r\n") << QList<QStringList>{nameAndCost("A,B,C", "$1")};
     QTest::newRow("semicolons inside quotes do not decide")
         << QByteArray("Name,\"Notes; a; b; c\",Cost\r\nA;B,x;y,$1\r\n") << QList<QStringList>{nameAndCost("A;B", "$1")};
     QTest::newRow("blank lines skipped") << QByteArray("\r\n,,\r\nName,Cost\r\n\r\nA,$1\r\n   \r\n,\r\nB,$2\r\n\r\n")
@@ -214,6 +218,10 @@ void TestCsvReader::refusesTextWithoutAHeader_data()
     QTest::newRow("byte-order mark and blank lines") << QByteArray("\xEF\xBB\xBF\r\n \r\n,,\r\n") << noText;
     QTest::newRow("data without a header") << QByteArray("Netflix,$15.49\r\nHulu,$7.99\r\n") << noColumn;
     QTest::newRow("unknown names") << QByteArray("Title;Price\r\nNetflix;$15.49\r\n") << noColumn;
+    // The header line alone picks the separator: two semicolons to one comma. Counted with the
+    // bare line above, the commas would win and split "Name" off as a column.
+    QTest::newRow("a line of bare commas does not outvote the header") << QByteArray(",,,,\r\nName,Cost;;\r\n")
+                                                                       << noColumn;
     QTest::newRow("names run together") << QByteArray("NameCost\r\nNetflix\r\n") << noColumn;
 }
 

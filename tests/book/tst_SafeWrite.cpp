@@ -1,3 +1,4 @@
+#include "DiskSync.h"
 #include "SafeWrite.h"
 
 #include "../support/SmallDisk.h"
@@ -158,6 +159,20 @@ private:
     QString PathOf(const QString& name) const { return folder_->filePath(name); }
     QDir Folder() const { return QDir(folder_->path()); }
 
+    // What a sync was about to put on the disk, and what the destination held at that moment.
+    QString Described(DiskSync::Step step, const QString& path, const QString& destination) const
+    {
+        QString synced;
+        if (step == DiskSync::Step::FileData) {
+            const QString name = QFileInfo(path).fileName().endsWith(".part") ? QStringLiteral("the new file") : path;
+            synced = "data of " + name + ": " + Contents(path);
+        } else {
+            const bool ours = QFileInfo(path).canonicalFilePath() == QFileInfo(folder_->path()).canonicalFilePath();
+            synced = "entries of " + (ours ? QStringLiteral("the folder") : path);
+        }
+        return synced + " | target: " + Contents(destination);
+    }
+
     std::optional<QTemporaryDir> folder_;
 
     static void AddForEachWay(const char* name, auto&&... columns)
@@ -172,6 +187,7 @@ private slots:
         folder_.emplace();
         QVERIFY(folder_->isValid());
     }
+    void cleanup() { DiskSync::ReplaceForTests({}); }
 
     void writesTheFileTheUserMeant_data();
     void writesTheFileTheUserMeant();
@@ -182,6 +198,10 @@ private slots:
     void namesTheReasonOfAFullDisk_data();
     void namesTheReasonOfAFullDisk();
     void aReplacedFileKeepsItsOwner();
+    void syncsTheDataThenRenamesThenSyncsTheFolder_data();
+    void syncsTheDataThenRenamesThenSyncsTheFolder();
+    void aFailedSyncLeavesTheOldFile_data();
+    void aFailedSyncLeavesTheOldFile();
     void removesWhatKilledSavesLeftOnly_data();
     void removesWhatKilledSavesLeftOnly();
 };
@@ -402,6 +422,61 @@ void SafeWriteTest::aReplacedFileKeepsItsOwner()
     QCOMPARE(status.st_uid, uid_t(4321));
     QCOMPARE(status.st_gid, gid_t(8765));
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
+}
+
+void SafeWriteTest::syncsTheDataThenRenamesThenSyncsTheFolder_data()
+{
+    QTest::addColumn<Way>("way");
+    AddForEachWay("replacing a file");
+}
+
+// A power cut at any moment leaves the old file or the whole new one: the new bytes are on
+// the disk before the rename, and the rename before the write is done.
+void SafeWriteTest::syncsTheDataThenRenamesThenSyncsTheFolder()
+{
+    QFETCH(Way, way);
+    const QString destination = PathOf("list.txt");
+    WriteFile(destination, OldBytes);
+    QStringList steps;
+    DiskSync::ReplaceForTests([&](DiskSync::Step step, const QString& path) {
+        steps << Described(step, path, destination);
+        return QString();
+    });
+
+    Write(way, destination, NewBytes);
+
+    QCOMPARE(steps, (QStringList{"data of the new file: " + NewBytes + " | target: " + OldBytes,
+                                 "entries of the folder | target: " + NewBytes}));
+}
+
+void SafeWriteTest::aFailedSyncLeavesTheOldFile_data()
+{
+    QTest::addColumn<Way>("way");
+    AddForEachWay("data not on the disk");
+}
+
+void SafeWriteTest::aFailedSyncLeavesTheOldFile()
+{
+    QFETCH(Way, way);
+    const QString destination = PathOf("list.txt");
+    WriteFile(destination, OldBytes, 0640);
+    QList<DiskSync::Step> steps;
+    DiskSync::ReplaceForTests([&](DiskSync::Step step, const QString&) {
+        steps << step;
+        return step == DiskSync::Step::FileData ? QStringLiteral("Input/output error") : QString();
+    });
+
+    try {
+        Write(way, destination, NewBytes);
+        QFAIL("the write succeeded");
+    } catch (const SafeWrite::Failure& failure) {
+        QCOMPARE(QString::fromUtf8(failure.what()), QDir::toNativeSeparators(destination) + ": Input/output error");
+    }
+
+    QCOMPARE(steps, QList<DiskSync::Step>{DiskSync::Step::FileData});
+    QCOMPARE(Contents(destination), OldBytes);
+    QCOMPARE(ModeOf(destination), mode_t(0640));
+    QCOMPARE(Tree(folder_->path()), QStringList{"list.txt"});
 }
 
 void SafeWriteTest::removesWhatKilledSavesLeftOnly_data()

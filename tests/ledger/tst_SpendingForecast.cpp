@@ -89,6 +89,9 @@ void TestSpendingForecast::paymentDays_data()
     QTest::newRow("monthly from before the window steps into it")
         << "Monthly" << "No" << "09/15/2026" << "10/15/2026" << QDate(2026, 12, 1) << QDate(2027, 1, 31)
         << QStringList{"12/15/2026", "01/15/2027"};
+    QTest::newRow("a payment on the first day, today, is in")
+        << "Monthly" << "No" << "11/13/2026" << "12/13/2026" << Today << QDate(2027, 2, 28)
+        << QStringList{"12/13/2026", "01/13/2027", "02/13/2027"};
     QTest::newRow("a renewal ahead starts the payments")
         << "Monthly" << "No" << "" << "03/10/2027" << QDate(2026, 12, 1) << QDate(2027, 5, 31)
         << QStringList{"03/10/2027", "04/10/2027", "05/10/2027"};
