@@ -17,8 +17,6 @@ template <typename WindowPrompts = ScriptedPrompts>
 class WindowFixture {
 public:
     explicit WindowFixture(LocalDateTime now) : clock(now) {}
-    WindowFixture(const WindowFixture&) = delete;
-    WindowFixture& operator=(const WindowFixture&) = delete;
 
     QString FilePath(const QString& name) const { return folder.filePath(name); }
     QStringList FolderEntries() const { return TestFiles::FolderEntries(folder.path()); }
