@@ -152,10 +152,6 @@ class CalendarExportTest : public QObject {
 
 private:
     QString PathOf(const QString& name) const { return folder_->filePath(name); }
-    QStringList FolderEntries() const
-    {
-        return QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
 
     std::optional<QTemporaryDir> folder_;
     // The calendar of every Renewals() row, as each reader finds it.
@@ -425,7 +421,7 @@ void CalendarExportTest::noEventWritesNothing()
     for (const RecordList& records : {RecordList(), unreadable}) {
         QCOMPARE(CalendarExport::EventCount(records), std::size_t(0));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CalendarExport::Write(PathOf("none.ics"), records, Now));
-        QVERIFY(FolderEntries().isEmpty());
+        QVERIFY(TestFiles::FolderEntries(folder_->path()).isEmpty());
     }
 }
 
@@ -446,7 +442,7 @@ void CalendarExportTest::failedWriteKeepsTheOldFile()
     const QByteArray earlier = "BEGIN:VCALENDAR\r\nan earlier export\r\nEND:VCALENDAR\r\n";
     TestFiles::Write(PathOf("locked.ics"), earlier);
     QVERIFY(QFile::setPermissions(PathOf("locked.ics"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const QStringList entries = FolderEntries();
+    const QStringList entries = TestFiles::FolderEntries(folder_->path());
     const RecordList records{
         Subscription({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "", "03/18/2025", "No"})};
 
@@ -459,7 +455,7 @@ void CalendarExportTest::failedWriteKeepsTheOldFile()
         QVERIFY2(message.contains(reason) && !message.contains(".part"), failure.what());
     }
     QCOMPARE(TestFiles::Contents(PathOf("locked.ics")), earlier);
-    QCOMPARE(FolderEntries(), entries);
+    QCOMPARE(TestFiles::FolderEntries(folder_->path()), entries);
     QVERIFY(QDir(PathOf("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 

@@ -74,10 +74,6 @@ class ExcelExportTest : public QObject {
 
 private:
     QString PathOf(const QString& name) const { return folder_->filePath(name); }
-    QStringList FolderEntries() const
-    {
-        return QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
 
     // A fresh folder for every test function and data row.
     std::optional<QTemporaryDir> folder_;
@@ -243,7 +239,7 @@ private slots:
 
         QCOMPARE(WorkbookDump::Read(destination).CellAt(0, 1).text, "Streamer 0");
         QCOMPARE(QFile::permissions(destination), ownerOnly);
-        QCOMPARE(FolderEntries(), QStringList{"list.xlsx"});
+        QCOMPARE(TestFiles::FolderEntries(folder_->path()), QStringList{"list.xlsx"});
     }
 
     // The link stays; the workbook goes where it points.
@@ -258,9 +254,8 @@ private slots:
 
         QVERIFY(QFileInfo(PathOf("list.xlsx")).isSymLink());
         QCOMPARE(WorkbookDump::Read(target).CellAt(0, 1).text, "Streamer 0");
-        QCOMPARE(FolderEntries(), (QStringList{"exports", "list.xlsx"}));
-        QCOMPARE(QDir(PathOf("exports")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{"list.xlsx"});
+        QCOMPARE(TestFiles::FolderEntries(folder_->path()), (QStringList{"exports", "list.xlsx"}));
+        QCOMPARE(TestFiles::FolderEntries(PathOf("exports")), QStringList{"list.xlsx"});
     }
 
     void failsLeavingTheFolderAsItWas_data()
@@ -291,7 +286,7 @@ private slots:
             QVERIFY(QFile::setPermissions(PathOf(destination), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (atDestination == AtDestination::Folder)
             QVERIFY(QDir(folder_->path()).mkdir(destination));
-        const QStringList entriesBefore = FolderEntries();
+        const QStringList entriesBefore = TestFiles::FolderEntries(folder_->path());
         ReportSnapshot snapshot = Snapshot(2, NineHeadings);
         snapshot.rows.front()->setField(0, firstCell.toStdString());
 
@@ -302,7 +297,7 @@ private slots:
             VerifyMessage(error, PathOf(destination), reason);
         }
 
-        QCOMPARE(FolderEntries(), entriesBefore);
+        QCOMPARE(TestFiles::FolderEntries(folder_->path()), entriesBefore);
         if (atDestination == AtDestination::File || atDestination == AtDestination::ReadOnlyFile)
             QCOMPARE(TestFiles::Contents(PathOf(destination)), olderExport);
     }

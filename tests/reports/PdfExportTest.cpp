@@ -22,11 +22,6 @@ namespace {
 
 const QDate Today(2031, 12, 24);
 
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 // The report's lines from the first page on, headings and page numbers left out.
 QStringList PrintedRows(const QString& pdf, int pages)
 {
@@ -80,7 +75,7 @@ private slots:
         folder_ = std::make_unique<QTemporaryDir>(exportFolders_ + QStringLiteral("/pdf-export-XXXXXX"));
         QVERIFY(folder_->isValid());
     }
-    void cleanup() { QCOMPARE(Entries(temporary_.path()), QStringList()); }
+    void cleanup() { QCOMPARE(TestFiles::FolderEntries(temporary_.path()), QStringList()); }
 
     void writesTheReport_data();
     void writesTheReport();
@@ -144,7 +139,7 @@ void PdfExportTest::writesTheReport()
     for (int row = 1; row <= rows; ++row)
         expectedRows << Line(row);
     QCOMPARE(PrintedRows(pdf, pages), expectedRows);
-    QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("Ra Divizevivaved.pdf")});
+    QCOMPARE(TestFiles::FolderEntries(folder_->path()), QStringList{QStringLiteral("Ra Divizevivaved.pdf")});
 }
 
 void PdfExportTest::printsTheRowsAsShown_data()
@@ -247,7 +242,7 @@ void PdfExportTest::failedExportLeavesFilesAsTheyWere()
     TestFiles::Write(Path(QStringLiteral("older.pdf")), older);
     TestFiles::Write(Path(QStringLiteral("read-only.pdf")), older);
     QVERIFY(QFile::setPermissions(Path(QStringLiteral("read-only.pdf")), QFile::ReadOwner | QFile::ReadGroup));
-    const QStringList before = Entries(folder_->path());
+    const QStringList before = TestFiles::FolderEntries(folder_->path());
 
     try {
         PdfExport::Write(Path(destination), SubscriptionTable::Of(100, Today));
@@ -255,7 +250,7 @@ void PdfExportTest::failedExportLeavesFilesAsTheyWere()
     } catch (const std::runtime_error& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QDir::toNativeSeparators(Path(destination)) + ": " + reason);
     }
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(TestFiles::FolderEntries(folder_->path()), before);
     QCOMPARE(TestFiles::Contents(Path(QStringLiteral("older.pdf"))), older);
     QCOMPARE(TestFiles::Contents(Path(QStringLiteral("read-only.pdf"))), older);
 }

@@ -1,14 +1,12 @@
 #include "BreakdownPanel.h"
 #include "CustomButton.h"
 #include "DateControl.h"
-#include "FixedClock.h"
 #include "ForecastChart.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
 #include "winAbout.h"
 #include "winLicense.h"
 #include "windowAddSub.h"
-#include "windowMain.h"
 #include "windowSpending.h"
 
 #include <QAbstractScrollArea>
@@ -156,7 +154,7 @@ protected:
 
 class MainScene : public Scene {
 public:
-    MainScene() : window_(clock_, prompts_)
+    MainScene()
     {
         RecordList rows;
         for (const char* name : {"Netflix", "Hulu", "Spotify", "Adobe", "Dropbox"})
@@ -224,9 +222,8 @@ private:
         return areas;
     }
 
-    FixedClock clock_{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts_;
-    windowMain window_;
+    WindowFixture<> fixture_{LocalDateTime{{2024, 3, 10}, 14 * 3600}};
+    windowMain& window_ = *fixture_.window;
 };
 
 class AddDialogScene : public Scene {
@@ -327,7 +324,7 @@ public:
 // its forecast chart, which draws its own colours.
 class SpendingScene : public Scene {
 public:
-    SpendingScene() : main_(clock_, prompts_)
+    SpendingScene()
     {
         WindowRecords::Adopt(main_, {
             WindowRecords::Record({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "", "03/20/2024", "No"}),
@@ -396,9 +393,8 @@ private:
         return cells;
     }
 
-    FixedClock clock_{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts_;
-    windowMain main_;
+    WindowFixture<> fixture_{LocalDateTime{{2024, 3, 10}, 14 * 3600}};
+    windowMain& main_ = *fixture_.window;
     windowSpending* spending_ = nullptr;
 };
 

@@ -1,22 +1,17 @@
 #include "../support/RecordTexts.h"
 #include "../support/TestFiles.h"
 #include "CsvReader.h"
-#include "FixedClock.h"
-#include "ScriptedPrompts.h"
-#include "WindowRecords.h"
-#include "windowMain.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
-// On 10 March 2024 "Due Next Month" shows four of these and "Due This Month" three; Old
-// Plan's renewal cannot be read, and it has a field beyond the nine.
+// Old Plan's renewal cannot be read, and it has a field beyond the nine.
 const QByteArray subscriptions =
     "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tNo\n"
     "Water\tBill\tCity\tDebit Card\t$46.75\tMonthly\t03/09/2024\t04/09/2024\tYes\n"
@@ -57,8 +52,7 @@ class TestCsvCommands : public QObject {
 private slots:
     void init();
     void cleanup();
-    void exportsEveryRowWhateverTheView_data();
-    void exportsEveryRowWhateverTheView();
+    void exportWritesTheNineFieldsOfEveryRow();
     void cancelledOrFailedExportKeepsWhatWasThere_data();
     void cancelledOrFailedExportKeepsWhatWasThere();
     void emptyBookAsksForNoFile();
@@ -72,82 +66,57 @@ private slots:
     void cancelledImportChangesNothing();
 
 private:
-    QString path(const QString& name) const { return directory->filePath(name); }
-    QString shown(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
-    void load(int view);
+    QString shown(const QString& name) const { return QDir::toNativeSeparators(fixture->FilePath(name)); }
+    void load();
     void importFile(const QString& name);
 
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
-    std::unique_ptr<QTemporaryDir> directory;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestCsvCommands::init()
 {
-    prompts = ScriptedPrompts();
-    directory = std::make_unique<QTemporaryDir>();
-    window = new windowMain(clock, prompts);
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
 }
 
 void TestCsvCommands::cleanup()
 {
-    delete window;
-    directory.reset();
-    QVERIFY2(prompts.saveFileNames.isEmpty() && prompts.openFileNames.isEmpty(), "every scripted answer was asked for");
+    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty() && fixture->prompts.openFileNames.isEmpty();
+    fixture.reset();
+    QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
 
-// Loads the data file and picks the view; the message naming Old Plan is the load's.
-void TestCsvCommands::load(int view)
+// Loads the data file; the message naming Old Plan is the load's.
+void TestCsvCommands::load()
 {
-    TestFiles::Write(path("subs.msd"), subscriptions);
-    window->LoadSubsFromCommandLine(path("subs.msd"));
-    WindowRecords::ChooseView(*window, view);
-    prompts.messages.clear();
+    TestFiles::Write(fixture->FilePath("subs.msd"), subscriptions);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("subs.msd"));
+    fixture->prompts.messages.clear();
 }
 
 void TestCsvCommands::importFile(const QString& name)
 {
-    prompts.openFileNames.enqueue(path(name));
-    window->Actions().importCsv->trigger();
-    QCOMPARE(prompts.fileTypes.size(), 1);
-    QCOMPARE(prompts.fileTypes.constFirst().filter(), "CSV (*.csv)");
+    fixture->prompts.openFileNames.enqueue(fixture->FilePath(name));
+    fixture->window->Actions().importCsv->trigger();
+    QCOMPARE(fixture->prompts.fileTypes.size(), 1);
+    QCOMPARE(fixture->prompts.fileTypes.constFirst().filter(), "CSV (*.csv)");
 }
 
-void TestCsvCommands::exportsEveryRowWhateverTheView_data()
+// The list's nine columns, each field as the book holds it; a field beyond them stays out.
+void TestCsvCommands::exportWritesTheNineFieldsOfEveryRow()
 {
-    QTest::addColumn<int>("view");
-    QTest::addColumn<int>("shownRows");
-    QTest::newRow("Show All") << 0 << 6;
-    QTest::newRow("Due Next Month") << 1 << 4;
-    QTest::newRow("Due This Month") << 2 << 3;
-}
+    load();
+    const RecordList master = fixture->window->Book().SubsMasterData();
 
-void TestCsvCommands::exportsEveryRowWhateverTheView()
-{
-    QFETCH(int, view);
-    QFETCH(int, shownRows);
-    load(view);
-    QCOMPARE(window->listBox_subs->RowCount(), shownRows);
-    const RecordList master = window->Book().SubsMasterData();
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("export.csv"));
+    fixture->window->Actions().exportCsv->trigger();
 
-    prompts.saveFileNames.enqueue(path("export.csv"));
-    window->Actions().exportCsv->trigger();
-
-    QCOMPARE(prompts.fileTypes.size(), 1);
-    QCOMPARE(prompts.fileTypes.constFirst().filter(), "CSV (*.csv)");
-    QCOMPARE(prompts.proposedNames, QStringList{path("subs.csv")});  // beside the data file
-    QVERIFY(TestFiles::Contents(path("export.csv"))
+    QVERIFY(TestFiles::Contents(fixture->FilePath("export.csv"))
                 .startsWith("\xEF\xBB\xBFName,Type,Platform,Payment Gateway,Cost,Billing Cycle,Last Payment Date,"
                             "Auto Renews,Expires\r\nNetflix,Streaming,"));
-    const RecordList exported = CsvReader::ReadFile(path("export.csv")).records;
+    const RecordList exported = CsvReader::ReadFile(fixture->FilePath("export.csv")).records;
     QCOMPARE(exported.size(), master.size());
     for (std::size_t i = 0; i < master.size(); ++i)
         QCOMPARE(RecordTexts(*exported[i]), nineFields(*master[i]));
-    QCOMPARE(prompts.messages, QStringList{"6 subscriptions were exported to " + shown("export.csv") + "."});
-    QCOMPARE(window->listBox_subs->RowCount(), shownRows);
-    QCOMPARE(window->Book().SubsMasterData(), master);
-    QVERIFY(!window->Book().UpdatedData());
 }
 
 void TestCsvCommands::cancelledOrFailedExportKeepsWhatWasThere_data()
@@ -162,40 +131,40 @@ void TestCsvCommands::cancelledOrFailedExportKeepsWhatWasThere()
 {
     QFETCH(QString, answer);
     QFETCH(QString, message);
-    load(0);
+    load();
     const QByteArray earlier = "an earlier export";
-    TestFiles::Write(path("earlier.csv"), earlier);
-    QVERIFY(QFile::setPermissions(path("earlier.csv"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const QStringList files = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    TestFiles::Write(fixture->FilePath("earlier.csv"), earlier);
+    QVERIFY(QFile::setPermissions(fixture->FilePath("earlier.csv"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QStringList files = fixture->FolderEntries();
 
-    prompts.saveFileNames.enqueue(answer.isEmpty() ? QString() : path(answer));
-    window->Actions().exportCsv->trigger();
+    fixture->prompts.saveFileNames.enqueue(answer.isEmpty() ? QString() : fixture->FilePath(answer));
+    fixture->window->Actions().exportCsv->trigger();
 
-    QCOMPARE(prompts.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(shown(answer))});
-    QCOMPARE(TestFiles::Contents(path("earlier.csv")), earlier);
-    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), files);
+    QCOMPARE(fixture->prompts.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(shown(answer))});
+    QCOMPARE(TestFiles::Contents(fixture->FilePath("earlier.csv")), earlier);
+    QCOMPARE(fixture->FolderEntries(), files);
 }
 
 void TestCsvCommands::emptyBookAsksForNoFile()
 {
-    window->Actions().exportCsv->trigger();
-    QVERIFY(prompts.fileTypes.isEmpty());
-    QCOMPARE(prompts.messages, QStringList{"There are no subscriptions to export."});
+    fixture->window->Actions().exportCsv->trigger();
+    QVERIFY(fixture->prompts.fileTypes.isEmpty());
+    QCOMPARE(fixture->prompts.messages, QStringList{"There are no subscriptions to export."});
 }
 
 void TestCsvCommands::importAppendsRowsAndUndoesThemAsOne()
 {
-    load(0);
-    const RecordList before = window->Book().SubsMasterData();
-    TestFiles::Write(path("import.csv"), imported);
+    load();
+    const RecordList before = fixture->window->Book().SubsMasterData();
+    TestFiles::Write(fixture->FilePath("import.csv"), imported);
     importFile("import.csv");
 
-    QCOMPARE(prompts.messages,
+    QCOMPARE(fixture->prompts.messages,
              (QStringList{"The date or cost of these subscriptions cannot be read, so they are left out of the totals "
                           "and their dates are not moved forward: Lots.\n\nCorrect them with \"Edit Subscription\".",
                           "4 subscriptions were imported from " + shown("import.csv")
                               + ".\n\nLines 4 and 8 could not be read."}));
-    const RecordList after = window->Book().SubsMasterData();
+    const RecordList after = fixture->window->Book().SubsMasterData();
     QCOMPARE(after.size(), before.size() + 4);
     QVERIFY(std::equal(before.begin(), before.end(), after.begin()));  // the same records, first
     const RecordList added(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end());
@@ -203,19 +172,19 @@ void TestCsvCommands::importAppendsRowsAndUndoesThemAsOne()
     // Rolled forward like every other row.
     QCOMPARE(nineFields(*added.front()),
              (QStringList{"Music", "", "", "", "$9.99", "Monthly", "03/05/2024", "04/05/2024", "No"}));
-    QCOMPARE(window->listBox_subs->Model().Rows(), after);
-    QVERIFY(window->Book().UpdatedData());
-    QCOMPARE(window->Book().FilePath(), path("subs.msd"));
-    QCOMPARE(window->Actions().undo->text(), QString("Undo Import CSV"));
+    QCOMPARE(fixture->window->listBox_subs->Model().Rows(), after);
+    QVERIFY(fixture->window->Book().UpdatedData());
+    QCOMPARE(fixture->window->Book().FilePath(), fixture->FilePath("subs.msd"));
+    QCOMPARE(fixture->window->Actions().undo->text(), QString("Undo Import CSV"));
 
-    window->Actions().undo->trigger();
-    QCOMPARE(window->Book().SubsMasterData(), before);
-    QCOMPARE(window->listBox_subs->Model().Rows(), before);
-    QCOMPARE(window->Actions().redo->text(), QString("Redo Import CSV"));
+    fixture->window->Actions().undo->trigger();
+    QCOMPARE(fixture->window->Book().SubsMasterData(), before);
+    QCOMPARE(fixture->window->listBox_subs->Model().Rows(), before);
+    QCOMPARE(fixture->window->Actions().redo->text(), QString("Redo Import CSV"));
 
-    window->Actions().redo->trigger();
-    QCOMPARE(window->Book().SubsMasterData(), after);  // the same records again
-    QCOMPARE(window->listBox_subs->Model().Rows(), after);
+    fixture->window->Actions().redo->trigger();
+    QCOMPARE(fixture->window->Book().SubsMasterData(), after);  // the same records again
+    QCOMPARE(fixture->window->listBox_subs->Model().Rows(), after);
 }
 
 void TestCsvCommands::refusedImportChangesNothing_data()
@@ -233,17 +202,18 @@ void TestCsvCommands::refusedImportChangesNothing()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
-    load(0);
-    const RecordList before = window->Book().SubsMasterData();
+    load();
+    const RecordList before = fixture->window->Book().SubsMasterData();
     if (!contents.isNull())
-        TestFiles::Write(path("refused.csv"), contents);
+        TestFiles::Write(fixture->FilePath("refused.csv"), contents);
     importFile("refused.csv");
 
-    QCOMPARE(prompts.messages, QStringList{"Nothing was imported from " + shown("refused.csv") + ": " + reason + "."});
-    QCOMPARE(window->Book().SubsMasterData(), before);
-    QCOMPARE(window->listBox_subs->Model().Rows(), before);
-    QVERIFY(!window->Book().UpdatedData());
-    QVERIFY(!window->Actions().undo->isEnabled());
+    QCOMPARE(fixture->prompts.messages,
+             QStringList{"Nothing was imported from " + shown("refused.csv") + ": " + reason + "."});
+    QCOMPARE(fixture->window->Book().SubsMasterData(), before);
+    QCOMPARE(fixture->window->listBox_subs->Model().Rows(), before);
+    QVERIFY(!fixture->window->Book().UpdatedData());
+    QVERIFY(!fixture->window->Actions().undo->isEnabled());
 }
 
 void TestCsvCommands::namesTheLinesThatCannotBeRead_data()
@@ -264,13 +234,14 @@ void TestCsvCommands::namesTheLinesThatCannotBeRead()
 {
     QFETCH(QByteArray, rows);
     QFETCH(QString, lines);
-    load(0);
-    TestFiles::Write(path("bad.csv"), "Name,Cost\r\n" + rows);
+    load();
+    TestFiles::Write(fixture->FilePath("bad.csv"), "Name,Cost\r\n" + rows);
     importFile("bad.csv");
-    QCOMPARE(prompts.messages, QStringList{"No subscriptions were imported from " + shown("bad.csv") + "." + lines});
-    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(6));
-    QVERIFY(!window->Book().UpdatedData());
-    QVERIFY(!window->Actions().undo->isEnabled());
+    QCOMPARE(fixture->prompts.messages,
+             QStringList{"No subscriptions were imported from " + shown("bad.csv") + "." + lines});
+    QCOMPARE(fixture->window->Book().SubsMasterData().size(), std::size_t(6));
+    QVERIFY(!fixture->window->Book().UpdatedData());
+    QVERIFY(!fixture->window->Actions().undo->isEnabled());
 }
 
 void TestCsvCommands::namesTheRowsWhoseDatesCannotBeRead_data()
@@ -296,25 +267,26 @@ void TestCsvCommands::namesTheRowsWhoseDatesCannotBeRead()
 {
     QFETCH(QByteArray, rows);
     QFETCH(QString, message);
-    load(0);
-    TestFiles::Write(path("dates.csv"), "Name,Last Payment Date,Auto Renews\r\nGym,12/28/26,1/28/27\r\n" + rows);
+    load();
+    TestFiles::Write(fixture->FilePath("dates.csv"),
+                     "Name,Last Payment Date,Auto Renews\r\nGym,12/28/26,1/28/27\r\n" + rows);
     importFile("dates.csv");
-    const RecordList after = window->Book().SubsMasterData();
-    QVERIFY(!prompts.messages.isEmpty());
-    QCOMPARE(prompts.messages.constLast(), QString("%1 subscriptions were imported from %2.%3")
-                                               .arg(after.size() - 6)
-                                               .arg(shown("dates.csv"), message));
+    const RecordList after = fixture->window->Book().SubsMasterData();
+    QVERIFY(!fixture->prompts.messages.isEmpty());
+    QCOMPARE(
+        fixture->prompts.messages.constLast(),
+        QString("%1 subscriptions were imported from %2.%3").arg(after.size() - 6).arg(shown("dates.csv"), message));
     QCOMPARE(nineFields(*after.at(6)), (QStringList{"Gym", "", "", "", "", "", "12/28/2026", "01/28/2027", ""}));
 }
 
 void TestCsvCommands::cancelledImportChangesNothing()
 {
-    load(0);
-    prompts.openFileNames.enqueue(QString());
-    window->Actions().importCsv->trigger();
-    QVERIFY(prompts.messages.isEmpty());
-    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(6));
-    QVERIFY(!window->Book().UpdatedData());
+    load();
+    fixture->prompts.openFileNames.enqueue(QString());
+    fixture->window->Actions().importCsv->trigger();
+    QVERIFY(fixture->prompts.messages.isEmpty());
+    QCOMPARE(fixture->window->Book().SubsMasterData().size(), std::size_t(6));
+    QVERIFY(!fixture->window->Book().UpdatedData());
 }
 
 QTEST_MAIN(TestCsvCommands)

@@ -1,11 +1,9 @@
 #include "../support/TestFiles.h"
 #include "CustomButton.h"
 #include "EventPass.h"
-#include "FixedClock.h"
 #include "SafeWrite.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
-#include "windowMain.h"
 
 #include <QAction>
 
@@ -13,8 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -71,52 +70,47 @@ private slots:
     void unreadableRowsAreNamedOnce();
 
 private:
-    QString path(const QString& name) const { return directory->filePath(name); }
-
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
-    QTemporaryDir* directory = nullptr;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestDataFileWindow::init()
 {
-    prompts = ScriptedPrompts();
-    directory = new QTemporaryDir;
-    window = new windowMain(clock, prompts);
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
 }
 
 void TestDataFileWindow::cleanup()
 {
-    delete window;
-    delete directory;
-    QVERIFY2(prompts.openFileNames.isEmpty() && prompts.saveFileNames.isEmpty() && prompts.unsavedChoices.isEmpty(),
-             "every scripted answer was asked for");
+    const ScriptedPrompts& prompts = fixture->prompts;
+    const bool everyAnswerTaken =
+        prompts.openFileNames.isEmpty() && prompts.saveFileNames.isEmpty() && prompts.unsavedChoices.isEmpty();
+    fixture.reset();
+    QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
 
 void TestDataFileWindow::loadShowsRollsAndTotals()
 {
-    TestFiles::Write(path("subs.msd"), "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
-                                "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
-                                "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2022\t03/09/2023\tNo\n");
-    prompts.openFileNames.enqueue(path("subs.msd"));
-    WindowRecords::ChooseView(*window, 2);
-    window->btnLoad->click();
+    TestFiles::Write(fixture->FilePath("subs.msd"),
+                     "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
+                     "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
+                     "Office\tSoftware Service\tMicrosoft\tPaypal\t$99.99\tAnnually\t03/09/2022\t03/09/2023\tNo\n");
+    fixture->prompts.openFileNames.enqueue(fixture->FilePath("subs.msd"));
+    WindowRecords::ChooseView(*fixture->window, 2);
+    fixture->window->btnLoad->click();
 
-    ReportDataListBox& list = *window->listBox_subs;
+    ReportDataListBox& list = *fixture->window->listBox_subs;
     QCOMPARE(column(list, 0), (QStringList{"Hulu", "Bill", "Office"}));
     QCOMPARE(column(list, 7), (QStringList{"04/05/2024", "03/25/2024", "03/09/2025"}));
     QCOMPARE(column(list, 6), (QStringList{"03/05/2024", "02/25/2024", "03/09/2024"}));
-    QCOMPARE(window->txtStillDue->text(), QString("$20.00"));
-    QCOMPARE(window->txtDueNext->text(), QString("$7.99"));
-    QVERIFY(window->Book().UpdatedData());  // the dates moved
-    QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
-    QVERIFY(!window->lblWorking->isVisible());
-    QCOMPARE(prompts.fileTypes.constFirst().filter(), QString("RoVivezuvazore Data (*.msd)"));
-    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$20.00"));
+    QCOMPARE(fixture->window->txtDueNext->text(), QString("$7.99"));
+    QVERIFY(fixture->window->Book().UpdatedData());  // the dates moved
+    QCOMPARE(fixture->window->popRecordsShowing->currentIndex(), 0);
+    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QCOMPARE(fixture->prompts.fileTypes.constFirst().filter(), QString("RoVivezuvazore Data (*.msd)"));
+    QVERIFY(fixture->prompts.messages.isEmpty());
     // The rows show the master list's own records.
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(list.Model().Record(row), window->Book().SubsMasterData()[static_cast<std::size_t>(row)]);
+        QCOMPARE(list.Model().Record(row), fixture->window->Book().SubsMasterData()[static_cast<std::size_t>(row)]);
 }
 
 void TestDataFileWindow::commandLineLoadsElementOne_data()
@@ -132,12 +126,12 @@ void TestDataFileWindow::commandLineLoadsElementOne()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, rows);
-    TestFiles::Write(path("my subs.msd"), steadyFile);
-    arguments.replaceInStrings("FILE", path("my subs.msd"));
-    window->LoadFromArguments(arguments);
-    QCOMPARE(window->listBox_subs->RowCount(), rows);
-    QVERIFY(!window->Book().UpdatedData());  // nothing rolled
-    QVERIFY(prompts.messages.isEmpty());
+    TestFiles::Write(fixture->FilePath("my subs.msd"), steadyFile);
+    arguments.replaceInStrings("FILE", fixture->FilePath("my subs.msd"));
+    fixture->window->LoadFromArguments(arguments);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), rows);
+    QVERIFY(!fixture->window->Book().UpdatedData());  // nothing rolled
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
@@ -146,46 +140,47 @@ void TestDataFileWindow::saveWritesEveryRecordAndReloadsIdentically()
     const QByteArray original = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\r\n"
                                 "Short\tBill\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes";
-    TestFiles::Write(path("in.msd"), original);
-    window->LoadSubsFromCommandLine(path("in.msd"));
-    WindowRecords::ChooseView(*window, 2);
-    QCOMPARE(window->listBox_subs->RowCount(), 2);  // a narrowed view is shown ...
+    TestFiles::Write(fixture->FilePath("in.msd"), original);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("in.msd"));
+    WindowRecords::ChooseView(*fixture->window, 2);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 2);  // a narrowed view is shown ...
 
-    prompts.saveFileNames.enqueue(path("out.msd"));
-    window->btnSave->click();
-    QCOMPARE(prompts.proposedNames, QStringList{path("in.msd")});  // where it came from
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("out.msd"));
+    fixture->window->btnSave->click();
+    QCOMPARE(fixture->prompts.proposedNames, QStringList{fixture->FilePath("in.msd")});  // where it came from
     const QByteArray expected = "Caf\xc3\xa9 \xff\xfe\tStreaming\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n"
                                 "Short\tBill\n"
                                 "Water\tBill\t\tBank Account\t$46.75\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
-    QCOMPARE(TestFiles::Contents(path("out.msd")), expected);  // ... yet every record is saved
-    QVERIFY(!window->Book().UpdatedData());
+    QCOMPARE(TestFiles::Contents(fixture->FilePath("out.msd")), expected);  // ... yet every record is saved
+    QVERIFY(!fixture->window->Book().UpdatedData());
 
-    window->LoadSubsFromCommandLine(path("out.msd"));
-    prompts.saveFileNames.enqueue(path("again.msd"));
-    window->Actions().save->trigger();
-    QCOMPARE(TestFiles::Contents(path("again.msd")), expected);
-    QCOMPARE(QDir(directory->path()).entryList(QDir::Files), (QStringList{"again.msd", "in.msd", "out.msd"}));
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("out.msd"));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("again.msd"));
+    fixture->window->Actions().save->trigger();
+    QCOMPARE(TestFiles::Contents(fixture->FilePath("again.msd")), expected);
+    QCOMPARE(QDir(fixture->folder.path()).entryList(QDir::Files), (QStringList{"again.msd", "in.msd", "out.msd"}));
 }
 
 void TestDataFileWindow::listTakesEachFilesWidth()
 {
-    TestFiles::Write(path("wide.msd"), "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n");
-    window->LoadSubsFromCommandLine(path("wide.msd"));
-    QCOMPARE(window->listBox_subs->ColumnCount(), 12);
-    QCOMPARE(window->listBox_subs->model()->headerData(11, Qt::Horizontal).toString(), QString());
-    QCOMPARE(window->listBox_subs->CellText(0, 11), QString("l"));
-    QCOMPARE(window->listBox_subs->CellText(1, 11), QString());  // a short line's missing cells are empty
-    prompts.saveFileNames.enqueue(path("out.msd"));
-    window->Actions().save->trigger();
-    QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n"));
+    TestFiles::Write(fixture->FilePath("wide.msd"), "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n");
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("wide.msd"));
+    QCOMPARE(fixture->window->listBox_subs->ColumnCount(), 12);
+    QCOMPARE(fixture->window->listBox_subs->model()->headerData(11, Qt::Horizontal).toString(), QString());
+    QCOMPARE(fixture->window->listBox_subs->CellText(0, 11), QString("l"));
+    QCOMPARE(fixture->window->listBox_subs->CellText(1, 11), QString());  // a short line's missing cells are empty
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("out.msd"));
+    fixture->window->Actions().save->trigger();
+    QCOMPARE(TestFiles::Contents(fixture->FilePath("out.msd")),
+             QByteArray("a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\nshort\n"));
     // A narrower file later brings the list back to its nine columns, and is saved so.
-    TestFiles::Write(path("narrow.msd"), steadyFile);
-    window->LoadSubsFromCommandLine(path("narrow.msd"));
-    QCOMPARE(window->listBox_subs->ColumnCount(), 9);
-    QCOMPARE(window->listBox_subs->model()->headerData(8, Qt::Horizontal).toString(), QString("Expires"));
-    prompts.saveFileNames.enqueue(path("narrow out.msd"));
-    window->Actions().save->trigger();
-    QCOMPARE(TestFiles::Contents(path("narrow out.msd")), steadyFile);
+    TestFiles::Write(fixture->FilePath("narrow.msd"), steadyFile);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("narrow.msd"));
+    QCOMPARE(fixture->window->listBox_subs->ColumnCount(), 9);
+    QCOMPARE(fixture->window->listBox_subs->model()->headerData(8, Qt::Horizontal).toString(), QString("Expires"));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("narrow out.msd"));
+    fixture->window->Actions().save->trigger();
+    QCOMPARE(TestFiles::Contents(fixture->FilePath("narrow out.msd")), steadyFile);
 }
 
 void TestDataFileWindow::unreadableFileChangesNothing_data()
@@ -205,39 +200,41 @@ void TestDataFileWindow::unreadableFileChangesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, problem);
-    QVERIFY(QDir(directory->path()).mkdir("folder"));
+    QVERIFY(QDir(fixture->folder.path()).mkdir("folder"));
 #ifdef Q_OS_UNIX
-    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.msd")).constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture->FilePath("fifo.msd")).constData(), 0600), 0);
 #endif
-    const QString chosen = QDir::isAbsolutePath(name) ? name : path(name);
-    TestFiles::Write(path("good.msd"), steadyFile);
-    window->LoadSubsFromCommandLine(path("good.msd"));
-    const RecordList before = window->Book().SubsMasterData();
+    const QString chosen = QDir::isAbsolutePath(name) ? name : fixture->FilePath(name);
+    TestFiles::Write(fixture->FilePath("good.msd"), steadyFile);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("good.msd"));
+    const RecordList before = fixture->window->Book().SubsMasterData();
 
-    prompts.openFileNames.enqueue(chosen);
-    window->Actions().load->trigger();
-    QCOMPARE(prompts.messages.size(), 1);
+    fixture->prompts.openFileNames.enqueue(chosen);
+    fixture->window->Actions().load->trigger();
+    QCOMPARE(fixture->prompts.messages.size(), 1);
     // It says which file, and why.
     const QString named = "Error reading file: " + QDir::toNativeSeparators(chosen);
     if (problem.isEmpty())
-        QVERIFY2(prompts.messages.constFirst().startsWith(named + ": ") && !prompts.messages.constFirst().endsWith(": "),
-                 qPrintable(prompts.messages.constFirst()));
+        QVERIFY2(fixture->prompts.messages.constFirst().startsWith(named + ": ")
+                     && !fixture->prompts.messages.constFirst().endsWith(": "),
+                 qPrintable(fixture->prompts.messages.constFirst()));
     else
-        QCOMPARE(prompts.messages.constFirst(), named + problem);
-    QCOMPARE(window->Book().SubsMasterData(), before);
-    QCOMPARE(window->listBox_subs->RowCount(), 2);
-    QVERIFY(!window->lblWorking->isVisible());
+        QCOMPARE(fixture->prompts.messages.constFirst(), named + problem);
+    QCOMPARE(fixture->window->Book().SubsMasterData(), before);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 2);
+    QVERIFY(!fixture->window->lblWorking->isVisible());
 }
 
 void TestDataFileWindow::readErrorKeepsWhatWasRead()
 {
 #ifdef Q_OS_LINUX
     // This file opens, but reading it fails at once.
-    window->LoadSubsFromCommandLine("/proc/self/mem");
-    QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.constFirst().startsWith("Error reading file: "), qPrintable(prompts.messages.constFirst()));
-    QCOMPARE(window->listBox_subs->RowCount(), 0);
-    QVERIFY(!window->lblWorking->isVisible());
+    fixture->window->LoadSubsFromCommandLine("/proc/self/mem");
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    QVERIFY2(fixture->prompts.messages.constFirst().startsWith("Error reading file: "),
+             qPrintable(fixture->prompts.messages.constFirst()));
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 0);
+    QVERIFY(!fixture->window->lblWorking->isVisible());
 #else
     QSKIP("needs a file that opens but cannot be read");
 #endif
@@ -248,13 +245,13 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
 #ifdef Q_OS_LINUX
     // A file size limit makes the disk "full" half way through the save.
     const QByteArray previous = "Previous\tcontents\n";
-    TestFiles::Write(path("subs.msd"), previous);
+    TestFiles::Write(fixture->FilePath("subs.msd"), previous);
     RecordList records;
     for (int i = 0; i < 3000; ++i)
         records.push_back(WindowRecords::Record({"A rather long subscription name", "Streaming", "Browser",
                                                  "Credit Card", "$9.99", "Monthly", "01/01/2024", "02/01/2024", "Yes"}));
-    WindowRecords::Adopt(*window, records);
-    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
+    WindowRecords::Adopt(*fixture->window, records);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Unsaved"}));
 
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit original{};
@@ -262,16 +259,17 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
     rlimit limited = original;
     limited.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &limited);
-    prompts.saveFileNames.enqueue(path("subs.msd"));
-    window->btnSave->click();
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("subs.msd"));
+    fixture->window->btnSave->click();
     setrlimit(RLIMIT_FSIZE, &original);
 
-    QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.constFirst().startsWith("Could not save file: "), qPrintable(prompts.messages.constFirst()));
-    QCOMPARE(TestFiles::Contents(path("subs.msd")), previous);
-    QCOMPARE(QDir(directory->path()).entryList(QDir::Files), QStringList{"subs.msd"});
-    QVERIFY(window->Book().UpdatedData());
-    QVERIFY(!window->lblWorking->isVisible());
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    QVERIFY2(fixture->prompts.messages.constFirst().startsWith("Could not save file: "),
+             qPrintable(fixture->prompts.messages.constFirst()));
+    QCOMPARE(TestFiles::Contents(fixture->FilePath("subs.msd")), previous);
+    QCOMPARE(QDir(fixture->folder.path()).entryList(QDir::Files), QStringList{"subs.msd"});
+    QVERIFY(fixture->window->Book().UpdatedData());
+    QVERIFY(!fixture->window->lblWorking->isVisible());
 #else
     QSKIP("uses a file size limit");
 #endif
@@ -279,37 +277,37 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
 
 void TestDataFileWindow::saveProposesTheLastFile()
 {
-    TestFiles::Write(path("loaded.msd"), steadyFile);
+    TestFiles::Write(fixture->FilePath("loaded.msd"), steadyFile);
     const struct {
         const char* step;
         QString proposed;
     } steps[] = {{"nothing loaded yet", "subs.txt"},
-                 {"after saving as first.msd", path("first.msd")},
-                 {"after loading loaded.msd", path("loaded.msd")}};
+                 {"after saving as first.msd", fixture->FilePath("first.msd")},
+                 {"after loading loaded.msd", fixture->FilePath("loaded.msd")}};
     for (const auto& step : steps) {
         if (QByteArray(step.step).contains("loading"))
-            window->LoadSubsFromCommandLine(path("loaded.msd"));
-        prompts.saveFileNames.enqueue(path("first.msd"));
-        prompts.proposedNames.clear();
-        window->Actions().save->trigger();
-        QVERIFY2(prompts.proposedNames == QStringList{step.proposed}, step.step);
+            fixture->window->LoadSubsFromCommandLine(fixture->FilePath("loaded.msd"));
+        fixture->prompts.saveFileNames.enqueue(fixture->FilePath("first.msd"));
+        fixture->prompts.proposedNames.clear();
+        fixture->window->Actions().save->trigger();
+        QVERIFY2(fixture->prompts.proposedNames == QStringList{step.proposed}, step.step);
     }
 }
 
 void TestDataFileWindow::cancelledDialogsChangeNothing()
 {
-    TestFiles::Write(path("good.msd"), steadyFile);
-    window->LoadSubsFromCommandLine(path("good.msd"));
-    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
-    prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
-    prompts.openFileNames.enqueue(QString());
-    window->Actions().load->trigger();
-    prompts.saveFileNames.enqueue(QString());
-    window->btnSave->click();
-    QCOMPARE(window->listBox_subs->RowCount(), 3);
-    QVERIFY(window->Book().UpdatedData());
-    QVERIFY(!window->lblWorking->isVisible());
-    QVERIFY(prompts.messages.isEmpty());
+    TestFiles::Write(fixture->FilePath("good.msd"), steadyFile);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("good.msd"));
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Unsaved"}));
+    fixture->prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
+    fixture->prompts.openFileNames.enqueue(QString());
+    fixture->window->Actions().load->trigger();
+    fixture->prompts.saveFileNames.enqueue(QString());
+    fixture->window->btnSave->click();
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 3);
+    QVERIFY(fixture->window->Book().UpdatedData());
+    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading_data()
@@ -325,40 +323,40 @@ void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading()
 {
     QFETCH(bool, unsaved);
     QFETCH(bool, reload);
-    const QString loaded = path("watched.msd");
+    const QString loaded = fixture->FilePath("watched.msd");
     TestFiles::Write(loaded, steadyFile);
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    window->LoadSubsFromCommandLine(loaded);
-    const int rows = window->listBox_subs->RowCount();
+    fixture->window->show();
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    fixture->window->LoadSubsFromCommandLine(loaded);
+    const int rows = fixture->window->listBox_subs->RowCount();
 
     // Our own save is no other program's change.
-    prompts.saveFileNames.enqueue(loaded);
-    window->Actions().save->trigger();
+    fixture->prompts.saveFileNames.enqueue(loaded);
+    fixture->window->Actions().save->trigger();
     QTest::qWait(300);
-    QCOMPARE(prompts.reloadQuestions, 0);
+    QCOMPARE(fixture->prompts.reloadQuestions, 0);
 
     if (unsaved)
-        WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Mine", "Bill"}));
-    prompts.reloadChoices.enqueue(reload);
+        WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Mine", "Bill"}));
+    fixture->prompts.reloadChoices.enqueue(reload);
     SafeWrite::ToPath(loaded, [](const QString& temporary) {
         TestFiles::Write(temporary, steadyFile + "Theirs\tBill\n");
     });
     if (unsaved) {
         QTest::qWait(500);
-        QCOMPARE(prompts.reloadQuestions, 0);
+        QCOMPARE(fixture->prompts.reloadQuestions, 0);
         return;
     }
-    QTRY_COMPARE(prompts.reloadQuestions, 1);
-    QCOMPARE(window->listBox_subs->RowCount(), reload ? rows + 1 : rows);
+    QTRY_COMPARE(fixture->prompts.reloadQuestions, 1);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), reload ? rows + 1 : rows);
 
     // The watch follows the file that replaced the old one.
-    prompts.reloadChoices.enqueue(false);
+    fixture->prompts.reloadChoices.enqueue(false);
     SafeWrite::ToPath(loaded, [](const QString& temporary) {
         TestFiles::Write(temporary, steadyFile + "Others\tBill\n");
     });
-    QTRY_COMPARE(prompts.reloadQuestions, 2);
+    QTRY_COMPARE(fixture->prompts.reloadQuestions, 2);
 }
 
 void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked_data()
@@ -382,10 +380,10 @@ void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked()
     QFETCH(QString, savedTo);
     QFETCH(bool, asked);
     QFETCH(bool, overwrite);
-    const QString loaded = path("shared.msd");
+    const QString loaded = fixture->FilePath("shared.msd");
     TestFiles::Write(loaded, steadyFile);
-    window->LoadSubsFromCommandLine(loaded);
-    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Mine", "Bill"}));
+    fixture->window->LoadSubsFromCommandLine(loaded);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Mine", "Bill"}));
 
     QByteArray theirs = steadyFile;
     const QDateTime later = QFileInfo(loaded).lastModified().addSecs(5);
@@ -403,26 +401,26 @@ void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked()
         QVERIFY(file.setFileTime(later, QFileDevice::FileModificationTime));
     }
 
-    const QString target = savedTo == "same" ? loaded : path("elsewhere.msd");
-    prompts.saveFileNames.enqueue(target);
+    const QString target = savedTo == "same" ? loaded : fixture->FilePath("elsewhere.msd");
+    fixture->prompts.saveFileNames.enqueue(target);
     if (asked)
-        prompts.overwriteChoices.enqueue(overwrite);
-    window->Actions().save->trigger();
+        fixture->prompts.overwriteChoices.enqueue(overwrite);
+    fixture->window->Actions().save->trigger();
 
-    QCOMPARE(prompts.overwriteQuestions, asked ? 1 : 0);
+    QCOMPARE(fixture->prompts.overwriteQuestions, asked ? 1 : 0);
     const bool saved = !asked || overwrite;
-    QCOMPARE(window->Book().UpdatedData(), !saved);
+    QCOMPARE(fixture->window->Book().UpdatedData(), !saved);
     if (!saved)
         QCOMPARE(TestFiles::Contents(loaded), theirs);
     else
         QVERIFY(TestFiles::Contents(target).contains("Mine"));
-    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(fixture->prompts.messages.isEmpty());
 
     // Once saved, the file is ours again: saving once more asks nothing.
     if (saved) {
-        prompts.saveFileNames.enqueue(target);
-        window->Actions().save->trigger();
-        QCOMPARE(prompts.overwriteQuestions, asked ? 1 : 0);
+        fixture->prompts.saveFileNames.enqueue(target);
+        fixture->window->Actions().save->trigger();
+        QCOMPARE(fixture->prompts.overwriteQuestions, asked ? 1 : 0);
     }
 }
 
@@ -442,21 +440,22 @@ void TestDataFileWindow::unsavedChangesAreAskedAbout()
     QFETCH(int, choice);
     QFETCH(bool, saveSucceeds);
     QFETCH(bool, loaded);
-    TestFiles::Write(path("other.msd"), steadyFile);
-    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
+    TestFiles::Write(fixture->FilePath("other.msd"), steadyFile);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Unsaved"}));
 
-    prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
+    fixture->prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
     if (choice == int(Prompts::UnsavedChoice::Save))
-        prompts.saveFileNames.enqueue(saveSucceeds ? path("saved.msd") : path("no such folder/saved.msd"));
+        fixture->prompts.saveFileNames.enqueue(saveSucceeds ? fixture->FilePath("saved.msd")
+                                                            : fixture->FilePath("no such folder/saved.msd"));
     if (loaded)
-        prompts.openFileNames.enqueue(path("other.msd"));
-    window->Actions().load->trigger();
+        fixture->prompts.openFileNames.enqueue(fixture->FilePath("other.msd"));
+    fixture->window->Actions().load->trigger();
 
-    QCOMPARE(prompts.unsavedQuestions, 1);
-    QCOMPARE(window->listBox_subs->RowCount(), loaded ? 2 : 1);
+    QCOMPARE(fixture->prompts.unsavedQuestions, 1);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), loaded ? 2 : 1);
     if (choice == int(Prompts::UnsavedChoice::Save) && saveSucceeds)
-        QCOMPARE(TestFiles::Contents(path("saved.msd")), QByteArray("Unsaved\n"));
-    QCOMPARE(window->Book().UpdatedData(), !loaded);
+        QCOMPARE(TestFiles::Contents(fixture->FilePath("saved.msd")), QByteArray("Unsaved\n"));
+    QCOMPARE(fixture->window->Book().UpdatedData(), !loaded);
 }
 
 void TestDataFileWindow::closingAsksAboutUnsavedChanges_data()
@@ -475,18 +474,18 @@ void TestDataFileWindow::closingAsksAboutUnsavedChanges()
     QFETCH(bool, changed);
     QFETCH(int, choice);
     QFETCH(bool, closes);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture->window.get()));
     if (changed)
-        WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));
+        WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Unsaved"}));
     if (choice >= 0)
-        prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
+        fixture->prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice(choice));
     if (choice == int(Prompts::UnsavedChoice::Save))
-        prompts.saveFileNames.enqueue(path("closing.msd"));
-    QCOMPARE(window->close(), closes);
-    QCOMPARE(prompts.unsavedQuestions, changed ? 1 : 0);
+        fixture->prompts.saveFileNames.enqueue(fixture->FilePath("closing.msd"));
+    QCOMPARE(fixture->window->close(), closes);
+    QCOMPARE(fixture->prompts.unsavedQuestions, changed ? 1 : 0);
     if (choice == int(Prompts::UnsavedChoice::Save))
-        QVERIFY(QFile::exists(path("closing.msd")));
+        QVERIFY(QFile::exists(fixture->FilePath("closing.msd")));
 }
 
 void TestDataFileWindow::longFileLetsTheWindowRepaint()
@@ -494,29 +493,29 @@ void TestDataFileWindow::longFileLetsTheWindowRepaint()
     QByteArray lines;
     for (int i = 0; i < 2500; ++i)
         lines += "Sub " + QByteArray::number(i) + "\tBill\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n";
-    TestFiles::Write(path("long.msd"), lines);
+    TestFiles::Write(fixture->FilePath("long.msd"), lines);
     const long before = EventPass::Count();
-    window->LoadSubsFromCommandLine(path("long.msd"));
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("long.msd"));
     QCOMPARE(EventPass::Count() - before, 2L);
-    QCOMPARE(window->listBox_subs->RowCount(), 2500);
-    QCOMPARE(window->txtStillDue->text(), QString("$2500.00"));
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 2500);
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$2500.00"));
 
-    prompts.saveFileNames.enqueue(path("copy.msd"));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("copy.msd"));
     const long beforeSave = EventPass::Count();
-    window->Actions().save->trigger();
+    fixture->window->Actions().save->trigger();
     QCOMPARE(EventPass::Count() - beforeSave, 2L);
 }
 
 void TestDataFileWindow::viewsNarrowTheListOnly()
 {
-    TestFiles::Write(path("views.msd"), "Past\tBill\t\t\t$1.00\tMonthly\t\t03/09/2024\tYes\n"
-                                 "Today\tBill\t\t\t$2.00\tMonthly\t\t03/10/2024\tYes\n"
-                                 "Next\tBill\t\t\t$3.00\tMonthly\t\t04/30/2024\tYes\n"
-                                 "Later\tBill\t\t\t$4.00\tMonthly\t\t05/01/2024\tYes\n"
-                                 "February\tBill\t\t\t$5.00\tMonthly\t\t02/01/2024\tYes\n");
-    window->LoadSubsFromCommandLine(path("views.msd"));
-    const RecordList master = window->Book().SubsMasterData();
-    const QString stillDue = window->txtStillDue->text(), dueNext = window->txtDueNext->text();
+    TestFiles::Write(fixture->FilePath("views.msd"), "Past\tBill\t\t\t$1.00\tMonthly\t\t03/09/2024\tYes\n"
+                                                     "Today\tBill\t\t\t$2.00\tMonthly\t\t03/10/2024\tYes\n"
+                                                     "Next\tBill\t\t\t$3.00\tMonthly\t\t04/30/2024\tYes\n"
+                                                     "Later\tBill\t\t\t$4.00\tMonthly\t\t05/01/2024\tYes\n"
+                                                     "February\tBill\t\t\t$5.00\tMonthly\t\t02/01/2024\tYes\n");
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("views.msd"));
+    const RecordList master = fixture->window->Book().SubsMasterData();
+    const QString stillDue = fixture->window->txtStillDue->text(), dueNext = fixture->window->txtDueNext->text();
 
     struct View {
         int index;
@@ -527,38 +526,38 @@ void TestDataFileWindow::viewsNarrowTheListOnly()
                           {2, {"Today"}},
                           {0, {"Past", "Today", "Next", "Later", "February"}}};
     for (const View& view : views) {
-        WindowRecords::ChooseView(*window, view.index);
+        WindowRecords::ChooseView(*fixture->window, view.index);
         if (&view == &views[0])
             continue;
-        QCOMPARE(column(*window->listBox_subs, 0), view.names);
-        QCOMPARE(window->popRecordsShowing->currentIndex(), view.index);
-        QCOMPARE(window->Book().SubsMasterData(), master);
-        QCOMPARE(window->txtStillDue->text(), stillDue);
-        QCOMPARE(window->txtDueNext->text(), dueNext);
-        QVERIFY(!window->Book().UpdatedData());
+        QCOMPARE(column(*fixture->window->listBox_subs, 0), view.names);
+        QCOMPARE(fixture->window->popRecordsShowing->currentIndex(), view.index);
+        QCOMPARE(fixture->window->Book().SubsMasterData(), master);
+        QCOMPARE(fixture->window->txtStillDue->text(), stillDue);
+        QCOMPARE(fixture->window->txtDueNext->text(), dueNext);
+        QVERIFY(!fixture->window->Book().UpdatedData());
     }
 }
 
 void TestDataFileWindow::unreadableRowsAreNamedOnce()
 {
-    TestFiles::Write(path("bad.msd"), "Good\tBill\t\t\t$5.00\tMonthly\t02/15/2024\t03/15/2024\tNo\n"
-                               "Broken date\tBill\t\t\t$5.00\tAnnually\t\t2024-03-15\tNo\n"
-                               "Broken cost\tBill\t\t\tfree\tMonthly\t\t03/20/2024\tYes\n"
-                               "\tBill\t\t\t$1.00\tMonthly\t\tsoon\tYes\n"
-                               "\x01\x02\xff garbage\n"
-                               "\n");
-    window->LoadSubsFromCommandLine(path("bad.msd"));
-    QCOMPARE(window->listBox_subs->RowCount(), 6);
-    QCOMPARE(prompts.messages.size(), 1);
-    const QString message = prompts.messages.constFirst();
+    TestFiles::Write(fixture->FilePath("bad.msd"), "Good\tBill\t\t\t$5.00\tMonthly\t02/15/2024\t03/15/2024\tNo\n"
+                                                   "Broken date\tBill\t\t\t$5.00\tAnnually\t\t2024-03-15\tNo\n"
+                                                   "Broken cost\tBill\t\t\tfree\tMonthly\t\t03/20/2024\tYes\n"
+                                                   "\tBill\t\t\t$1.00\tMonthly\t\tsoon\tYes\n"
+                                                   "\x01\x02\xff garbage\n"
+                                                   "\n");
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("bad.msd"));
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 6);
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    const QString message = fixture->prompts.messages.constFirst();
     // Each once, though the first can neither be rolled nor counted.
     for (const char* name : {"Broken date", "Broken cost", "(no name)"})
         QVERIFY2(message.count(name) == 1, qPrintable(message));
     // A row that simply has no date or cost is left out without a word.
     for (const char* name : {"Good", "garbage"})
         QVERIFY2(!message.contains(name), qPrintable(message));
-    QCOMPARE(window->listBox_subs->CellText(0, 7), QString("03/15/2024"));
-    QCOMPARE(window->txtStillDue->text(), QString("$5.00"));
+    QCOMPARE(fixture->window->listBox_subs->CellText(0, 7), QString("03/15/2024"));
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$5.00"));
 }
 
 QTEST_MAIN(TestDataFileWindow)

@@ -1,7 +1,5 @@
-#include "FixedClock.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
-#include "windowMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -9,6 +7,8 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTest>
+
+#include <optional>
 
 using WindowRecords::Fields;
 using WindowRecords::Record;
@@ -35,18 +35,14 @@ private:
     int rowNamed(const QString& name) const;
     void select(const QString& name);
 
-    FixedClock clock;
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestDueMarks::init()
 {
     QSettings().clear();
-    prompts = ScriptedPrompts();
-    clock.set({{2026, 12, 13}, 10 * 3600});
-    window = new windowMain(clock, prompts);
-    WindowRecords::Adopt(*window, {
+    fixture.emplace(LocalDateTime{{2026, 12, 13}, 10 * 3600});
+    WindowRecords::Adopt(*fixture->window, {
         Record({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "11/15/2026", "12/15/2026", "No"}),
         Record({"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "11/01/2026", "12/01/2026", "Yes"}),
         Record({"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/06/2026", "12/13/2026", "Yes"}),
@@ -58,12 +54,12 @@ void TestDueMarks::init()
 
 void TestDueMarks::cleanup()
 {
-    delete window;
+    fixture.reset();
 }
 
 int TestDueMarks::rowNamed(const QString& name) const
 {
-    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    const SubscriptionTableModel& model = fixture->window->listBox_subs->Model();
     for (int row = 0; row < model.rowCount(); ++row)
         if (model.CellText(row, 0) == name)
             return row;
@@ -72,20 +68,20 @@ int TestDueMarks::rowNamed(const QString& name) const
 
 QString TestDueMarks::cell(int row, int role) const
 {
-    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    const SubscriptionTableModel& model = fixture->window->listBox_subs->Model();
     return model.data(model.index(row, 0), role).toString();
 }
 
 bool TestDueMarks::hasIcon(int row, int column) const
 {
-    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    const SubscriptionTableModel& model = fixture->window->listBox_subs->Model();
     return !model.data(model.index(row, column), Qt::DecorationRole).value<QIcon>().isNull();
 }
 
 void TestDueMarks::select(const QString& name)
 {
-    window->listBox_subs->SelectRow(rowNamed(name));
-    window->listBox_subs->setFocus();
+    fixture->window->listBox_subs->SelectRow(rowNamed(name));
+    fixture->window->listBox_subs->setFocus();
 }
 
 void TestDueMarks::marksSitOnTheRightRows()
@@ -102,7 +98,7 @@ void TestDueMarks::marksSitOnTheRightRows()
         {"Domain", "", false},  // rolled to next year by itself, never overdue
         {"Broken", "", false},
     };
-    const SubscriptionTableModel& model = window->listBox_subs->Model();
+    const SubscriptionTableModel& model = fixture->window->listBox_subs->Model();
     for (const auto& row : expected) {
         const int at = rowNamed(row.name);
         QVERIFY2(at >= 0, row.name);
@@ -122,7 +118,7 @@ void TestDueMarks::marksSitOnTheRightRows()
 
 void TestDueMarks::theDueSoonWindowIsASetting()
 {
-    const QList<QAction*> windows = window->Actions().dueSoonWindows->actions();
+    const QList<QAction*> windows = fixture->window->Actions().dueSoonWindows->actions();
     QAction* threeDays = *std::find_if(windows.begin(), windows.end(), [](QAction* a) { return a->data() == 3; });
     QAction* week = *std::find_if(windows.begin(), windows.end(), [](QAction* a) { return a->data() == 7; });
     QVERIFY(threeDays->isChecked());
@@ -134,7 +130,7 @@ void TestDueMarks::theDueSoonWindowIsASetting()
     QCOMPARE(QSettings().value("dueSoonDays").toInt(), 7);
 
     // A new window starts with the chosen reach.
-    windowMain next(clock, prompts);
+    windowMain next(fixture->clock, fixture->prompts);
     WindowRecords::Adopt(next, {Record({"Cloud", "", "", "", "$9.99", "Annually", "", "12/20/2026", "No"})});
     QCOMPARE(next.listBox_subs->Model().data(next.listBox_subs->Model().index(0, 0), Qt::ToolTipRole).toString(),
              QString("Due in 7 days"));
@@ -143,8 +139,8 @@ void TestDueMarks::theDueSoonWindowIsASetting()
 void TestDueMarks::marksFollowTheDateAndEdits()
 {
     // Two days on, Netflix is due today, and the gym, paid by hand, is overdue.
-    clock.set({{2026, 12, 15}, 9 * 3600});
-    window->Book().UpdateAll();
+    fixture->clock.set({{2026, 12, 15}, 9 * 3600});
+    fixture->window->Book().UpdateAll();
     QCOMPARE(cell(rowNamed("Netflix"), Qt::ToolTipRole), QString("Due today"));
     QCOMPARE(cell(rowNamed("Gym"), Qt::ToolTipRole), QString("Overdue since 12/13/2026"));
 }
@@ -171,25 +167,25 @@ void TestDueMarks::markAsPaidMovesOneCycleAndUndoes()
     QFETCH(QString, name);
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    const RecordPtr record = window->listBox_subs->Model().Record(rowNamed(name));
+    const RecordPtr record = fixture->window->listBox_subs->Model().Record(rowNamed(name));
     QCOMPARE(Fields(*record), before);
-    const QString stillDue = window->txtStillDue->text();
+    const QString stillDue = fixture->window->txtStillDue->text();
 
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    fixture->window->show();
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
     select(name);
-    QTest::keySequence(window->listBox_subs, QKeySequence(Qt::CTRL | Qt::Key_M));
+    QTest::keySequence(fixture->window->listBox_subs, QKeySequence(Qt::CTRL | Qt::Key_M));
     QCOMPARE(Fields(*record), after);
-    QVERIFY(prompts.messages.isEmpty());
-    QVERIFY(window->Book().UpdatedData());
+    QVERIFY(fixture->prompts.messages.isEmpty());
+    QVERIFY(fixture->window->Book().UpdatedData());
     QCOMPARE(cell(rowNamed(name), Qt::ToolTipRole), QString());
-    QCOMPARE(window->Actions().undo->text(), QString("Undo Mark as Paid"));
+    QCOMPARE(fixture->window->Actions().undo->text(), QString("Undo Mark as Paid"));
 
-    window->Actions().undo->trigger();
+    fixture->window->Actions().undo->trigger();
     QCOMPARE(Fields(*record), before);
-    QCOMPARE(window->txtStillDue->text(), stillDue);
-    window->Actions().redo->trigger();
+    QCOMPARE(fixture->window->txtStillDue->text(), stillDue);
+    fixture->window->Actions().redo->trigger();
     QCOMPARE(Fields(*record), after);
 }
 
@@ -216,31 +212,33 @@ void TestDueMarks::markAsPaidExplainsWhatItCannotDo()
     QFETCH(QStringList, stored);
     QFETCH(QString, message);
     const QByteArray line = stored.join('\t').toUtf8();
-    WindowRecords::Adopt(*window, {std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString()))});
-    prompts.messages.clear();
+    WindowRecords::Adopt(*fixture->window,
+                         {std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString()))});
+    fixture->prompts.messages.clear();
 
-    window->Actions().markPaid->trigger();
-    QCOMPARE(prompts.messages, QStringList{"Select a row first."});
+    fixture->window->Actions().markPaid->trigger();
+    QCOMPARE(fixture->prompts.messages, QStringList{"Select a row first."});
 
-    prompts.messages.clear();
+    fixture->prompts.messages.clear();
     select("Loan");
-    window->Actions().markPaid->trigger();
-    QCOMPARE(prompts.messages, QStringList{message});
-    QCOMPARE(Fields(*window->Book().SubsMasterData().front()), stored);
-    QVERIFY(!window->Book().UpdatedData());
-    QVERIFY(!window->Actions().undo->isEnabled());
+    fixture->window->Actions().markPaid->trigger();
+    QCOMPARE(fixture->prompts.messages, QStringList{message});
+    QCOMPARE(Fields(*fixture->window->Book().SubsMasterData().front()), stored);
+    QVERIFY(!fixture->window->Book().UpdatedData());
+    QVERIFY(!fixture->window->Actions().undo->isEnabled());
 }
 
 void TestDueMarks::markAsPaidIsOnTheRowsMenuAndKeepsTheView()
 {
-    QVERIFY(window->listBox_subs->actions().contains(window->Actions().markPaid));
-    QCOMPARE(window->Actions().markPaid->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QVERIFY(fixture->window->listBox_subs->actions().contains(fixture->window->Actions().markPaid));
+    QCOMPARE(fixture->window->Actions().markPaid->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
 
-    WindowRecords::ChooseView(*window, 2);  // Due This Month
+    WindowRecords::ChooseView(*fixture->window, 2);  // Due This Month
     select("Gym");
-    window->Actions().markPaid->trigger();
-    QVERIFY(window->Actions().dueThisMonth->isChecked());
-    QCOMPARE(window->listBox_subs->SelectedRecord(), window->listBox_subs->Model().Record(rowNamed("Gym")));
+    fixture->window->Actions().markPaid->trigger();
+    QVERIFY(fixture->window->Actions().dueThisMonth->isChecked());
+    QCOMPARE(fixture->window->listBox_subs->SelectedRecord(),
+             fixture->window->listBox_subs->Model().Record(rowNamed("Gym")));
 }
 
 QTEST_MAIN(TestDueMarks)

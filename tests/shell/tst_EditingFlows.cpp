@@ -1,18 +1,18 @@
 #include "CustomButton.h"
 #include "DateControl.h"
-#include "FixedClock.h"
 #include "ModalDriver.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
 #include "windowAddSub.h"
 #include "windowEditSub.h"
-#include "windowMain.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using WindowRecords::Fields;
 using WindowRecords::Record;
@@ -40,30 +40,27 @@ private slots:
     void removalAfterSortingTakesTheSelectedRow();
 
 private:
-    FixedClock clock;
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestEditingFlows::init()
 {
-    prompts = ScriptedPrompts();
-    clock.set({{2024, 3, 10}, 14 * 3600});
-    window = new windowMain(clock, prompts);
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
 }
 
 void TestEditingFlows::cleanup()
 {
-    delete window;
+    fixture.reset();
 }
 
 void TestEditingFlows::addedRecordReachesBookAndList()
 {
-    WindowRecords::Adopt(*window, {Record({"Earlier", "Bill", "", "", "$3.00", "Monthly", "", "03/15/2024", "Yes"})});
-    WindowRecords::ChooseView(*window, 2);
+    WindowRecords::Adopt(*fixture->window,
+                         {Record({"Earlier", "Bill", "", "", "$3.00", "Monthly", "", "03/15/2024", "Yes"})});
+    WindowRecords::ChooseView(*fixture->window, 2);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
         auto& dialog = static_cast<windowAddSub&>(opened);
-        QVERIFY(!window->lblWorking->isHidden());
+        QVERIFY(!fixture->window->lblWorking->isHidden());
         QTest::keyClicks(dialog.input_name, "Music");
         dialog.input_cost->setText("$10");
         dialog.input_billingCycle->setCurrentIndex(1);  // Monthly
@@ -76,46 +73,46 @@ void TestEditingFlows::addedRecordReachesBookAndList()
         dialog.input_autoRenews->SetYear(2024);
         QTest::keyClick(dialog.input_name, Qt::Key_Enter);
     });
-    window->button_addSub->click();
+    fixture->window->button_addSub->click();
 
-    const RecordList& all = window->Book().SubsMasterData();
+    const RecordList& all = fixture->window->Book().SubsMasterData();
     QCOMPARE(all.size(), std::size_t(2));
     const RecordPtr added = all.back();
     QCOMPARE(Fields(*added),
              (QStringList{"Music", "-Choose-", "", "", "$10.00", "Monthly", "03/03/2024", "04/03/2024", "No"}));
     // The new row joins the list as shown, rolled and counted like every other.
-    QCOMPARE(window->listBox_subs->RowCount(), 2);
-    QCOMPARE(window->listBox_subs->Model().Record(1), added);
-    QCOMPARE(window->txtStillDue->text(), QString("$3.00"));
-    QCOMPARE(window->txtDueNext->text(), QString("$10.00"));
-    QVERIFY(window->Book().UpdatedData());
-    QVERIFY(!window->lblWorking->isVisible());
-    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 2);
+    QCOMPARE(fixture->window->listBox_subs->Model().Record(1), added);
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$3.00"));
+    QCOMPARE(fixture->window->txtDueNext->text(), QString("$10.00"));
+    QVERIFY(fixture->window->Book().UpdatedData());
+    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestEditingFlows::cancelledAddAddsNothingButStillRolls()
 {
     const RecordPtr stale = Record({"Old", "Bill", "", "", "$1.00", "Monthly", "01/05/2024", "02/05/2024", "No"});
-    WindowRecords::Adopt(*window, {stale});
-    clock.set({{2024, 4, 10}, 9 * 3600});  // a month later, with the window still open
+    WindowRecords::Adopt(*fixture->window, {stale});
+    fixture->clock.set({{2024, 4, 10}, 9 * 3600});  // a month later, with the window still open
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
         auto& dialog = static_cast<windowAddSub&>(opened);
         QTest::keyClicks(dialog.input_name, "Not added");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    window->button_addSub->click();
-    QCOMPARE(window->Book().SubsMasterData(), RecordList{stale});
-    QCOMPARE(window->listBox_subs->RowCount(), 1);
+    fixture->window->button_addSub->click();
+    QCOMPARE(fixture->window->Book().SubsMasterData(), RecordList{stale});
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 1);
     QCOMPARE(stale->field(7), std::string_view("05/05/2024"));  // the roll-forward ran all the same
-    QVERIFY(!window->lblWorking->isVisible());
+    QVERIFY(!fixture->window->lblWorking->isVisible());
 }
 
 void TestEditingFlows::editNeedsASelection()
 {
-    WindowRecords::Adopt(*window, {Record({"Netflix"})});
-    window->button_editSub->click();
-    QCOMPARE(prompts.messages, QStringList{"Select a row first."});
-    QVERIFY(!window->Book().UpdatedData());
+    WindowRecords::Adopt(*fixture->window, {Record({"Netflix"})});
+    fixture->window->button_editSub->click();
+    QCOMPARE(fixture->prompts.messages, QStringList{"Select a row first."});
+    QVERIFY(!fixture->window->Book().UpdatedData());
 }
 
 void TestEditingFlows::editChangesTheSameRecordInPlace()
@@ -124,10 +121,10 @@ void TestEditingFlows::editChangesTheSameRecordInPlace()
     const RecordPtr edited =
         Record({"Music", "Streaming", "Apple", "Apple", "$10.99", "Monthly", "02/29/2024", "03/29/2024", "Yes", "kept"});
     const RecordPtr after = Record({"After"});
-    WindowRecords::Adopt(*window, {before, edited, after});
-    WindowRecords::ChooseView(*window, 1);  // shows only Music, of the three
-    QCOMPARE(window->listBox_subs->RowCount(), 1);
-    window->listBox_subs->SelectRow(0);
+    WindowRecords::Adopt(*fixture->window, {before, edited, after});
+    WindowRecords::ChooseView(*fixture->window, 1);  // shows only Music, of the three
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 1);
+    fixture->window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
         auto& dialog = static_cast<windowEditSub&>(opened);
         QCOMPARE(dialog.input_name->text(), QString("Music"));
@@ -135,16 +132,17 @@ void TestEditingFlows::editChangesTheSameRecordInPlace()
         QTest::keyClicks(dialog.input_cost, "9.5");
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_editSub->click();
+    fixture->window->button_editSub->click();
 
-    QCOMPARE(window->Book().SubsMasterData(), (RecordList{before, edited, after}));  // same entries, same places
+    QCOMPARE(fixture->window->Book().SubsMasterData(),
+             (RecordList{before, edited, after}));  // same entries, same places
     QCOMPARE(Fields(*edited), (QStringList{"Music", "Streaming", "Apple", "Apple", "$9.50", "Monthly", "02/29/2024",
                                            "03/29/2024", "Yes", "kept"}));
     QCOMPARE(Fields(*before).join(""), QString("Before"));  // untouched but for the padding of every load
-    QCOMPARE(window->listBox_subs->RowCount(), 3);  // every record shown again
-    QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
-    QVERIFY(window->Book().UpdatedData());
-    QCOMPARE(window->txtStillDue->text(), QString("$9.50"));
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 3);  // every record shown again
+    QCOMPARE(fixture->window->popRecordsShowing->currentIndex(), 0);
+    QVERIFY(fixture->window->Book().UpdatedData());
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$9.50"));
 }
 
 void TestEditingFlows::editSelectsTheEditedRow_data()
@@ -158,61 +156,62 @@ void TestEditingFlows::editSelectsTheEditedRow_data()
 void TestEditingFlows::editSelectsTheEditedRow()
 {
     QFETCH(QString, arrangement);
-    WindowRecords::Adopt(*window, {Record({"Zulu", "", "", "", "$1.00", "", "", "05/01/2024", "Yes"}),
-                                   Record({"Mike", "", "", "", "$2.00", "", "", "03/20/2024", "Yes"}),
-                                   Record({"Alpha", "", "", "", "$4.00", "", "", "06/01/2024", "Yes"})});
+    WindowRecords::Adopt(*fixture->window, {Record({"Zulu", "", "", "", "$1.00", "", "", "05/01/2024", "Yes"}),
+                                            Record({"Mike", "", "", "", "$2.00", "", "", "03/20/2024", "Yes"}),
+                                            Record({"Alpha", "", "", "", "$4.00", "", "", "06/01/2024", "Yes"})});
     int row = 1;  // Mike
     if (arrangement == "sorted") {
-        window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
+        fixture->window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
         row = 1;  // Alpha, Mike, Zulu
     } else if (arrangement == "narrowed") {
-        WindowRecords::ChooseView(*window, 2);
+        WindowRecords::ChooseView(*fixture->window, 2);
         row = 0;
     }
-    QCOMPARE(window->listBox_subs->CellText(row, 0), QString("Mike"));
-    window->listBox_subs->SelectRow(row);
+    QCOMPARE(fixture->window->listBox_subs->CellText(row, 0), QString("Mike"));
+    fixture->window->listBox_subs->SelectRow(row);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
         auto& dialog = static_cast<windowEditSub&>(opened);
         dialog.input_name->setText("Mike Plus");
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_editSub->click();
-    const int selected = window->listBox_subs->SelectedRowIndex();
+    fixture->window->button_editSub->click();
+    const int selected = fixture->window->listBox_subs->SelectedRowIndex();
     QVERIFY(selected >= 0);
-    QCOMPARE(window->listBox_subs->CellText(selected, 0), QString("Mike Plus"));
+    QCOMPARE(fixture->window->listBox_subs->CellText(selected, 0), QString("Mike Plus"));
 }
 
 void TestEditingFlows::cancelledEditChangesNothing()
 {
     const RecordPtr kept = Record({"Kept", "Bill", "", "", "$5.00", "Monthly", "02/03/2024", "04/03/2024", "Yes"});
-    WindowRecords::Adopt(*window, {kept});
-    window->listBox_subs->SelectRow(0);
+    WindowRecords::Adopt(*fixture->window, {kept});
+    fixture->window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([&](QDialog& opened) {
         auto& dialog = static_cast<windowEditSub&>(opened);
         QTest::keyClicks(dialog.input_name, "Changed");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    window->button_editSub->click();
+    fixture->window->button_editSub->click();
     QCOMPARE(Fields(*kept).at(0), QString("Kept"));
-    QVERIFY(!window->Book().UpdatedData());
-    QCOMPARE(window->txtDueNext->text(), QString("$5.00"));
-    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(!fixture->window->Book().UpdatedData());
+    QCOMPARE(fixture->window->txtDueNext->text(), QString("$5.00"));
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestEditingFlows::editThatChangesNothingAsksNothingOnClose()
 {
-    WindowRecords::Adopt(*window, {Record({"Kept", "Bill", "", "", "$5.00", "Monthly", "02/03/2024", "04/03/2024", "Yes"})});
-    window->listBox_subs->SelectRow(0);
+    WindowRecords::Adopt(*fixture->window,
+                         {Record({"Kept", "Bill", "", "", "$5.00", "Monthly", "02/03/2024", "04/03/2024", "Yes"})});
+    fixture->window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([](QDialog& opened) {
         auto& dialog = static_cast<windowEditSub&>(opened);
         QTest::keyClick(dialog.input_name, Qt::Key_Return);  // "Edit" with nothing changed
     });
-    window->button_editSub->click();
-    QVERIFY(!window->Book().UpdatedData());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(window->close());
-    QCOMPARE(prompts.unsavedQuestions, 0);
+    fixture->window->button_editSub->click();
+    QVERIFY(!fixture->window->Book().UpdatedData());
+    fixture->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture->window.get()));
+    QVERIFY(fixture->window->close());
+    QCOMPARE(fixture->prompts.unsavedQuestions, 0);
 }
 
 void TestEditingFlows::groupedCostIsAddedAndCounted()
@@ -225,10 +224,10 @@ void TestEditingFlows::groupedCostIsAddedAndCounted()
         dialog.input_autoRenews->SetDay(20);
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
-    window->button_addSub->click();
-    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(1));
-    QCOMPARE(window->Book().SubsMasterData().back()->field(4), std::string_view("$1249.99"));
-    QCOMPARE(window->txtStillDue->text(), QString("$1249.99"));
+    fixture->window->button_addSub->click();
+    QCOMPARE(fixture->window->Book().SubsMasterData().size(), std::size_t(1));
+    QCOMPARE(fixture->window->Book().SubsMasterData().back()->field(4), std::string_view("$1249.99"));
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$1249.99"));
 }
 
 void TestEditingFlows::costThatIsNoAmountKeepsTheDialogOpen()
@@ -243,19 +242,19 @@ void TestEditingFlows::costThatIsNoAmountKeepsTheDialogOpen()
         stillOpen = dialog.isVisible() && dialog.input_cost->text() == "twelve";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    window->button_addSub->click();
+    fixture->window->button_addSub->click();
     QVERIFY(stillOpen);
-    QCOMPARE(prompts.messages, QStringList{"Enter the cost as an amount, for example 9.99 or 1,249.99."});
-    QVERIFY(window->Book().SubsMasterData().empty());
+    QCOMPARE(fixture->prompts.messages, QStringList{"Enter the cost as an amount, for example 9.99 or 1,249.99."});
+    QVERIFY(fixture->window->Book().SubsMasterData().empty());
 }
 
 void TestEditingFlows::removeNeedsASelection()
 {
-    WindowRecords::Adopt(*window, {Record({"Netflix"})});
-    window->button_removeSub->click();
-    QCOMPARE(prompts.messages, QStringList{"Select a subscription to delete."});
-    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(1));
-    QVERIFY(!window->Book().UpdatedData());
+    WindowRecords::Adopt(*fixture->window, {Record({"Netflix"})});
+    fixture->window->button_removeSub->click();
+    QCOMPARE(fixture->prompts.messages, QStringList{"Select a subscription to delete."});
+    QCOMPARE(fixture->window->Book().SubsMasterData().size(), std::size_t(1));
+    QVERIFY(!fixture->window->Book().UpdatedData());
 }
 
 void TestEditingFlows::duplicatesGoOneAtATime()
@@ -264,49 +263,49 @@ void TestEditingFlows::duplicatesGoOneAtATime()
     const RecordPtr first = Record({"Music", "Streaming", "Apple", "Apple", "$1.00"});
     const RecordPtr second = Record({"Music", "Streaming", "Apple", "Apple", "$2.00"});
     const RecordPtr third = Record({"Music", "Streaming", "Apple", "Apple", "$3.00"});
-    WindowRecords::Adopt(*window, {first, second, third});
-    window->listBox_subs->SelectRow(1);
-    window->button_removeSub->click();
-    QCOMPARE(window->Book().SubsMasterData(), (RecordList{first, third}));
-    QCOMPARE(window->listBox_subs->CellText(1, 4), QString("$3.00"));
-    QCOMPARE(window->listBox_subs->SelectedRowIndex(), 1);  // the next row takes the selection
-    QVERIFY(window->Book().UpdatedData());
+    WindowRecords::Adopt(*fixture->window, {first, second, third});
+    fixture->window->listBox_subs->SelectRow(1);
+    fixture->window->button_removeSub->click();
+    QCOMPARE(fixture->window->Book().SubsMasterData(), (RecordList{first, third}));
+    QCOMPARE(fixture->window->listBox_subs->CellText(1, 4), QString("$3.00"));
+    QCOMPARE(fixture->window->listBox_subs->SelectedRowIndex(), 1);  // the next row takes the selection
+    QVERIFY(fixture->window->Book().UpdatedData());
 
-    window->button_removeSub->click();  // goes on with the row now selected, the last one
-    QCOMPARE(window->Book().SubsMasterData(), RecordList{first});
-    QCOMPARE(window->listBox_subs->SelectedRowIndex(), 0);
-    window->button_removeSub->click();
-    QVERIFY(window->Book().SubsMasterData().empty());
-    QCOMPARE(window->listBox_subs->SelectedRowIndex(), -1);
-    QVERIFY(prompts.messages.isEmpty());
+    fixture->window->button_removeSub->click();  // goes on with the row now selected, the last one
+    QCOMPARE(fixture->window->Book().SubsMasterData(), RecordList{first});
+    QCOMPARE(fixture->window->listBox_subs->SelectedRowIndex(), 0);
+    fixture->window->button_removeSub->click();
+    QVERIFY(fixture->window->Book().SubsMasterData().empty());
+    QCOMPARE(fixture->window->listBox_subs->SelectedRowIndex(), -1);
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestEditingFlows::removalUnderANarrowedView()
 {
-    WindowRecords::Adopt(*window, {Record({"A", "", "", "", "$1.00", "", "", "03/20/2024", "Yes"}),
-                                   Record({"B", "", "", "", "$2.00", "", "", "03/25/2024", "Yes"}),
-                                   Record({"C", "", "", "", "$4.00", "", "", "01/01/2024", "Yes"}),
-                                   Record({"D", "", "", "", "$8.00", "", "", "06/01/2024", "Yes"}),
-                                   Record({"E", "", "", "", "$16.00", "", "", "03/01/2024", "Yes"})});
-    WindowRecords::ChooseView(*window, 2);
-    QCOMPARE(window->listBox_subs->RowCount(), 2);
-    window->listBox_subs->SelectRow(0);
-    window->button_removeSub->click();
-    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(4));
-    QCOMPARE(window->listBox_subs->RowCount(), 1);
-    QCOMPARE(window->listBox_subs->CellText(0, 0), QString("B"));
+    WindowRecords::Adopt(*fixture->window, {Record({"A", "", "", "", "$1.00", "", "", "03/20/2024", "Yes"}),
+                                            Record({"B", "", "", "", "$2.00", "", "", "03/25/2024", "Yes"}),
+                                            Record({"C", "", "", "", "$4.00", "", "", "01/01/2024", "Yes"}),
+                                            Record({"D", "", "", "", "$8.00", "", "", "06/01/2024", "Yes"}),
+                                            Record({"E", "", "", "", "$16.00", "", "", "03/01/2024", "Yes"})});
+    WindowRecords::ChooseView(*fixture->window, 2);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 2);
+    fixture->window->listBox_subs->SelectRow(0);
+    fixture->window->button_removeSub->click();
+    QCOMPARE(fixture->window->Book().SubsMasterData().size(), std::size_t(4));
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 1);
+    QCOMPARE(fixture->window->listBox_subs->CellText(0, 0), QString("B"));
     // The totals take every subscription, whatever the list shows.
-    QCOMPARE(window->txtStillDue->text(), QString("$2.00"));
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$2.00"));
 }
 
 void TestEditingFlows::removalAfterSortingTakesTheSelectedRow()
 {
     const RecordPtr zulu = Record({"Zulu"}), alpha = Record({"Alpha"}), mike = Record({"Mike"});
-    WindowRecords::Adopt(*window, {zulu, alpha, mike});
-    window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
-    window->listBox_subs->SelectRow(0);  // Alpha
-    window->button_removeSub->click();
-    QCOMPARE(window->Book().SubsMasterData(), (RecordList{zulu, mike}));
+    WindowRecords::Adopt(*fixture->window, {zulu, alpha, mike});
+    fixture->window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
+    fixture->window->listBox_subs->SelectRow(0);  // Alpha
+    fixture->window->button_removeSub->click();
+    QCOMPARE(fixture->window->Book().SubsMasterData(), (RecordList{zulu, mike}));
 }
 
 QTEST_MAIN(TestEditingFlows)

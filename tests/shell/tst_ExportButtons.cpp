@@ -2,12 +2,10 @@
 #include "../kit/report/PopplerTools.h"
 #include "../reports/SubscriptionTable.h"
 #include "CustomButton.h"
-#include "FixedClock.h"
 #include "PdfPreviewControl.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
 #include "WorkbookDump.h"
-#include "windowMain.h"
 #include "window_PDFView.h"
 
 #include <QApplication>
@@ -20,11 +18,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -142,48 +139,44 @@ private slots:
     void pdfOpensOnePreviewWithItsInformation();
 
 private:
-    QString path(const QString& name) const { return directory->filePath(name); }
     void loadAndShow(View view);
     CustomButton* button(const QString& name) const;
 
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
-    std::unique_ptr<QTemporaryDir> directory;
+    std::optional<WindowFixture<>> fixture;
     QString previousCurrent;
 };
 
 void TestExportButtons::init()
 {
-    prompts = ScriptedPrompts();
-    directory = std::make_unique<QTemporaryDir>();
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
     // The print action looks for its settings in the working directory.
     previousCurrent = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
-    window = new windowMain(clock, prompts);
+    QVERIFY(QDir::setCurrent(fixture->folder.path()));
 }
 
 void TestExportButtons::cleanup()
 {
-    delete window;
-    closePreviews();
+    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty() && fixture->prompts.printerChoices.isEmpty();
     QDir::setCurrent(previousCurrent);
-    directory.reset();
-    QVERIFY2(prompts.saveFileNames.isEmpty() && prompts.printerChoices.isEmpty(), "every scripted answer was asked for");
+    fixture.reset();
+    closePreviews();
+    QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
 
 // Loads the file, picks the view and sorts by name, so the rows differ from the file's order.
 void TestExportButtons::loadAndShow(View view)
 {
-    TestFiles::Write(path("subs.msd"), subscriptions);
-    window->LoadSubsFromCommandLine(path("subs.msd"));
-    WindowRecords::ChooseView(*window, view);
-    window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
+    TestFiles::Write(fixture->FilePath("subs.msd"), subscriptions);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("subs.msd"));
+    WindowRecords::ChooseView(*fixture->window, view);
+    fixture->window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
 }
 
 CustomButton* TestExportButtons::button(const QString& name) const
 {
-    return name == "Excel" ? window->btnSaveToExcel : name == "PDF" ? window->btnPDF : window->btnPrint;
+    return name == "Excel" ? fixture->window->btnSaveToExcel
+           : name == "PDF" ? fixture->window->btnPDF
+                           : fixture->window->btnPrint;
 }
 
 void TestExportButtons::cancelledSaveDialogWritesNothing_data()
@@ -201,36 +194,36 @@ void TestExportButtons::cancelledSaveDialogWritesNothing()
     QFETCH(QString, filter);
     QFETCH(QString, proposedName);
     loadAndShow(ShowAll);
-    const QStringList filesBefore = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
-    prompts.saveFileNames.enqueue(QString());
+    const QStringList filesBefore = fixture->FolderEntries();
+    fixture->prompts.saveFileNames.enqueue(QString());
     this->button(button)->click();
-    QCOMPARE(prompts.fileTypes.size(), 1);
-    QCOMPARE(prompts.fileTypes.constFirst().filter(), filter);
-    QCOMPARE(prompts.proposedNames, QStringList{proposedName});
-    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+    QCOMPARE(fixture->prompts.fileTypes.size(), 1);
+    QCOMPARE(fixture->prompts.fileTypes.constFirst().filter(), filter);
+    QCOMPARE(fixture->prompts.proposedNames, QStringList{proposedName});
+    QCOMPARE(fixture->FolderEntries(), filesBefore);
     QVERIFY(openPreviews().isEmpty());
-    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestExportButtons::excelHoldsTheShownRowsAndTheBooksTotals()
 {
     loadAndShow(DueThisMonth);
     // The totals are the book's: typing into their fields changes nothing.
-    const QString stillDue = window->txtStillDue->text();
-    QTest::keyClicks(window->txtStillDue, "about 50 dollars");
-    QCOMPARE(window->txtStillDue->text(), stillDue);
+    const QString stillDue = fixture->window->txtStillDue->text();
+    QTest::keyClicks(fixture->window->txtStillDue, "about 50 dollars");
+    QCOMPARE(fixture->window->txtStillDue->text(), stillDue);
     QCOMPARE(stillDue, QString("$48.48"));
-    const RecordList master = window->Book().SubsMasterData();
-    const QStringList rows = shownRows(*window->listBox_subs);
-    const QString dueNext = window->txtDueNext->text();
+    const RecordList master = fixture->window->Book().SubsMasterData();
+    const QStringList rows = shownRows(*fixture->window->listBox_subs);
+    const QString dueNext = fixture->window->txtDueNext->text();
     QCOMPARE(rows.size(), 3);
 
-    prompts.saveFileNames.enqueue(path("shown.xlsx"));
-    window->btnSaveToExcel->click();
-    QVERIFY(prompts.messages.isEmpty());
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("shown.xlsx"));
+    fixture->window->btnSaveToExcel->click();
+    QVERIFY(fixture->prompts.messages.isEmpty());
 
-    const WorkbookDump sheet = WorkbookDump::Read(path("shown.xlsx"));
-    const ReportDataListBox& list = *window->listBox_subs;
+    const WorkbookDump sheet = WorkbookDump::Read(fixture->FilePath("shown.xlsx"));
+    const ReportDataListBox& list = *fixture->window->listBox_subs;
     for (int column = 0; column < 9; ++column) {
         QCOMPARE(sheet.CellAt(column, 0).text, ReportDataListBox::Headers().at(column));
         for (int row = 0; row < 3; ++row)
@@ -250,8 +243,8 @@ void TestExportButtons::excelHoldsTheShownRowsAndTheBooksTotals()
     QCOMPARE(sheet.CellCount(), 9 * 4 + 6);  // nothing of the hidden rows
 
     QCOMPARE(shownRows(list), rows);
-    QCOMPARE(window->Book().SubsMasterData(), master);
-    QVERIFY(!window->Book().UpdatedData());
+    QCOMPARE(fixture->window->Book().SubsMasterData(), master);
+    QVERIFY(!fixture->window->Book().UpdatedData());
 }
 
 void TestExportButtons::failedExportChangesNothing_data()
@@ -273,36 +266,36 @@ void TestExportButtons::failedExportChangesNothing()
     QFETCH(QString, destination);
     QFETCH(QString, prefix);
     loadAndShow(DueThisMonth);
-    QVERIFY(QDir(directory->path()).mkdir("folder"));
+    QVERIFY(QDir(fixture->folder.path()).mkdir("folder"));
     const QByteArray earlier = "an earlier export";
     if (destination.startsWith("locked")) {
-        TestFiles::Write(path(destination), earlier);
-        QVERIFY(QFile::setPermissions(path(destination), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        TestFiles::Write(fixture->FilePath(destination), earlier);
+        QVERIFY(QFile::setPermissions(fixture->FilePath(destination), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }
-    WindowRecords::AddUnsaved(*window, WindowRecords::Record({"Unsaved"}));  // a change the export must keep
-    const RecordList master = window->Book().SubsMasterData();
-    const QStringList rows = shownRows(*window->listBox_subs);
-    const QStringList filesBefore = QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Unsaved"}));  // a change the export must keep
+    const RecordList master = fixture->window->Book().SubsMasterData();
+    const QStringList rows = shownRows(*fixture->window->listBox_subs);
+    const QStringList filesBefore = fixture->FolderEntries();
 
-    prompts.saveFileNames.enqueue(path(destination));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath(destination));
     this->button(button)->click();
 
-    QCOMPARE(prompts.messages.size(), 1);
-    const QString message = prompts.messages.constFirst();
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    const QString message = fixture->prompts.messages.constFirst();
     // It names the file the user chose, never a file made on the way.
     QVERIFY2(message.startsWith(prefix) && message.contains(QFileInfo(destination).fileName())
                  && !message.contains(".part") && !message.contains("export-"),
              qPrintable(message));
     if (destination.startsWith("locked")) {
-        QFile locked(path(destination));
+        QFile locked(fixture->FilePath(destination));
         QVERIFY(locked.open(QIODevice::ReadOnly));
         QCOMPARE(locked.readAll(), earlier);
     }
-    QCOMPARE(shownRows(*window->listBox_subs), rows);
-    QCOMPARE(window->Book().SubsMasterData(), master);
-    QVERIFY(window->Book().UpdatedData());
-    QCOMPARE(QDir(directory->path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
-    QVERIFY(QDir(path("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QCOMPARE(shownRows(*fixture->window->listBox_subs), rows);
+    QCOMPARE(fixture->window->Book().SubsMasterData(), master);
+    QVERIFY(fixture->window->Book().UpdatedData());
+    QCOMPARE(fixture->FolderEntries(), filesBefore);
+    QVERIFY(QDir(fixture->FilePath("folder")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(openPreviews().isEmpty());
 }
 
@@ -310,25 +303,25 @@ void TestExportButtons::reminderComesBeforeTheCancelledPrinterDialog()
 {
     loadAndShow(ShowAll);
     QStringList messagesAtDialog;
-    prompts.onChoosePrinter = [&](QPrinter& printer) {
-        messagesAtDialog = prompts.messages;
-        printInto(path("printed.pdf"))(printer);
+    fixture->prompts.onChoosePrinter = [&](QPrinter& printer) {
+        messagesAtDialog = fixture->prompts.messages;
+        printInto(fixture->FilePath("printed.pdf"))(printer);
     };
-    prompts.printerChoices.enqueue(false);
-    window->btnPrint->click();
+    fixture->prompts.printerChoices.enqueue(false);
+    fixture->window->btnPrint->click();
     QCOMPARE(messagesAtDialog, QStringList{reminder});
-    QCOMPARE(prompts.messages, QStringList{reminder});
-    QVERIFY(!QFile::exists(path("printed.pdf")));
+    QCOMPARE(fixture->prompts.messages, QStringList{reminder});
+    QVERIFY(!QFile::exists(fixture->FilePath("printed.pdf")));
 }
 
 void TestExportButtons::failedPrintingSaysWhere()
 {
     loadAndShow(ShowAll);
-    const QString unreachable = path("no such folder/printed.pdf");
-    prompts.onChoosePrinter = printInto(unreachable);
-    prompts.printerChoices.enqueue(true);
-    window->btnPrint->click();
-    QCOMPARE(prompts.messages,
+    const QString unreachable = fixture->FilePath("no such folder/printed.pdf");
+    fixture->prompts.onChoosePrinter = printInto(unreachable);
+    fixture->prompts.printerChoices.enqueue(true);
+    fixture->window->btnPrint->click();
+    QCOMPARE(fixture->prompts.messages,
              (QStringList{reminder, QString("The report could not be printed to \"%1\".").arg(unreachable)}));
 }
 
@@ -368,21 +361,21 @@ void TestExportButtons::printerSettingsFile()
     QFETCH(int, orientation);
     QFETCH(QStringList, warning);
     if (settings == "/")
-        QVERIFY(QDir(directory->path()).mkdir("PrinterSetup.txt"));
+        QVERIFY(QDir(fixture->folder.path()).mkdir("PrinterSetup.txt"));
     else if (!settings.isNull())
-        TestFiles::Write(path("PrinterSetup.txt"), settings);
+        TestFiles::Write(fixture->FilePath("PrinterSetup.txt"), settings);
     loadAndShow(ShowAll);
     QStringList messagesAtDialog;
     int paperAtDialog = -1;
     int orientationAtDialog = -1;
-    prompts.onChoosePrinter = [&](QPrinter& printer) {
-        messagesAtDialog = prompts.messages;
+    fixture->prompts.onChoosePrinter = [&](QPrinter& printer) {
+        messagesAtDialog = fixture->prompts.messages;
         paperAtDialog = printer.pageLayout().pageSize().id();
         orientationAtDialog = printer.pageLayout().orientation();
-        printInto(path("printed.pdf"))(printer);
+        printInto(fixture->FilePath("printed.pdf"))(printer);
     };
-    prompts.printerChoices.enqueue(true);
-    window->btnPrint->click();
+    fixture->prompts.printerChoices.enqueue(true);
+    fixture->window->btnPrint->click();
 
     if (paper >= 0)  // a named printer brings its own paper
         QCOMPARE(paperAtDialog, paper);
@@ -391,8 +384,8 @@ void TestExportButtons::printerSettingsFile()
     QCOMPARE(messagesAtDialog.constLast(), reminder);
     for (const QString& part : warning)
         QVERIFY2(messagesAtDialog.constFirst().contains(part), qPrintable(messagesAtDialog.constFirst()));
-    QCOMPARE(prompts.messages, messagesAtDialog);
-    QCOMPARE(reportRows(path("printed.pdf")).size(), 6);  // printing went on
+    QCOMPARE(fixture->prompts.messages, messagesAtDialog);
+    QCOMPARE(reportRows(fixture->FilePath("printed.pdf")).size(), 6);  // printing went on
 }
 
 void TestExportButtons::reportHoldsTheShownRows_data()
@@ -411,24 +404,24 @@ void TestExportButtons::reportHoldsTheShownRows()
     QFETCH(int, view);
     QFETCH(QStringList, names);
     loadAndShow(View(view));
-    const ReportDataListBox& list = *window->listBox_subs;
+    const ReportDataListBox& list = *fixture->window->listBox_subs;
     QStringList shownNames;
     for (int row = 0; row < list.RowCount(); ++row)
         shownNames.append(list.CellText(row, 0));
     QCOMPARE(shownNames, names);
     const QStringList rows = shownRows(list);
-    const RecordList master = window->Book().SubsMasterData();
+    const RecordList master = fixture->window->Book().SubsMasterData();
 
-    const QString pdf = path("report.pdf");
+    const QString pdf = fixture->FilePath("report.pdf");
     int dotsPerInch = QPdfWriter(pdf).resolution();
     if (button == "Print") {
-        prompts.onChoosePrinter = [&](QPrinter& printer) {
+        fixture->prompts.onChoosePrinter = [&](QPrinter& printer) {
             printInto(pdf)(printer);
             dotsPerInch = printer.resolution();
         };
-        prompts.printerChoices.enqueue(true);
+        fixture->prompts.printerChoices.enqueue(true);
     } else {
-        prompts.saveFileNames.enqueue(pdf);
+        fixture->prompts.saveFileNames.enqueue(pdf);
     }
     this->button(button)->click();
 
@@ -436,33 +429,34 @@ void TestExportButtons::reportHoldsTheShownRows()
     const QString today = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
     QVERIFY2(PopplerTools::Text(pdf).contains(today), qPrintable(today));
     QCOMPARE(shownRows(list), rows);
-    QCOMPARE(window->Book().SubsMasterData(), master);
-    QVERIFY(!window->Book().UpdatedData());
+    QCOMPARE(fixture->window->Book().SubsMasterData(), master);
+    QVERIFY(!fixture->window->Book().UpdatedData());
 }
 
 void TestExportButtons::pdfOpensOnePreviewWithItsInformation()
 {
     loadAndShow(ShowAll);
-    prompts.saveFileNames.enqueue(path("first.pdf"));
-    window->btnPDF->click();
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("first.pdf"));
+    fixture->window->btnPDF->click();
     QCOMPARE(openPreviews().size(), 1);
     window_PDFView* preview = openPreviews().constFirst();
     const QPdfDocument& shown = preview->PdfPreviewControl1()->Document();
     QCOMPARE(shown.status(), QPdfDocument::Status::Ready);
-    QCOMPARE(shown.pageCount(), PopplerTools::PageCount(path("first.pdf")));
-    const QMap<QString, QString> info = PopplerTools::Info(path("first.pdf"));
+    QCOMPARE(shown.pageCount(), PopplerTools::PageCount(fixture->FilePath("first.pdf")));
+    const QMap<QString, QString> info = PopplerTools::Info(fixture->FilePath("first.pdf"));
     QCOMPARE(info.value("Title"), QString("Ra Divizevivaved PDF Report"));
     QCOMPARE(info.value("Author"), QString("Ra Divizevivaved"));
 
     // A longer list, exported while the preview is still open, goes into the same window.
-    TestFiles::Write(path("long.msd"), longList(40));
-    window->LoadSubsFromCommandLine(path("long.msd"));
-    prompts.saveFileNames.enqueue(path("second.pdf"));
-    window->btnPDF->click();
+    TestFiles::Write(fixture->FilePath("long.msd"), longList(40));
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("long.msd"));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("second.pdf"));
+    fixture->window->btnPDF->click();
     QCOMPARE(openPreviews(), QList<window_PDFView*>{preview});
-    QVERIFY(PopplerTools::PageCount(path("second.pdf")) > PopplerTools::PageCount(path("first.pdf")));
-    QCOMPARE(shown.pageCount(), PopplerTools::PageCount(path("second.pdf")));
-    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(PopplerTools::PageCount(fixture->FilePath("second.pdf"))
+            > PopplerTools::PageCount(fixture->FilePath("first.pdf")));
+    QCOMPARE(shown.pageCount(), PopplerTools::PageCount(fixture->FilePath("second.pdf")));
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(TestExportButtons)

@@ -1,13 +1,11 @@
 #include "../support/TestFiles.h"
 #include "CustomButton.h"
-#include "FixedClock.h"
 #include "ModalDriver.h"
 #include "RecentFiles.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
 #include "windowAddSub.h"
 #include "windowEditSub.h"
-#include "windowMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,8 +15,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using WindowRecords::Record;
 
@@ -76,49 +75,42 @@ private slots:
     void escapeClosesTheSideWindows();
 
 private:
-    QString path(const QString& name) const { return directory->filePath(name); }
     void showActive();
     // Gives the list the keyboard, as after a click on it.
     void focusList();
 
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
-    std::unique_ptr<QTemporaryDir> directory;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestKeyboard::init()
 {
     QSettings().clear();
-    prompts = ScriptedPrompts();
-    directory = std::make_unique<QTemporaryDir>();
-    window = new windowMain(clock, prompts);
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
 }
 
 void TestKeyboard::cleanup()
 {
-    delete window;
-    directory.reset();
+    fixture.reset();
 }
 
 void TestKeyboard::showActive()
 {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    fixture->window->show();
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
 }
 
 void TestKeyboard::focusList()
 {
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    window->listBox_subs->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->listBox_subs));
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    fixture->window->listBox_subs->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fixture->window->listBox_subs));
 }
 
 void TestKeyboard::menusNameTheirShortcuts()
 {
-    QCOMPARE(menuItems(window->menuBar), (QStringList{
+    QCOMPARE(menuItems(fixture->window->menuBar), (QStringList{
                  "File > Load Data… (Ctrl+O)", "File > Open Recent", "File > Save Data… (Ctrl+S)",
                  "File > Export To Excel… (Ctrl+E)", "File > Export to PDF… (Ctrl+Shift+E)", "File > Export Calendar…",
                  "File > Export CSV…", "File > Import CSV…", "File > Print… (Ctrl+P)", "File > Remind Me at Login",
@@ -127,19 +119,21 @@ void TestKeyboard::menusNameTheirShortcuts()
                  "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "View > Show All (Ctrl+1)",
                  "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within",
                  "View > Spending… (Ctrl+G)", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
-    QVERIFY(window->Actions().views->isExclusive());
+    QVERIFY(fixture->window->Actions().views->isExclusive());
     // A row's context menu offers what the row can do.
-    QCOMPARE(window->listBox_subs->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(window->listBox_subs->actions(),
-             (QList<QAction*>{window->Actions().edit, window->Actions().markPaid, window->Actions().remove}));
+    QCOMPARE(fixture->window->listBox_subs->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(fixture->window->listBox_subs->actions(),
+             (QList<QAction*>{fixture->window->Actions().edit, fixture->window->Actions().markPaid,
+                              fixture->window->Actions().remove}));
 }
 
 void TestKeyboard::buttonsNameTheirShortcuts()
 {
     const QList<std::pair<CustomButton*, QString>> buttons{
-        {window->btnLoad, "Ctrl+O"}, {window->btnSave, "Ctrl+S"},          {window->button_addSub, "Ctrl+N"},
-        {window->button_editSub, "Return"}, {window->button_removeSub, "Del"}, {window->btnSaveToExcel, "Ctrl+E"},
-        {window->btnPrint, "Ctrl+P"}, {window->btnPDF, "Ctrl+Shift+E"}};
+        {fixture->window->btnLoad, "Ctrl+O"},       {fixture->window->btnSave, "Ctrl+S"},
+        {fixture->window->button_addSub, "Ctrl+N"}, {fixture->window->button_editSub, "Return"},
+        {fixture->window->button_removeSub, "Del"}, {fixture->window->btnSaveToExcel, "Ctrl+E"},
+        {fixture->window->btnPrint, "Ctrl+P"},      {fixture->window->btnPDF, "Ctrl+Shift+E"}};
     for (const auto& [button, shortcut] : buttons)
         QVERIFY2(button->toolTip().contains(QKeySequence(shortcut).toString(QKeySequence::NativeText)),
                  qPrintable(button->toolTip()));
@@ -148,9 +142,9 @@ void TestKeyboard::buttonsNameTheirShortcuts()
 void TestKeyboard::focusStartsInTheListAndTabGoesRound()
 {
     showActive();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->listBox_subs));
-    const QList<QWidget*> round{window->popRecordsShowing, window->txtStillDue, window->txtDueNext,
-                                window->listBox_subs};
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fixture->window->listBox_subs));
+    const QList<QWidget*> round{fixture->window->popRecordsShowing, fixture->window->txtStillDue,
+                                fixture->window->txtDueNext, fixture->window->listBox_subs};
     for (QWidget* next : round) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -176,52 +170,53 @@ void TestKeyboard::shortcutsReachEveryCommand()
     QFETCH(QString, question);
     showActive();
     if (question == "open")
-        prompts.openFileNames.enqueue(QString());
+        fixture->prompts.openFileNames.enqueue(QString());
     if (question.startsWith("save"))
-        prompts.saveFileNames.enqueue(QString());
+        fixture->prompts.saveFileNames.enqueue(QString());
     if (question == "printer")
-        prompts.printerChoices.enqueue(false);
-    QTest::keySequence(window, keys);
+        fixture->prompts.printerChoices.enqueue(false);
+    QTest::keySequence(fixture->window.get(), keys);
     if (question == "open")
-        QVERIFY(prompts.openFileNames.isEmpty());
+        QVERIFY(fixture->prompts.openFileNames.isEmpty());
     else if (question.startsWith("save"))
-        QCOMPARE("save " + prompts.fileTypes.value(0).name, question);
+        QCOMPARE("save " + fixture->prompts.fileTypes.value(0).name, question);
     else if (question == "printer")
-        QVERIFY(prompts.printerChoices.isEmpty());
+        QVERIFY(fixture->prompts.printerChoices.isEmpty());
     else
-        QCOMPARE("view " + QString::number(window->popRecordsShowing->currentIndex()), question);
+        QCOMPARE("view " + QString::number(fixture->window->popRecordsShowing->currentIndex()), question);
 }
 
 void TestKeyboard::rowKeysEditAndDelete()
 {
-    WindowRecords::Adopt(*window, {Record({"Alpha"}), Record({"Beta"}), Record({"Gamma"})});
+    WindowRecords::Adopt(*fixture->window, {Record({"Alpha"}), Record({"Beta"}), Record({"Gamma"})});
     showActive();
-    window->listBox_subs->setFocus();
-    window->listBox_subs->SelectRow(1);
+    fixture->window->listBox_subs->setFocus();
+    fixture->window->listBox_subs->SelectRow(1);
     QString edited;
     ModalDriver::WhenModalOpens([&](QDialog& dialog) {
         typeOnlyOnceActive(dialog);
         edited = static_cast<windowEditSub&>(dialog).input_name->text();
         dialog.reject();
     });
-    QTest::keyClick(window->listBox_subs, Qt::Key_Return);
+    QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Return);
     QCOMPARE(edited, QString("Beta"));
 
     focusList();
-    QTest::keyClick(window->listBox_subs, Qt::Key_Delete);
-    QCOMPARE(names(*window), (QStringList{"Alpha", "Gamma"}));
+    QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Delete);
+    QCOMPARE(names(*fixture->window), (QStringList{"Alpha", "Gamma"}));
     // Delete in the pop-up is not a row's Delete.
-    window->popRecordsShowing->setFocus();
-    QTest::keyClick(window->popRecordsShowing, Qt::Key_Delete);
-    QCOMPARE(names(*window), (QStringList{"Alpha", "Gamma"}));
+    fixture->window->popRecordsShowing->setFocus();
+    QTest::keyClick(fixture->window->popRecordsShowing, Qt::Key_Delete);
+    QCOMPARE(names(*fixture->window), (QStringList{"Alpha", "Gamma"}));
 }
 
 void TestKeyboard::undoAndRedoTakeBackEachChange()
 {
-    WindowRecords::Adopt(*window, {Record({"Alpha", "Bill", "", "", "$1.00", "Monthly", "", "03/20/2024", "Yes"}),
-                                   Record({"Beta", "Bill", "", "", "$2.00", "Monthly", "", "03/21/2024", "Yes"})});
+    WindowRecords::Adopt(*fixture->window,
+                         {Record({"Alpha", "Bill", "", "", "$1.00", "Monthly", "", "03/20/2024", "Yes"}),
+                          Record({"Beta", "Bill", "", "", "$2.00", "Monthly", "", "03/21/2024", "Yes"})});
     showActive();
-    QVERIFY(!window->Actions().undo->isEnabled());
+    QVERIFY(!fixture->window->Actions().undo->isEnabled());
 
     ModalDriver::WhenModalOpens([](QDialog& dialog) {
         typeOnlyOnceActive(dialog);
@@ -229,8 +224,8 @@ void TestKeyboard::undoAndRedoTakeBackEachChange()
         QTest::keyClicks(adding.input_name, "Gamma");
         QTest::keyClick(adding.input_name, Qt::Key_Return);
     });
-    window->button_addSub->click();
-    window->listBox_subs->SelectRow(0);
+    fixture->window->button_addSub->click();
+    fixture->window->listBox_subs->SelectRow(0);
     ModalDriver::WhenModalOpens([](QDialog& dialog) {
         typeOnlyOnceActive(dialog);
         auto& editing = static_cast<windowEditSub&>(dialog);
@@ -238,41 +233,41 @@ void TestKeyboard::undoAndRedoTakeBackEachChange()
         QTest::keyClick(editing.input_name, Qt::Key_Return);
     });
     focusList();
-    QTest::keyClick(window->listBox_subs, Qt::Key_Return);
-    window->listBox_subs->SelectRow(1);
+    QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Return);
+    fixture->window->listBox_subs->SelectRow(1);
     focusList();
-    QTest::keyClick(window->listBox_subs, Qt::Key_Delete);
-    QCOMPARE(names(*window), (QStringList{"Alpha Plus", "Gamma"}));
-    QCOMPARE(window->txtStillDue->text(), QString("$1.00"));
+    QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Delete);
+    QCOMPARE(names(*fixture->window), (QStringList{"Alpha Plus", "Gamma"}));
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$1.00"));
 
     const QStringList undone[] = {{"Alpha Plus", "Beta", "Gamma"}, {"Alpha", "Beta", "Gamma"}, {"Alpha", "Beta"}};
     focusList();
     for (const QStringList& expected : undone) {
-        QTest::keySequence(window, QKeySequence("Ctrl+Z"));
-        QCOMPARE(names(*window), expected);
+        QTest::keySequence(fixture->window.get(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(names(*fixture->window), expected);
     }
-    QVERIFY(!window->Actions().undo->isEnabled());
-    QCOMPARE(window->txtStillDue->text(), QString("$3.00"));  // the totals follow
-    QTest::keySequence(window, QKeySequence("Ctrl+Shift+Z"));
-    QCOMPARE(names(*window), (QStringList{"Alpha", "Beta", "Gamma"}));
-    QVERIFY(window->Book().UpdatedData());
+    QVERIFY(!fixture->window->Actions().undo->isEnabled());
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$3.00"));  // the totals follow
+    QTest::keySequence(fixture->window.get(), QKeySequence("Ctrl+Shift+Z"));
+    QCOMPARE(names(*fixture->window), (QStringList{"Alpha", "Beta", "Gamma"}));
+    QVERIFY(fixture->window->Book().UpdatedData());
 }
 
 void TestKeyboard::recentFilesOpenAndClear()
 {
-    TestFiles::Write(path("first.msd"), "First\n");
-    TestFiles::Write(path("second.msd"), "Second\n");
-    window->LoadSubsFromCommandLine(path("first.msd"));
-    window->LoadSubsFromCommandLine(path("second.msd"));
-    auto* recent = window->findChild<RecentFiles*>();
+    TestFiles::Write(fixture->FilePath("first.msd"), "First\n");
+    TestFiles::Write(fixture->FilePath("second.msd"), "Second\n");
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("first.msd"));
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("second.msd"));
+    auto* recent = fixture->window->findChild<RecentFiles*>();
     QVERIFY(recent);
-    QCOMPARE(recent->Files(), (QStringList{path("second.msd"), path("first.msd")}));
+    QCOMPARE(recent->Files(), (QStringList{fixture->FilePath("second.msd"), fixture->FilePath("first.msd")}));
     // The newest entry first, numbered for the keyboard; choosing one opens it.
     const QList<QAction*> entries = recent->actions();
     QVERIFY(entries.at(1)->text().startsWith("&2 "));
     entries.at(1)->trigger();
-    QCOMPARE(names(*window), QStringList{"First"});
-    QCOMPARE(recent->Files().constFirst(), path("first.msd"));
+    QCOMPARE(names(*fixture->window), QStringList{"First"});
+    QCOMPARE(recent->Files().constFirst(), fixture->FilePath("first.msd"));
 
     recent->actions().constLast()->trigger();  // Clear
     QVERIFY(recent->Files().isEmpty());
@@ -282,19 +277,19 @@ void TestKeyboard::recentFilesOpenAndClear()
 
 void TestKeyboard::droppedFileLoadsAfterTheQuestion()
 {
-    TestFiles::Write(path("dropped.msd"), "Dropped\n");
-    WindowRecords::AddUnsaved(*window, Record({"Unsaved"}));
+    TestFiles::Write(fixture->FilePath("dropped.msd"), "Dropped\n");
+    WindowRecords::AddUnsaved(*fixture->window, Record({"Unsaved"}));
     showActive();
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path("dropped.msd"))});
+    data.setUrls({QUrl::fromLocalFile(fixture->FilePath("dropped.msd"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
+    QApplication::sendEvent(fixture->window.get(), &enter);
     QVERIFY(enter.isAccepted());
-    prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
+    fixture->prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Discard);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    QCOMPARE(prompts.unsavedQuestions, 1);
-    QCOMPARE(names(*window), QStringList{"Dropped"});
+    QApplication::sendEvent(fixture->window.get(), &drop);
+    QCOMPARE(fixture->prompts.unsavedQuestions, 1);
+    QCOMPARE(names(*fixture->window), QStringList{"Dropped"});
 }
 
 void TestKeyboard::escapeClosesTheSideWindows_data()
@@ -312,14 +307,14 @@ void TestKeyboard::escapeClosesTheSideWindows()
 {
     QFETCH(QString, window);
     QFETCH(QKeySequence, keys);
-    WindowRecords::Adopt(*this->window, {Record({"Alpha"})});
+    WindowRecords::Adopt(*fixture->window, {Record({"Alpha"})});
     if (window == "About") {
-        this->window->Actions().about->trigger();
+        fixture->window->Actions().about->trigger();
     } else if (window == "Spending") {
-        this->window->Actions().spending->trigger();
+        fixture->window->Actions().spending->trigger();
     } else {
-        prompts.saveFileNames.enqueue(path("report.pdf"));
-        this->window->Actions().exportToPdf->trigger();
+        fixture->prompts.saveFileNames.enqueue(fixture->FilePath("report.pdf"));
+        fixture->window->Actions().exportToPdf->trigger();
     }
     QPointer<QWidget> opened;  // the preview goes away when closed
     for (QWidget* top : QApplication::topLevelWidgets())

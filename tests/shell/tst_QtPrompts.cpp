@@ -1,10 +1,9 @@
 #include "../support/TestFiles.h"
 #include "FileType.h"
-#include "FixedClock.h"
 #include "ModalDriver.h"
 #include "QtPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
-#include "windowMain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -154,15 +153,13 @@ void TestQtPrompts::namesInTheLoadMessageAreText_data()
 void TestQtPrompts::namesInTheLoadMessageAreText()
 {
     QFETCH(QString, text);
-    const QString file = directory.filePath("hostile.msd");
+    WindowFixture<QtPrompts> fixture({{2024, 3, 10}, 14 * 3600});
+    fixture.prompts.SetParentWindow(fixture.window.get());
+    const QString file = fixture.FilePath("hostile.msd");
     TestFiles::Write(file, text.toUtf8() + "\tBill\t\tCard\t$1.00\tMonthly\tsoon\tsoon\tNo\n");
-    const FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    QtPrompts prompts;
-    windowMain window(clock, prompts);
-    prompts.SetParentWindow(&window);
     ShownMessage shown;
     recordNextMessage(shown);
-    window.LoadSubsFromCommandLine(file);
+    fixture.window->LoadSubsFromCommandLine(file);
     QCOMPARE(shown.format, Qt::PlainText);
     QVERIFY2(shown.text.contains(text), qPrintable(shown.text));
 }
@@ -176,22 +173,20 @@ void TestQtPrompts::printerSettingsInTheirMessageAreText_data()
 void TestQtPrompts::printerSettingsInTheirMessageAreText()
 {
     QFETCH(QString, text);
-    QTemporaryDir workingFolder;
-    TestFiles::Write(workingFolder.filePath("PrinterSetup.txt"), "orientation=" + text.toUtf8() + "\n");
+    WindowFixture<QtPrompts> fixture({{2024, 3, 10}, 14 * 3600});
+    fixture.prompts.SetParentWindow(fixture.window.get());
+    TestFiles::Write(fixture.FilePath("PrinterSetup.txt"), "orientation=" + text.toUtf8() + "\n");
     const QString startingFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(workingFolder.path()));
-    const FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    QtPrompts prompts;
-    windowMain window(clock, prompts);
-    prompts.SetParentWindow(&window);
-    window.Book().Adopt({WindowRecords::Record({"Gym", "Bill", "", "Card", "$1.00", "Monthly", "", "03/20/2024", "No"})});
+    QVERIFY(QDir::setCurrent(fixture.folder.path()));
+    fixture.window->Book().Adopt(
+        {WindowRecords::Record({"Gym", "Bill", "", "Card", "$1.00", "Monthly", "", "03/20/2024", "No"})});
     ShownMessage settingsError;
     ShownMessage landscapeReminder;
     // The settings' error, the landscape reminder, then the printer dialog, cancelled.
     recordNextMessage(settingsError, [&landscapeReminder] {
         recordNextMessage(landscapeReminder, [] { ModalDriver::WhenModalOpens([](QDialog& printer) { printer.reject(); }); });
     });
-    window.Actions().print->trigger();
+    fixture.window->Actions().print->trigger();
     QDir::setCurrent(startingFolder);
     QCOMPARE(settingsError.format, Qt::PlainText);
     QVERIFY2(settingsError.text.contains(text), qPrintable(settingsError.text));

@@ -1,8 +1,6 @@
 #include "../support/TestFiles.h"
 #include "AutostartEntry.h"
-#include "FixedClock.h"
-#include "ScriptedPrompts.h"
-#include "windowMain.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,7 +10,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -122,38 +119,29 @@ private slots:
     void failedWriteIsExplained();
 
 private:
-    QString path(const QString& name) const { return directory->filePath(name); }
-    QAction* item() const { return window->Actions().remindAtLogin; }
+    QAction* item() const { return fixture->window->Actions().remindAtLogin; }
     void load(const QString& name);
 
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
-    QTemporaryDir* directory = nullptr;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestRemindAtLogin::init()
 {
-    prompts = ScriptedPrompts();
-    directory = new QTemporaryDir;
     QFile::remove(AutostartEntry::Path());
-    window = new windowMain(clock, prompts);
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
 }
 
 void TestRemindAtLogin::cleanup()
 {
-    delete window;
-    window = nullptr;
-    delete directory;
-    directory = nullptr;
+    fixture.reset();
     QFile::remove(AutostartEntry::Path());
 }
 
 void TestRemindAtLogin::load(const QString& name)
 {
-    TestFiles::Write(path(name), steadyFile);
-    window->LoadSubsFromCommandLine(path(name));
-    QCOMPARE(window->Book().FilePath(), path(name));
+    TestFiles::Write(fixture->FilePath(name), steadyFile);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath(name));
+    QCOMPARE(fixture->window->Book().FilePath(), fixture->FilePath(name));
 }
 
 void TestRemindAtLogin::entryGivesThePathBack_data()
@@ -253,14 +241,14 @@ void TestRemindAtLogin::entryIsInTheUsersConfigurationFolder()
         qputenv("HOME", savedHome);
         qputenv("XDG_CONFIG_HOME", savedConfig);
     });
-    qputenv("HOME", QFile::encodeName(path("home")));
+    qputenv("HOME", QFile::encodeName(fixture->FilePath("home")));
     if (!configHomeSet)
         qunsetenv("XDG_CONFIG_HOME");
     else
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.isEmpty() ? QString() : path(configHome)));
-    QCOMPARE(AutostartEntry::Path(), path(folder) + "/vantrell-subscriptions-reminder.desktop");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.isEmpty() ? QString() : fixture->FilePath(configHome)));
+    QCOMPARE(AutostartEntry::Path(), fixture->FilePath(folder) + "/vantrell-subscriptions-reminder.desktop");
     AutostartEntry("/usr/bin/vantrell-subscriptions").Write("/home/me/subs.msd");
-    QVERIFY(QFileInfo(path(folder) + "/vantrell-subscriptions-reminder.desktop").isFile());
+    QVERIFY(QFileInfo(fixture->FilePath(folder) + "/vantrell-subscriptions-reminder.desktop").isFile());
 }
 
 void TestRemindAtLogin::itemNeedsAFile()
@@ -273,7 +261,7 @@ void TestRemindAtLogin::itemNeedsAFile()
     QVERIFY(item()->isEnabled());
     QVERIFY(!item()->isChecked());
     // A file that could not be opened leaves the current one.
-    window->LoadSubsFromCommandLine(path("absent.msd"));
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("absent.msd"));
     QVERIFY(item()->isEnabled());
 }
 
@@ -281,16 +269,17 @@ void TestRemindAtLogin::checkingWritesUncheckingRemoves()
 {
     load("my subs.msd");
     item()->trigger();
-    QCOMPARE(prompts.messages, QStringList());
+    QCOMPARE(fixture->prompts.messages, QStringList());
     QVERIFY(item()->isChecked());
     const std::optional<QStringList> arguments = execArguments(execValue());
     QVERIFY2(arguments, qPrintable(execValue()));
-    QCOMPARE(*arguments, (QStringList{QCoreApplication::applicationFilePath(), "--remind", path("my subs.msd")}));
+    QCOMPARE(*arguments,
+             (QStringList{QCoreApplication::applicationFilePath(), "--remind", fixture->FilePath("my subs.msd")}));
     // Only read: loading left nothing to save, and the reminder changes nothing in the book.
-    QVERIFY(!window->Book().UpdatedData());
+    QVERIFY(!fixture->window->Book().UpdatedData());
 
     item()->trigger();
-    QCOMPARE(prompts.messages, QStringList());
+    QCOMPARE(fixture->prompts.messages, QStringList());
     QVERIFY(!item()->isChecked());
     QVERIFY(!QFile::exists(AutostartEntry::Path()));
 }
@@ -310,8 +299,7 @@ void TestRemindAtLogin::checkedShowsTheEntryOfTheCurrentFile()
     QVERIFY(!item()->isChecked());
 
     // A new window reads the entry as it finds it.
-    delete window;
-    window = new windowMain(clock, prompts);
+    fixture->ReopenWindow();
     load("b.msd");
     QVERIFY(item()->isChecked());
 }
@@ -323,8 +311,9 @@ void TestRemindAtLogin::refusedPathIsExplained()
 #endif
     load("two\nlines.msd");
     item()->trigger();
-    QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.constFirst().contains("line break"), qPrintable(prompts.messages.constFirst()));
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    QVERIFY2(fixture->prompts.messages.constFirst().contains("line break"),
+             qPrintable(fixture->prompts.messages.constFirst()));
     QVERIFY(!item()->isChecked());
     QVERIFY(!QFile::exists(AutostartEntry::Path()));
 }
@@ -338,9 +327,9 @@ void TestRemindAtLogin::failedWriteIsExplained()
     auto removeIt = qScopeGuard([folder] { QFile::remove(folder); });
     load("subs.msd");
     item()->trigger();
-    QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.constFirst().startsWith("Could not change the reminder at login: "),
-             qPrintable(prompts.messages.constFirst()));
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    QVERIFY2(fixture->prompts.messages.constFirst().startsWith("Could not change the reminder at login: "),
+             qPrintable(fixture->prompts.messages.constFirst()));
     QVERIFY(!item()->isChecked());
 }
 

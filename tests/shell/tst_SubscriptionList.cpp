@@ -1,12 +1,11 @@
-#include "FixedClock.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
-#include "windowMain.h"
 
 #include <QHeaderView>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 // The list of subscriptions: rows over shared records, its look and its header sorting.
 class TestSubscriptionList : public QObject {
@@ -30,26 +29,24 @@ private slots:
 private:
     void clickHeader(int column, int clicks);
 
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestSubscriptionList::init()
 {
-    window = new windowMain(clock, prompts);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
+    fixture->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture->window.get()));
 }
 
 void TestSubscriptionList::cleanup()
 {
-    delete window;
+    fixture.reset();
 }
 
 void TestSubscriptionList::headersAndSettings()
 {
-    ReportDataListBox* list = window->listBox_subs;
+    ReportDataListBox* list = fixture->window->listBox_subs;
     QStringList headers;
     for (int column = 0; column < list->ColumnCount(); ++column)
         headers.append(list->model()->headerData(column, Qt::Horizontal).toString());
@@ -69,10 +66,10 @@ void TestSubscriptionList::headersAndSettings()
 
 void TestSubscriptionList::columnWidthsFollowTheRule()
 {
-    ReportDataListBox* list = window->listBox_subs;
+    ReportDataListBox* list = fixture->window->listBox_subs;
     QHeaderView* header = list->horizontalHeader();
     for (const QSize size : {QSize(1064, 600), QSize(1500, 700), QSize(1064, 600)}) {
-        window->resize(size);
+        fixture->window->resize(size);
         QTRY_COMPARE(list->width(), size.width());
         const int width = list->viewport()->width();
         QCOMPARE(header->sectionSize(3), width * 14 / 100);
@@ -103,13 +100,13 @@ void TestSubscriptionList::rowShowsItsRecordsFields()
     QFETCH(int, columns);
     QFETCH(int, keys);
     QFETCH(int, filledCells);
-    window->listBox_subs->Model().WidenTo(columns);
+    fixture->window->listBox_subs->Model().WidenTo(columns);
     auto subscription = std::make_shared<SubscriptionRecord>();
     for (int key = 0; key < keys; ++key)
         subscription->setField(static_cast<std::size_t>(key), "v" + std::to_string(key));
-    window->listBox_subs->Model().SetRows({subscription});
+    fixture->window->listBox_subs->Model().SetRows({subscription});
 
-    ReportDataListBox* list = window->listBox_subs;
+    ReportDataListBox* list = fixture->window->listBox_subs;
     QCOMPARE(list->RowCount(), 1);
     QCOMPARE(list->ColumnCount(), columns);
     for (int column = 0; column < columns; ++column)
@@ -122,10 +119,10 @@ void TestSubscriptionList::rowShowsItsRecordsFields()
 void TestSubscriptionList::sameRecordTwiceSharesIt()
 {
     const RecordPtr subscription = WindowRecords::Record({"Netflix"});
-    window->listBox_subs->Model().SetRows({subscription, subscription});
-    QCOMPARE(window->listBox_subs->Model().Record(0), window->listBox_subs->Model().Record(1));
+    fixture->window->listBox_subs->Model().SetRows({subscription, subscription});
+    QCOMPARE(fixture->window->listBox_subs->Model().Record(0), fixture->window->listBox_subs->Model().Record(1));
     subscription->setField(0, "Hulu");
-    QCOMPARE(window->listBox_subs->CellText(1, 0), QString("Hulu"));
+    QCOMPARE(fixture->window->listBox_subs->CellText(1, 0), QString("Hulu"));
 }
 
 void TestSubscriptionList::longFieldsAreShownInPartAndKeptWhole_data()
@@ -146,12 +143,13 @@ void TestSubscriptionList::longFieldsAreShownInPartAndKeptWhole()
     QFETCH(QByteArray, field);
     QFETCH(QString, shown);
     const auto record = std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(field.toStdString() + "\tBill"));
-    WindowRecords::Adopt(*window, {record});
-    QCOMPARE(window->listBox_subs->CellText(0, 0), shown);
-    QCOMPARE(window->listBox_subs->CellText(0, 1), QString("Bill"));
+    WindowRecords::Adopt(*fixture->window, {record});
+    QCOMPARE(fixture->window->listBox_subs->CellText(0, 0), shown);
+    QCOMPARE(fixture->window->listBox_subs->CellText(0, 1), QString("Bill"));
     QCOMPARE(record->field(0).size(), std::size_t(field.size()));
 
-    const ReportSnapshot report{window->listBox_subs->Model().Headings(), {record}, "", "", QDate(2026, 12, 13)};
+    const ReportSnapshot report{
+        fixture->window->listBox_subs->Model().Headings(), {record}, "", "", QDate(2026, 12, 13)};
     QCOMPARE(report.ShownCell(record, 0), shown);
 }
 
@@ -160,8 +158,8 @@ void TestSubscriptionList::stripesAndHeaderColours()
     RecordList five;
     for (const char* name : {"a", "b", "c", "d", "e"})
         five.push_back(WindowRecords::Record({name}));
-    window->listBox_subs->Model().SetRows(five);
-    ReportDataListBox* list = window->listBox_subs;
+    fixture->window->listBox_subs->Model().SetRows(five);
+    ReportDataListBox* list = fixture->window->listBox_subs;
     const QImage rows = list->viewport()->grab().toImage();
     const QColor stripe(244, 254, 244);
     for (int row = 0; row < 5; ++row) {
@@ -188,27 +186,27 @@ void TestSubscriptionList::headerSortReordersOnlyTheView()
 {
     QFETCH(int, clicks);
     QFETCH(QStringList, shown);
-    WindowRecords::Adopt(*window, {WindowRecords::Record({"Netflix"}), WindowRecords::Record({"apple tv"}),
-                                   WindowRecords::Record({"Hulu"}), WindowRecords::Record({"Amazon"})});
-    const RecordList master = window->Book().SubsMasterData();
-    ReportDataListBox* list = window->listBox_subs;
+    WindowRecords::Adopt(*fixture->window, {WindowRecords::Record({"Netflix"}), WindowRecords::Record({"apple tv"}),
+                                            WindowRecords::Record({"Hulu"}), WindowRecords::Record({"Amazon"})});
+    const RecordList master = fixture->window->Book().SubsMasterData();
+    ReportDataListBox* list = fixture->window->listBox_subs;
     list->SelectRow(2);  // Hulu
     clickHeader(0, clicks);
     QStringList names;
     for (int row = 0; row < list->RowCount(); ++row)
         names.append(list->CellText(row, 0));
     QCOMPARE(names, shown);
-    QCOMPARE(window->Book().SubsMasterData(), master);
+    QCOMPARE(fixture->window->Book().SubsMasterData(), master);
     QCOMPARE(list->CellText(list->SelectedRowIndex(), 0), QString("Hulu"));  // the selection follows its row
 
-    WindowRecords::ChooseView(*window, 0);
+    WindowRecords::ChooseView(*fixture->window, 0);
     QCOMPARE(list->CellText(0, 0), QString("Netflix"));
     QCOMPARE(list->horizontalHeader()->sortIndicatorSection(), -1);
 }
 
 void TestSubscriptionList::clickHeader(int column, int clicks)
 {
-    QHeaderView* header = window->listBox_subs->horizontalHeader();
+    QHeaderView* header = fixture->window->listBox_subs->horizontalHeader();
     for (int click = 0; click < clicks; ++click)
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(column) + 10, 5));
 }
@@ -277,10 +275,10 @@ void TestSubscriptionList::headerSortOrdersByValue()
         record->setField(static_cast<std::size_t>(column), cells.at(row).toStdString());
         records.push_back(record);
     }
-    WindowRecords::Adopt(*window, records);
-    const RecordList master = window->Book().SubsMasterData();
+    WindowRecords::Adopt(*fixture->window, records);
+    const RecordList master = fixture->window->Book().SubsMasterData();
     QCOMPARE(master, records);
-    ReportDataListBox* list = window->listBox_subs;
+    ReportDataListBox* list = fixture->window->listBox_subs;
     list->SelectRow(0);
 
     clickHeader(column, clicks);
@@ -288,7 +286,7 @@ void TestSubscriptionList::headerSortOrdersByValue()
     for (int row = 0; row < list->RowCount(); ++row)
         names.append(list->CellText(row, 0));
     QCOMPARE(names.join(' '), shown);
-    QCOMPARE(window->Book().SubsMasterData(), master);
+    QCOMPARE(fixture->window->Book().SubsMasterData(), master);
     for (int row = 0; row < cells.size(); ++row)  // the records keep their texts
         QCOMPARE(WindowRecords::Fields(*records[static_cast<std::size_t>(row)]).value(column), cells.at(row));
     QCOMPARE(list->SelectedRecord(), records.front());  // the selection follows its row

@@ -1,7 +1,5 @@
 #include "CustomButton.h"
-#include "FixedClock.h"
-#include "ScriptedPrompts.h"
-#include "windowMain.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+
+#include <optional>
 
 // The main window's layout, look and anchoring, as a user meets it.
 class TestWindowMain : public QObject {
@@ -37,57 +37,54 @@ private:
     // Sizes the window so that the area under the menu bar has this size.
     void resizeArea(QSize size);
 
-    FixedClock clock{{{2024, 3, 10}, 14 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestWindowMain::init()
 {
-    prompts = ScriptedPrompts();
-    window = new windowMain(clock, prompts);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.emplace(LocalDateTime{{2024, 3, 10}, 14 * 3600});
+    fixture->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture->window.get()));
 }
 
 void TestWindowMain::cleanup()
 {
-    delete window;
-    window = nullptr;
+    fixture.reset();
 }
 
 QWidget* TestWindowMain::control(const QString& name) const
 {
+    const windowMain& window = *fixture->window;
     const QHash<QString, QWidget*> controls{
-        {"listBox_subs", window->listBox_subs},     {"lblWorking", window->lblWorking},
-        {"lblStillDue", window->lblStillDue},       {"lblDueNext", window->lblDueNext},
-        {"txtStillDue", window->txtStillDue},       {"txtDueNext", window->txtDueNext},
-        {"btnLoad", window->btnLoad},               {"btnSave", window->btnSave},
-        {"button_addSub", window->button_addSub},   {"button_editSub", window->button_editSub},
-        {"button_removeSub", window->button_removeSub}, {"btnSaveToExcel", window->btnSaveToExcel},
-        {"btnPrint", window->btnPrint},             {"btnPDF", window->btnPDF},
-        {"btnAbout", window->btnAbout},             {"popRecordsShowing", window->popRecordsShowing},
+        {"listBox_subs", window.listBox_subs},     {"lblWorking", window.lblWorking},
+        {"lblStillDue", window.lblStillDue},       {"lblDueNext", window.lblDueNext},
+        {"txtStillDue", window.txtStillDue},       {"txtDueNext", window.txtDueNext},
+        {"btnLoad", window.btnLoad},               {"btnSave", window.btnSave},
+        {"button_addSub", window.button_addSub},   {"button_editSub", window.button_editSub},
+        {"button_removeSub", window.button_removeSub}, {"btnSaveToExcel", window.btnSaveToExcel},
+        {"btnPrint", window.btnPrint},             {"btnPDF", window.btnPDF},
+        {"btnAbout", window.btnAbout},             {"popRecordsShowing", window.popRecordsShowing},
     };
     return controls.value(name);
 }
 
 void TestWindowMain::resizeArea(QSize size)
 {
-    window->resize(size + QSize(0, window->menuBar->height()));
-    QTRY_COMPARE(window->designArea->size(), size);
+    fixture->window->resize(size + QSize(0, fixture->window->menuBar->height()));
+    QTRY_COMPARE(fixture->window->designArea->size(), size);
 }
 
 void TestWindowMain::windowSettings()
 {
-    QCOMPARE(window->windowTitle(), QString("Vantrell Subscriptions"));
+    QCOMPARE(fixture->window->windowTitle(), QString("Vantrell Subscriptions"));
     // The menu bar sits above the designed area, which keeps its size.
-    QCOMPARE(window->menuBar->geometry().top(), 0);
-    QCOMPARE(window->designArea->geometry().top(), window->menuBar->height());
-    QCOMPARE(window->designArea->size(), QSize(1064, 600));
-    QCOMPARE(window->minimumSize(), QSize(1064, 400 + window->menuBar->height()));
-    QCOMPARE(window->maximumSize(), QSize(32000, 32000));
-    QCOMPARE(window->designArea->palette().color(QPalette::Window), QColor(192, 192, 192));
-    const QImage shot = window->designArea->grab().toImage();
+    QCOMPARE(fixture->window->menuBar->geometry().top(), 0);
+    QCOMPARE(fixture->window->designArea->geometry().top(), fixture->window->menuBar->height());
+    QCOMPARE(fixture->window->designArea->size(), QSize(1064, 600));
+    QCOMPARE(fixture->window->minimumSize(), QSize(1064, 400 + fixture->window->menuBar->height()));
+    QCOMPARE(fixture->window->maximumSize(), QSize(32000, 32000));
+    QCOMPARE(fixture->window->designArea->palette().color(QPalette::Window), QColor(192, 192, 192));
+    const QImage shot = fixture->window->designArea->grab().toImage();
     QCOMPARE(shot.pixelColor(5, 590), QColor(192, 192, 192));
 }
 
@@ -112,7 +109,7 @@ void TestWindowMain::controlsFollowTheirAnchors()
     QVERIFY(widget);
     const QRect design = widget->geometry();
     // Each edge keeps its distance to the edge of the designed area it is anchored to.
-    QWidget* area = window->designArea;
+    QWidget* area = fixture->window->designArea;
     auto distances = [area](QRect r) {
         return QList<int>{r.left(), r.top(), area->width() - r.right(), area->height() - r.bottom()};
     };
@@ -158,7 +155,7 @@ void TestWindowMain::nothingOverlaps()
                             "popRecordsShowing"};
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QRect a = control(names[i])->geometry();
-        QVERIFY2(window->designArea->rect().contains(a), qPrintable(names[i] + " leaves the window"));
+        QVERIFY2(fixture->window->designArea->rect().contains(a), qPrintable(names[i] + " leaves the window"));
         for (qsizetype j = i + 1; j < names.size(); ++j)
             QVERIFY2(!a.intersects(control(names[j])->geometry()), qPrintable(names[i] + " overlaps " + names[j]));
     }
@@ -166,8 +163,8 @@ void TestWindowMain::nothingOverlaps()
 
 void TestWindowMain::cannotShrinkBelowMinimum()
 {
-    window->resize(600, 300);
-    QTRY_COMPARE(window->designArea->size(), QSize(1064, 400));
+    fixture->window->resize(600, 300);
+    QTRY_COMPARE(fixture->window->designArea->size(), QSize(1064, 400));
 }
 
 void TestWindowMain::buttons_data()
@@ -227,37 +224,36 @@ void TestWindowMain::accessibleNames()
 
 void TestWindowMain::startState()
 {
-    QVERIFY(!window->lblWorking->isVisible());
-    QCOMPARE(window->lblWorking->text(), QString("WORKING"));
-    QVERIFY(window->lblWorking->font().bold());
-    QCOMPARE(window->txtStillDue->text(), QString("$0.00"));
-    QCOMPARE(window->txtDueNext->text(), QString("$0.00"));
-    QCOMPARE(window->txtStillDue->alignment(), Qt::AlignCenter);
+    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QCOMPARE(fixture->window->lblWorking->text(), QString("WORKING"));
+    QVERIFY(fixture->window->lblWorking->font().bold());
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$0.00"));
+    QCOMPARE(fixture->window->txtDueNext->text(), QString("$0.00"));
+    QCOMPARE(fixture->window->txtStillDue->alignment(), Qt::AlignCenter);
     // The totals are read, not typed: still reachable with Tab and by a screen reader.
-    for (QLineEdit* total : {window->txtStillDue, window->txtDueNext}) {
+    for (QLineEdit* total : {fixture->window->txtStillDue, fixture->window->txtDueNext}) {
         QVERIFY(total->isReadOnly());
         QVERIFY(total->focusPolicy() & Qt::TabFocus);
     }
-    QCOMPARE(window->popRecordsShowing->count(), 3);
-    QCOMPARE(window->popRecordsShowing->itemText(0), QString("Show All"));
-    QCOMPARE(window->popRecordsShowing->itemText(1), QString("Due Next Month"));
-    QCOMPARE(window->popRecordsShowing->itemText(2), QString("Due This Month"));
-    QCOMPARE(window->popRecordsShowing->currentIndex(), 0);
+    QCOMPARE(fixture->window->popRecordsShowing->count(), 3);
+    QCOMPARE(fixture->window->popRecordsShowing->itemText(0), QString("Show All"));
+    QCOMPARE(fixture->window->popRecordsShowing->itemText(1), QString("Due Next Month"));
+    QCOMPARE(fixture->window->popRecordsShowing->itemText(2), QString("Due This Month"));
+    QCOMPARE(fixture->window->popRecordsShowing->currentIndex(), 0);
     // Every item fits the pop-up's text area whole.
+    QComboBox* views = fixture->window->popRecordsShowing;
     QStyleOptionComboBox option;
-    option.initFrom(window->popRecordsShowing);
-    const int textWidth = window->style()
-                              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                               window->popRecordsShowing)
+    option.initFrom(views);
+    const int textWidth = fixture->window->style()
+                              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, views)
                               .width();
-    for (int item = 0; item < window->popRecordsShowing->count(); ++item)
-        QVERIFY2(window->popRecordsShowing->fontMetrics().horizontalAdvance(window->popRecordsShowing->itemText(item))
-                     <= textWidth,
-                 qPrintable(window->popRecordsShowing->itemText(item)));
-    QCOMPARE(window->listBox_subs->RowCount(), 0);
-    QVERIFY(window->Book().SubsMasterData().empty());
-    QVERIFY(!window->Book().UpdatedData());
-    QCOMPARE(window->lblStillDue->buddy(), window->txtStillDue);
+    for (int item = 0; item < views->count(); ++item)
+        QVERIFY2(views->fontMetrics().horizontalAdvance(views->itemText(item)) <= textWidth,
+                 qPrintable(views->itemText(item)));
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 0);
+    QVERIFY(fixture->window->Book().SubsMasterData().empty());
+    QVERIFY(!fixture->window->Book().UpdatedData());
+    QCOMPARE(fixture->window->lblStillDue->buddy(), fixture->window->txtStillDue);
 }
 
 // Closing keeps the window's place for the next start, but a close that moved nothing writes
@@ -269,14 +265,14 @@ void TestWindowMain::placeIsKeptAndWrittenOnlyWhenMoved()
     // The close as the window system asks for it; the window stays to be closed again.
     auto askToClose = [this] {
         QCloseEvent close;
-        QApplication::sendEvent(window, &close);
+        QApplication::sendEvent(fixture->window.get(), &close);
         QSettings().sync();
         return close.isAccepted() ? QSettings().value("windowGeometry").toByteArray() : QByteArray();
     };
 
-    window->move(window->pos() + QPoint(7, 5));
+    fixture->window->move(fixture->window->pos() + QPoint(7, 5));
     const QByteArray first = askToClose();
-    QCOMPARE(first, window->saveGeometry());
+    QCOMPARE(first, fixture->window->saveGeometry());
     QVERIFY(QFileInfo::exists(settingsFile));
 
     // Unmoved, nothing is written: the file keeps a time set far back.
@@ -288,9 +284,9 @@ void TestWindowMain::placeIsKeptAndWrittenOnlyWhenMoved()
     QCOMPARE(askToClose(), first);
     QCOMPARE(QFileInfo(settingsFile).lastModified().toUTC(), longAgo);
 
-    window->move(window->pos() + QPoint(7, 5));
-    QCOMPARE(askToClose(), window->saveGeometry());
-    QVERIFY(window->saveGeometry() != first);
+    fixture->window->move(fixture->window->pos() + QPoint(7, 5));
+    QCOMPARE(askToClose(), fixture->window->saveGeometry());
+    QVERIFY(fixture->window->saveGeometry() != first);
 }
 
 QTEST_MAIN(TestWindowMain)

@@ -1,12 +1,10 @@
 #include "BreakdownPanel.h"
 #include "ChartColours.h"
 #include "DonutChart.h"
-#include "FixedClock.h"
 #include "ForecastChart.h"
 #include "MoneyText.h"
-#include "ScriptedPrompts.h"
+#include "WindowFixture.h"
 #include "WindowRecords.h"
-#include "windowMain.h"
 #include "windowSpending.h"
 
 #include <QAbstractAxis>
@@ -27,7 +25,6 @@
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
 #include <QToolTip>
@@ -36,7 +33,7 @@
 
 #include <cmath>
 #include <numeric>
-#include <memory>
+#include <optional>
 
 using WindowRecords::Record;
 
@@ -164,66 +161,60 @@ private slots:
     void savedChartIsInTheChosenCurrency();
 
 private:
-    QString path(const QString& name) const { return directory->filePath(name); }
     windowSpending* open();
     void loadExample();
 
-    FixedClock clock{{{2026, 12, 13}, 10 * 3600}};
-    ScriptedPrompts prompts;
-    windowMain* window = nullptr;
-    std::unique_ptr<QTemporaryDir> directory;
+    std::optional<WindowFixture<>> fixture;
 };
 
 void TestSpendingWindow::init()
 {
     QSettings().clear();
-    prompts = ScriptedPrompts();
-    directory = std::make_unique<QTemporaryDir>();
-    window = new windowMain(clock, prompts);
+    fixture.emplace(LocalDateTime{{2026, 12, 13}, 10 * 3600});
 }
 
 void TestSpendingWindow::cleanup()
 {
-    delete window;  // the spending window with it
+    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty();
+    fixture.reset();  // the spending window with it
     QApplication::setPalette(QApplication::style()->standardPalette());
-    directory.reset();
-    QVERIFY2(prompts.saveFileNames.isEmpty(), "every scripted answer was asked for");
+    QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
 
 windowSpending* TestSpendingWindow::open()
 {
-    window->Actions().spending->trigger();
+    fixture->window->Actions().spending->trigger();
     const QList<windowSpending*> open = openSpendingWindows();
     return open.size() == 1 ? open.front() : nullptr;
 }
 
 void TestSpendingWindow::loadExample()
 {
-    window->LoadSubsFromCommandLine(QStringLiteral(VANTRELL_EXAMPLE_FILE));
-    QCOMPARE(window->Book().SubsMasterData().size(), std::size_t(16));
+    fixture->window->LoadSubsFromCommandLine(QStringLiteral(VANTRELL_EXAMPLE_FILE));
+    QCOMPARE(fixture->window->Book().SubsMasterData().size(), std::size_t(16));
 }
 
 void TestSpendingWindow::ctrlGOpensOneWindow()
 {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_G));
+    fixture->window->show();
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    QTest::keySequence(fixture->window.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QCOMPARE(openSpendingWindows().size(), 1);
     QPointer<windowSpending> first = openSpendingWindows().front();
     QCOMPARE(first->windowTitle(), QString("Vantrell Subscriptions - Spending"));
 
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_G));
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    QTest::keySequence(fixture->window.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QCOMPARE(openSpendingWindows(), QList<windowSpending*>{first});
 
     // Once closed, the next Ctrl+G opens a fresh one.
     first->close();
     QTRY_VERIFY(!first);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_G));
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    QTest::keySequence(fixture->window.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QCOMPARE(openSpendingWindows().size(), 1);
 }
 
@@ -284,29 +275,29 @@ void TestSpendingWindow::breakdownSwitchesBetweenTypeAndGateway()
 
 void TestSpendingWindow::followsTheListLive()
 {
-    WindowRecords::Adopt(*window, {Record({"Netflix", "Streaming", "Web", "Card", "$15.00", "Monthly", "11/18/2026",
-                                           "12/18/2026", "No"})});
+    WindowRecords::Adopt(*fixture->window, {Record({"Netflix", "Streaming", "Web", "Card", "$15.00", "Monthly",
+                                                    "11/18/2026", "12/18/2026", "No"})});
     windowSpending* spending = open();
     QVERIFY(spending);
     QCOMPARE(spending->lblMonthly->text(), QString("$15.00 a month"));
 
     const RecordPtr gym = Record({"Gym", "Bill", "", "Cash", "$12.00", "Weekly", "", "12/16/2026", "No"});
-    window->Book().Add(gym);
+    fixture->window->Book().Add(gym);
     QCOMPARE(spending->lblMonthly->text(), QString("$67.00 a month"));  // 15 + 12 x 52 / 12
     QCOMPARE(spending->lblCounts->text(), QString("2 renew by themselves · 0 paid by hand"));
     QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 2);
     QCOMPARE(spending->forecastChart->Series()->count(), 2);
 
-    window->Book().Add(Record({"Broken", "Bill", "", "", "$1.00", "Monthly", "", "some day", "Yes"}));
+    fixture->window->Book().Add(Record({"Broken", "Bill", "", "", "$1.00", "Monthly", "", "some day", "Yes"}));
     QVERIFY(!spending->lblLeftOut->isHidden());
     QCOMPARE(spending->lblLeftOut->text(), QString("1 subscription could not be read and is left out."));
 
-    window->Book().Remove(gym);
+    fixture->window->Book().Remove(gym);
     QCOMPARE(spending->lblMonthly->text(), QString("$15.00 a month"));
     QCOMPARE(spending->lblCounts->text(), QString("1 renews by itself · 0 paid by hand"));
     QCOMPARE(spending->Figures().forecast.Types(), std::vector<std::string>{"Streaming"});
 
-    window->Book().Adopt({});
+    fixture->window->Book().Adopt({});
     QCOMPARE(spending->lblYearly->text(), QString("$0.00 a year"));
     QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 0);
 }
@@ -361,7 +352,7 @@ void TestSpendingWindow::hoveringShowsATypeAsWritten_data()
 void TestSpendingWindow::hoveringShowsATypeAsWritten()
 {
     QFETCH(QString, type);
-    window->Book().Adopt(
+    fixture->window->Book().Adopt(
         {Record({"Gym", type.toStdString(), "", "Card", "$10.00", "Monthly", "11/20/2026", "12/20/2026", "No"})});
     windowSpending* spending = open();
     QVERIFY(spending);
@@ -390,13 +381,14 @@ void TestSpendingWindow::saveChartWritesAPicture()
     windowSpending* spending = open();
     QVERIFY(spending);
     QVERIFY(QTest::qWaitForWindowExposed(spending));
-    prompts.saveFileNames.enqueue(path(name));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath(name));
     spending->btnSaveChart->click();
-    QCOMPARE(prompts.messages, QStringList());
-    QCOMPARE(prompts.fileTypes.back().filters(), QString("PNG image (*.png);;SVG image (*.svg);;All files (*)"));
-    QCOMPARE(prompts.proposedNames.back(), QString("spending.png"));
+    QCOMPARE(fixture->prompts.messages, QStringList());
+    QCOMPARE(fixture->prompts.fileTypes.back().filters(),
+             QString("PNG image (*.png);;SVG image (*.svg);;All files (*)"));
+    QCOMPARE(fixture->prompts.proposedNames.back(), QString("spending.png"));
 
-    QFile written(path(name));
+    QFile written(fixture->FilePath(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     if (name.endsWith("png")) {
@@ -422,16 +414,16 @@ void TestSpendingWindow::saveChartCancelledOrFailed()
 {
     windowSpending* spending = open();
     QVERIFY(spending);
-    prompts.saveFileNames.enqueue(QString());
+    fixture->prompts.saveFileNames.enqueue(QString());
     spending->btnSaveChart->click();
-    QCOMPARE(prompts.messages, QStringList());
+    QCOMPARE(fixture->prompts.messages, QStringList());
 
-    const QString missing = path("no such folder/chart.png");
-    prompts.saveFileNames.enqueue(missing);
+    const QString missing = fixture->FilePath("no such folder/chart.png");
+    fixture->prompts.saveFileNames.enqueue(missing);
     spending->btnSaveChart->click();
-    QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.front().startsWith("Could not save the chart: " + missing + ": "),
-             qPrintable(prompts.messages.front()));
+    QCOMPARE(fixture->prompts.messages.size(), 1);
+    QVERIFY2(fixture->prompts.messages.front().startsWith("Could not save the chart: " + missing + ": "),
+             qPrintable(fixture->prompts.messages.front()));
     QVERIFY(!QFile::exists(missing));
 }
 
@@ -503,7 +495,7 @@ void TestSpendingWindow::currencySelectorListsTheCurrencies()
     QFETCH(QStringList, costs);
     QFETCH(QStringList, currencies);
     QFETCH(QString, note);
-    WindowRecords::Adopt(*window, costing(costs));
+    WindowRecords::Adopt(*fixture->window, costing(costs));
     windowSpending* spending = open();
     QVERIFY(spending);
     const bool several = !currencies.isEmpty();
@@ -543,7 +535,7 @@ void TestSpendingWindow::choosingACurrencyShowsEverythingInIt()
     QFETCH(QStringList, yearlyCosts);
     QFETCH(long long, forecastCents);
     QFETCH(int, otherCurrency);
-    WindowRecords::Adopt(*window, threeCurrencies());
+    WindowRecords::Adopt(*fixture->window, threeCurrencies());
     windowSpending* spending = open();
     QVERIFY(spending);
     if (!currency.isEmpty())
@@ -592,13 +584,13 @@ void TestSpendingWindow::choiceSurvivesABookChange()
     QFETCH(QString, monthly);
     QFETCH(bool, selectorShown);
     QFETCH(QString, note);
-    WindowRecords::Adopt(*window, threeCurrencies());
+    WindowRecords::Adopt(*fixture->window, threeCurrencies());
     windowSpending* spending = open();
     QVERIFY(spending);
     choose(*spending, "$");
     QCOMPARE(spending->lblMonthly->text(), QString("$19.24 a month"));
 
-    WindowRecords::Adopt(*window, costing(costs));
+    WindowRecords::Adopt(*fixture->window, costing(costs));
     QCOMPARE(spending->lblMonthly->text(), monthly);
     QCOMPARE(spending->cmbCurrency->currentText(), monthly.left(1));
     QCOMPARE(column(*spending->tableSubscriptions, 3, 1).front().left(1), monthly.left(1));
@@ -610,7 +602,7 @@ void TestSpendingWindow::choiceSurvivesABookChange()
 
 void TestSpendingWindow::currencyIsChosenByKeyboard()
 {
-    WindowRecords::Adopt(*window, threeCurrencies());
+    WindowRecords::Adopt(*fixture->window, threeCurrencies());
     windowSpending* spending = open();
     QVERIFY(spending);
     QVERIFY(QTest::qWaitForWindowActive(spending));
@@ -634,16 +626,16 @@ void TestSpendingWindow::currencyIsChosenByKeyboard()
 
 void TestSpendingWindow::savedChartIsInTheChosenCurrency()
 {
-    WindowRecords::Adopt(*window, threeCurrencies());
+    WindowRecords::Adopt(*fixture->window, threeCurrencies());
     windowSpending* spending = open();
     QVERIFY(spending);
     QVERIFY(QTest::qWaitForWindowExposed(spending));
     choose(*spending, "£");
-    prompts.saveFileNames.enqueue(path("chart.svg"));
+    fixture->prompts.saveFileNames.enqueue(fixture->FilePath("chart.svg"));
     spending->btnSaveChart->click();
-    QCOMPARE(prompts.messages, QStringList());
+    QCOMPARE(fixture->prompts.messages, QStringList());
 
-    QFile written(path("chart.svg"));
+    QFile written(fixture->FilePath("chart.svg"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&written);
     QStringList amounts;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TestFiles.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -58,7 +59,7 @@ public:
     // The folder's entries but the filler.
     QStringList Entries() const
     {
-        QStringList entries = QDir(Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList entries = TestFiles::FolderEntries(Path());
         entries.removeAll(QStringLiteral("filler"));
         return entries;
     }
