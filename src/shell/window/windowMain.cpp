@@ -350,7 +350,6 @@ void windowMain::followBook()
 void windowMain::Event_Opening()
 {
     restoreGeometry(QSettings().value(GeometryKey).toByteArray());
-    ReadCommandLine::CommandLineLoad();
     LoadFromArguments(ReadCommandLine::args);
 }
 

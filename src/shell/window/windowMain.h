@@ -33,7 +33,7 @@ public:
     const MainActions& Actions() const { return actions_; }
 
     // Puts the window where it was last time, then opens the data file named on the
-    // process's command line, if any.
+    // command line (ReadCommandLine::args, filled by main), if any.
     void Event_Opening();
     // Opens arguments[1] when there is one.
     void LoadFromArguments(const QStringList& arguments);
