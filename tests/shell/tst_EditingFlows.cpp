@@ -8,6 +8,7 @@
 #include "windowEditSub.h"
 #include "windowMain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -307,6 +308,9 @@ void TestEditingFlows::removalAfterSortingTakesTheSelectedRow()
     window->listBox_subs->SelectRow(0);  // Alpha
     window->button_removeSub->click();
     QCOMPARE(window->Book().SubsMasterData(), (RecordList{zulu, mike}));
+    // Undo puts it back at its place in the file, not at its row in the sorted list.
+    window->Actions().undo->trigger();
+    QCOMPARE(window->Book().SubsMasterData(), (RecordList{zulu, alpha, mike}));
 }
 
 QTEST_MAIN(TestEditingFlows)
