@@ -4,6 +4,7 @@
 #include "ApplicationIcon.h"
 #include "BenchPrompts.h"
 #include "DataFixture.h"
+#include "ReadCommandLine.h"
 #include "VantrellSubscriptions.h"
 #include "windowMain.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     VantrellSubscriptions app(argc, argv);
+    ReadCommandLine::CommandLineLoad();
     app.Event_Opening();
     QApplication::setWindowIcon(ApplicationIcon());
     FixedClock clock(DataFixture::Now());

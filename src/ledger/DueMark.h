@@ -17,6 +17,8 @@ struct DueMark {
     long daysAway = 0;  // from today to the renewal; negative when overdue
 
     static constexpr int DefaultDueSoonDays = 3;
+    // A leap year: a window that wide already takes in every yearly payment.
+    static constexpr int MostDueSoonDays = 366;
 
     // Due soon: the next payment of its schedule is from today up to `dueSoonDays` days
     // ahead. Overdue: a renewal before today on a row paid by hand ("Expires" = "Yes").

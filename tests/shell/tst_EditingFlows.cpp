@@ -6,6 +6,7 @@
 #include "windowAddSub.h"
 #include "windowEditSub.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -306,6 +307,9 @@ void TestEditingFlows::removalAfterSortingTakesTheSelectedRow()
     fixture->window->listBox_subs->SelectRow(0);  // Alpha
     fixture->window->button_removeSub->click();
     QCOMPARE(fixture->window->Book().SubsMasterData(), (RecordList{zulu, mike}));
+    // Undo puts it back at its place in the file, not at its row in the sorted list.
+    fixture->window->Actions().undo->trigger();
+    QCOMPARE(fixture->window->Book().SubsMasterData(), (RecordList{zulu, alpha, mike}));
 }
 
 QTEST_MAIN(TestEditingFlows)

@@ -40,45 +40,44 @@ QString refused(const QString& error)
 }
 
 // The command lines that end the program before any window: the same rows for the
-// decision in this process and for the built program.
+// decision in this process and for the built program, which answers them all with no display.
 void addEndingRows()
 {
     QTest::addColumn<QStringList>("arguments");  // after the program's name
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("standardOutput");  // a pattern for the whole stream
     QTest::addColumn<QString>("standardError");
-    QTest::addColumn<bool>("withoutDisplay");  // answered before the window system is reached
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << helpText << nothing << true;
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << helpText << nothing << true;
-    QTest::newRow("help before a file") << QStringList{"subs.msd", "--help"} << 0 << helpText << nothing << true;
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << versionLine << nothing << true;
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << versionLine << nothing << true;
-    QTest::newRow("version after a file") << QStringList{"subs.msd", "-v"} << 0 << versionLine << nothing << true;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << helpText << nothing;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << helpText << nothing;
+    QTest::newRow("help before a file") << QStringList{"subs.msd", "--help"} << 0 << helpText << nothing;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << versionLine << nothing;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << versionLine << nothing;
+    QTest::newRow("version after a file") << QStringList{"subs.msd", "-v"} << 0 << versionLine << nothing;
     QTest::newRow("unknown long option")
-        << QStringList{"--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.") << false;
+        << QStringList{"--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.");
     QTest::newRow("unknown short option") << QStringList{"-x", "subs.msd"} << 2 << nothing
-                                          << refused("Unknown option 'x'.") << false;
+                                          << refused("Unknown option 'x'.");
     QTest::newRow("unknown option beside --help")
-        << QStringList{"--help", "--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.") << false;
+        << QStringList{"--help", "--bogus"} << 2 << nothing << refused("Unknown option 'bogus'.");
     QTest::newRow("--help-all is not offered")
-        << QStringList{"--help-all"} << 2 << nothing << refused("Unknown option 'help-all'.") << false;
+        << QStringList{"--help-all"} << 2 << nothing << refused("Unknown option 'help-all'.");
     QTest::newRow("a value for --version") << QStringList{"--version=3"} << 2 << nothing
-                                           << refused("Unexpected value after '--version'.") << false;
+                                           << refused("Unexpected value after '--version'.");
 
     QTest::newRow("help beside --remind") << QStringList{"--remind", "subs.msd", "--help"} << 0 << helpText
-                                          << nothing << true;
+                                          << nothing;
     QTest::newRow("--remind without a file") << QStringList{"--remind"} << 2 << nothing
-                                             << refused("'--remind' takes one data file.") << true;
+                                             << refused("'--remind' takes one data file.");
     QTest::newRow("--remind with two files") << QStringList{"--remind", "a.msd", "b.msd"} << 2 << nothing
-                                             << refused("'--remind' takes one data file.") << true;
+                                             << refused("'--remind' takes one data file.");
     QTest::newRow("a value for --remind") << QStringList{"--remind=yes", "subs.msd"} << 2 << nothing
-                                          << refused("Unexpected value after '--remind'.") << true;
+                                          << refused("Unexpected value after '--remind'.");
     QTest::newRow("--remind beside an unknown option")
-        << QStringList{"--remind", "--bogus", "subs.msd"} << 2 << nothing << refused("Unknown option 'bogus'.") << true;
+        << QStringList{"--remind", "--bogus", "subs.msd"} << 2 << nothing << refused("Unknown option 'bogus'.");
     QTest::newRow("--days without --remind") << QStringList{"--days", "7", "subs.msd"} << 2 << nothing
-                                             << refused("'--days' goes with '--remind'.") << false;
+                                             << refused("'--days' goes with '--remind'.");
     QTest::newRow("--days without its number") << QStringList{"subs.msd", "--remind", "--days"} << 2 << nothing
-                                               << refused("Missing value after '--days'.") << true;
+                                               << refused("Missing value after '--days'.");
     const struct {
         const char* row;
         const char* value;
@@ -90,20 +89,25 @@ void addEndingRows()
         QTest::newRow(bad.row) << QStringList{"--remind", QStringLiteral("--days=") + bad.value, "subs.msd"} << 2
                                << nothing
                                << refused(QStringLiteral("'--days' takes a whole number from 0 to 366, not '%1'.")
-                                              .arg(bad.value)) << true;
+                                              .arg(bad.value));
     }
+
+    // The window system's options are left for the application object, which a display-less
+    // run never reaches.
+    QTest::newRow("a window-system option beside --version")
+        << QStringList{"-platform", "xcb", "--version"} << 0 << versionLine << nothing;
+    QTest::newRow("window-system options beside --help")
+        << QStringList{"-style=fusion", "-reverse", "-h"} << 0 << helpText << nothing;
+    QTest::newRow("a window-system option beside an unknown one")
+        << QStringList{"-style", "fusion", "--bogus", "subs.msd"} << 2 << nothing << refused("Unknown option 'bogus'.");
 }
 
-// The built program's surroundings: a desktop session's, only with no screen, or a bare
-// terminal's with no display at all.
-QProcessEnvironment programEnvironment(bool withoutDisplay, const QString& runtimeFolder)
+// The built program's surroundings: a bare terminal's, with no display at all.
+QProcessEnvironment programEnvironment(const QString& runtimeFolder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (withoutDisplay) {
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-    }
+    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(display);
     // Qt warns on the error stream when this is missing; the test owns that stream.
     if (!environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
@@ -149,11 +153,9 @@ void TestReadCommandLine::commandLinesThatEnd()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
-    QFETCH(bool, withoutDisplay);
     const ReadCommandLine::Outcome outcome = ReadCommandLine::Parse(QStringList{"app"} + arguments);
     QVERIFY(!outcome.openWindow);
     QCOMPARE(outcome.exitCode, exitCode);
-    QCOMPARE(outcome.withoutDisplay, withoutDisplay);
     verifyMatches(outcome.standardOutput, standardOutput);
     verifyMatches(outcome.standardError, standardError);
     QCOMPARE(outcome.args, QStringList());
@@ -174,6 +176,11 @@ void TestReadCommandLine::commandLinesThatOpenTheWindow_data()
         << QStringList{"app", "--", "-odd.msd"} << QStringList{"app", "-odd.msd"};
     QTest::newRow("a lone dash is a file") << QStringList{"app", "-"} << QStringList{"app", "-"};
     QTest::newRow("nothing at all") << QStringList{} << QStringList{};
+    QTest::newRow("the window system's options are passed over")
+        << QStringList{"app", "-platform", "offscreen", "subs.msd", "-style=fusion", "-reverse"}
+        << QStringList{"app", "subs.msd"};
+    QTest::newRow("a window-system option's value is not the file")
+        << QStringList{"app", "-qwindowtitle", "title.msd", "subs.msd"} << QStringList{"app", "subs.msd"};
 }
 
 void TestReadCommandLine::commandLinesThatOpenTheWindow()
@@ -187,7 +194,6 @@ void TestReadCommandLine::commandLinesThatOpenTheWindow()
     QCOMPARE(outcome.standardError, QString());
     QCOMPARE(outcome.args, args);
     QVERIFY(!outcome.remind);
-    QVERIFY(!outcome.withoutDisplay);
 }
 
 void TestReadCommandLine::commandLinesThatRemind_data()
@@ -208,6 +214,8 @@ void TestReadCommandLine::commandLinesThatRemind_data()
                                         << "/home/me/My Data/subs.msd" << 3;
     QTest::newRow("a file that looks like an option, after --")
         << QStringList{"--remind", "--", "--days"} << "--days" << 3;
+    QTest::newRow("beside a window-system option")
+        << QStringList{"-platform", "offscreen", "--remind", "subs.msd"} << "subs.msd" << 3;
 }
 
 void TestReadCommandLine::commandLinesThatRemind()
@@ -220,7 +228,6 @@ void TestReadCommandLine::commandLinesThatRemind()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.standardOutput, QString());
     QCOMPARE(outcome.standardError, QString());
-    QVERIFY(outcome.withoutDisplay);
     QVERIFY(outcome.remind);
     QCOMPARE(outcome.remind->file, file);
     QCOMPARE(outcome.remind->days, days);
@@ -238,12 +245,9 @@ void TestReadCommandLine::theProgramEndsWithoutAWindow()
     QFETCH(int, exitCode);
     QFETCH(QString, standardOutput);
     QFETCH(QString, standardError);
-    QFETCH(bool, withoutDisplay);
     QProcess program;
-    // Help, the version and the reminder's usage are answered with no display at all, as in
-    // a bare terminal.
     const QTemporaryDir runtime;
-    program.setProcessEnvironment(programEnvironment(withoutDisplay, runtime.path()));
+    program.setProcessEnvironment(programEnvironment(runtime.path()));
     program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     if (!program.waitForFinished(20000)) {
@@ -277,7 +281,7 @@ void TestReadCommandLine::quotesInAFileNameAreKept()
     QVERIFY(quoted.open(QIODevice::WriteOnly));
     quoted.close();
     QProcess program;
-    program.setProcessEnvironment(programEnvironment(true, folder.path()));
+    program.setProcessEnvironment(programEnvironment(folder.path()));
     program.setWorkingDirectory(folder.path());
     program.start(QStringLiteral(VANTRELL_PROGRAM), {"--remind", name});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));

@@ -22,24 +22,38 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReadCommandLine", text);
 }
 
-Outcome ending(int exitCode, const QString& standardOutput, const QString& standardError, bool withoutDisplay)
+Outcome ending(int exitCode, const QString& standardOutput, const QString& standardError)
 {
     Outcome outcome;
     outcome.openWindow = false;
     outcome.exitCode = exitCode;
     outcome.standardOutput = standardOutput;
     outcome.standardError = standardError;
-    outcome.withoutDisplay = withoutDisplay;
     return outcome;
 }
 
-Outcome refusal(const QString& error, const QCommandLineParser& parser, bool withoutDisplay)
+Outcome refusal(const QString& error, const QCommandLineParser& parser)
 {
-    return ending(2, QString(), error + QStringLiteral("\n\n") + parser.helpText(), withoutDisplay);
+    return ending(2, QString(), error + QStringLiteral("\n\n") + parser.helpText());
 }
 
-// A leap year: a window that wide already takes in every yearly payment.
-constexpr int MostRemindDays = 366;
+// The options the application object takes for the window system. They are known here only so
+// that the command line can be read before that object exists; they stay in argv for it, and
+// the help does not list them.
+void addWindowSystemOptions(QCommandLineParser& parser)
+{
+    auto addHidden = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    // "-platform offscreen" or "-style=fusion".
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"})
+        addHidden(name, QStringLiteral("value"));
+    for (const char* name : {"reverse", "widgetcount"})
+        addHidden(name, QString());
+}
 
 // Only plain digits: "+3", " 3" or "3.0" are typing slips, not a number of days.
 std::optional<int> readDays(const QString& text)
@@ -48,7 +62,7 @@ std::optional<int> readDays(const QString& text)
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     const int days = text.toInt();
-    if (days > MostRemindDays)
+    if (days > DueMark::MostDueSoonDays)
         return std::nullopt;
     return days;
 }
@@ -84,6 +98,8 @@ Outcome Parse(const QStringList& commandLine)
         return outcome;  // not even a program name: nothing was asked for
 
     QCommandLineParser parser;
+    // Qt's own way: "-platform" is one option, not "-p -l -a ...".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(tr("Keeps track of recurring payments."));
     // Not addHelpOption(): its --help-all promises Qt's own options, which this text lacks.
     const QCommandLineOption help(QStringList{
@@ -101,23 +117,24 @@ Outcome Parse(const QStringList& commandLine)
     const QCommandLineOption days(QStringLiteral("days"),
                                   tr("With --remind: how many days ahead count as due soon, from 0 to "
                                      "%1 (%2 when not given).")
-                                      .arg(MostRemindDays)
+                                      .arg(DueMark::MostDueSoonDays)
                                       .arg(DueMark::DefaultDueSoonDays),
                                   QStringLiteral("N"));
     parser.addOption(days);
     parser.addPositionalArgument(QStringLiteral("file"), tr("The data file to open, or to remind of with --remind."),
                                  QStringLiteral("[file]"));
+    addWindowSystemOptions(parser);
 
     // The options parser goes on past an unknown option, so it knows whether --remind is there.
     if (!parser.parse(commandLine))
-        return refusal(parser.errorText(), parser, parser.isSet(remind));
+        return refusal(parser.errorText(), parser);
     if (parser.isSet(help))
-        return ending(0, parser.helpText(), QString(), true);
+        return ending(0, parser.helpText(), QString());
     if (parser.isSet(version)) {
         return ending(0,
                       QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                           QLatin1Char('\n'),
-                      QString(), true);
+                      QString());
     }
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(remind)) {
@@ -126,21 +143,20 @@ Outcome Parse(const QStringList& commandLine)
             const std::optional<int> read = readDays(parser.value(days));
             if (!read)
                 return refusal(tr("'--days' takes a whole number from 0 to %1, not '%2'.")
-                                   .arg(MostRemindDays)
+                                   .arg(DueMark::MostDueSoonDays)
                                    .arg(parser.value(days)),
-                               parser, true);
+                               parser);
             request.days = *read;
         }
         if (files.size() != 1)
-            return refusal(tr("'--remind' takes one data file."), parser, true);
+            return refusal(tr("'--remind' takes one data file."), parser);
         request.file = files.constFirst();
         outcome.openWindow = false;
-        outcome.withoutDisplay = true;
         outcome.remind = request;
         return outcome;
     }
     if (parser.isSet(days))
-        return refusal(tr("'--days' goes with '--remind'."), parser, false);
+        return refusal(tr("'--days' goes with '--remind'."), parser);
     outcome.args = QStringList{commandLine.constFirst()} + files;
     return outcome;
 }
@@ -159,9 +175,11 @@ QStringList ProcessCommandLine()
 #endif
 }
 
-void CommandLineLoad()
+Outcome CommandLineLoad()
 {
-    args = Parse(ProcessCommandLine()).args;
+    const Outcome outcome = Parse(ProcessCommandLine());
+    args = outcome.args;
+    return outcome;
 }
 
 void Print(const Outcome& outcome)

@@ -26,23 +26,21 @@ struct Outcome {
     QString standardError;
     QStringList args;  // the program, then the positional arguments; the first is the data file
     std::optional<RemindRequest> remind;  // set: no window, the reminder instead
-    // Answered before the window system is reached, so with no display: help, the version and
-    // anything asking for the reminder, refused or not. Other refusals wait for the
-    // application object, which takes the window system's options (-platform) out first.
-    bool withoutDisplay = false;
 };
 
 // Decides without printing or exiting, so that every case can be tried in one process.
-// Needs the application object for its name, version and program path.
+// Needs an application object for the program's name and version, but no window system: the
+// window system's options (-platform, -style, -reverse...) are known and passed over, left
+// for the application object that follows.
 Outcome Parse(const QStringList& commandLine);
 
 // The process's command line. On Windows each element loses its outer quotes; elsewhere the
 // arguments are used exactly as given.
 QStringList ProcessCommandLine();
 
-// Fills `args` from the process's command line; main() has already ended the program
-// for any command line that does not open the window.
-void CommandLineLoad();
+// Reads the process's command line, once, for main(): fills `args` for the window to open
+// with, and returns what the command line asks for.
+Outcome CommandLineLoad();
 
 // Prints an outcome's texts to the standard streams, or, where the program has none
 // (started from a Windows desktop), shows them in a message box.

@@ -16,7 +16,7 @@ void VantrellSubscriptions::Describe()
     // No display name: the window system would append it to every title that does not end
     // with it, doubling "Vantrell Subscriptions - Edit Subscription" and lengthening "About".
     setApplicationVersion(Version().versionText);
-    setOrganizationName(Version().longVersion);
+    setOrganizationName(Version().maker);
 }
 
 const VersionData& VantrellSubscriptions::Version()

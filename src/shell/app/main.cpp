@@ -9,29 +9,25 @@
 int main(int argc, char* argv[])
 {
     {
-        // Help, the version and the reminder need no display, so they are answered before the
-        // window system is reached: "--help" works in a terminal without one, and "--remind"
-        // at login before the desktop has one, its usage errors too.
+        // The command line is read once, before the window system is reached: help, the version,
+        // a mistyped option and the reminder need no display, so "--help" works in a terminal
+        // without one, and "--remind" at login before the desktop has one. Decided before any
+        // window exists, so none of them ever opens one.
         QCoreApplication probe(argc, argv);
         VantrellSubscriptions::Describe();
-        const ReadCommandLine::Outcome answered = ReadCommandLine::Parse(ReadCommandLine::ProcessCommandLine());
-        if (answered.remind) {
-            const ReadCommandLine::Outcome reminded = RemindCommand::Run(*answered.remind, SystemClock());
+        const ReadCommandLine::Outcome commandLine = ReadCommandLine::CommandLineLoad();
+        if (commandLine.remind) {
+            const ReadCommandLine::Outcome reminded = RemindCommand::Run(*commandLine.remind, SystemClock());
             ReadCommandLine::Print(reminded);
             return reminded.exitCode;
         }
-        if (answered.withoutDisplay) {
-            ReadCommandLine::Print(answered);
-            return answered.exitCode;
+        if (!commandLine.openWindow) {
+            ReadCommandLine::Print(commandLine);
+            return commandLine.exitCode;
         }
     }
+    // Takes the window system's options (-platform, -style), which the reading above left in argv.
     VantrellSubscriptions app(argc, argv);
-    // Decided before any window exists, so help, the version or a mistyped option never opens one.
-    const ReadCommandLine::Outcome commandLine = ReadCommandLine::Parse(ReadCommandLine::ProcessCommandLine());
-    if (!commandLine.openWindow) {
-        ReadCommandLine::Print(commandLine);
-        return commandLine.exitCode;
-    }
     app.Event_Opening();
     QApplication::setWindowIcon(ApplicationIcon());
     SystemClock clock;

@@ -1,23 +1,19 @@
 #include "windowMain.h"
 
 #include "AnchorLayout.h"
-#include "BillingCycle.h"
-#include "BookCommand.h"
 #include "CsvCommands.h"
 #include "CustomButton.h"
 #include "DeferredFeaturesLoader.h"
+#include "DocumentCommands.h"
 #include "EventPass.h"
-#include "ExternalChangeWatch.h"
-#include "FileType.h"
-#include "Fields.h"
 #include "FittedFont.h"
 #include "ListViews.h"
 #include "PlainTextToolTip.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
-#include "RecentFiles.h"
+#include "RecordCommands.h"
 #include "RemindAtLogin.h"
-#include "RollForward.h"
+#include "ReportUnreadable.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
@@ -29,10 +25,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
@@ -52,7 +46,6 @@ namespace {
 constexpr QSize DesignSize(1064, 600);
 constexpr Qt::Edges LeftBottom = Qt::LeftEdge | Qt::BottomEdge;
 constexpr Qt::Edges RightBottom = Qt::RightEdge | Qt::BottomEdge;
-constexpr std::size_t NamesInMessage = 10;
 constexpr int TotalsPixelSize = 12;
 constexpr int TotalsPadding = 8;  // the frame and margins of a line edit
 
@@ -63,17 +56,6 @@ QFont boldFont(const QFont& base, int pixelSize)
     font.setBold(true);
     font.setPixelSize(pixelSize);
     return font;
-}
-
-QString namesList(const SubscriptionBook::Names& names)
-{
-    QStringList shown;
-    for (std::size_t i = 0; i < names.size() && i < NamesInMessage; ++i)
-        shown.append(names[i].empty() ? QObject::tr("(no name)") : QString::fromStdString(names[i]));
-    QString list = shown.join(QStringLiteral(", "));
-    if (names.size() > NamesInMessage)
-        list += QObject::tr(" and %1 more").arg(names.size() - NamesInMessage);
-    return list;
 }
 
 QString totalText(const Balances::Sums& sums)
@@ -93,15 +75,14 @@ QDate toQDate(const CalendarDate& date)
 
 windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
-      undoStack_(new QUndoStack(this)),
-      recentFiles_(new RecentFiles([this](const QString& path) { LoadSubsFromCommandLine(path); }, this))
+      documents_(new DocumentCommands(this, book_, prompts_)), records_(new RecordCommands(book_, prompts_, this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
     setAcceptDrops(true);
 
     // The designed area keeps its size, anchors and grey under the menu bar, which follows
     // the desktop's theme; the window grows by the bar's height.
-    menuBar = actions_.CreateMenuBar(this, recentFiles_);
+    menuBar = actions_.CreateMenuBar(this, documents_->RecentFilesMenu());
     designArea = new QWidget(this);
     QPalette background = designArea->palette();
     background.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -116,11 +97,10 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     connectActions();
     followBook();
     new RemindAtLogin(actions_.remindAtLogin, book_, prompts_, this);
-    new ExternalChangeWatch(this, book_, prompts_, [this](const QString& path) { LoadSubsFromCommandLine(path); });
 
     const int bar = menuBar->sizeHint().height();
     resize(DesignSize + QSize(0, bar));
-    setMinimumSize(1064, 400 + bar);
+    setMinimumSize(DesignSize.width(), 400 + bar);
     setMaximumSize(32000, 32000);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -134,7 +114,8 @@ void windowMain::createControls()
     auto* layout = new AnchorLayout(designArea, DesignSize);
 
     listBox_subs = new ReportDataListBox(designArea);
-    layout->addWidget(listBox_subs, {0, 0, 1064, 513}, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    layout->addWidget(listBox_subs, {0, 0, DesignSize.width(), 513},
+                      Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     lblWorking = new QLabel(tr("WORKING"), designArea);
     lblWorking->setFont(boldFont(font(), 22));
@@ -229,65 +210,54 @@ void windowMain::connectActions()
     auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
     on(actions_.load, &windowMain::LoadSubsFromFile);
     on(actions_.save, &windowMain::SaveData);
-    on(actions_.exportToExcel, [this] {
-        if (DeferredFeatures* features = deferredFeatures())
-            features->ExportToExcel(prompts_, snapshot());
-    });
-    on(actions_.exportToPdf, [this] {
-        if (DeferredFeatures* features = deferredFeatures())
-            features->ExportToPdf(prompts_, snapshot());
-    });
+    on(actions_.exportToExcel,
+       [this] { withFeatures([this](DeferredFeatures& features) { features.ExportToExcel(prompts_, snapshot()); }); });
+    on(actions_.exportToPdf,
+       [this] { withFeatures([this](DeferredFeatures& features) { features.ExportToPdf(prompts_, snapshot()); }); });
     // Every subscription, whatever the list shows.
     on(actions_.exportCalendar, [this] {
-        if (DeferredFeatures* features = deferredFeatures())
-            features->ExportCalendar(prompts_, book_.SubsMasterData(), book_.FilePath(), clock_.now());
-    });
-    on(actions_.exportCsv, [this] { CsvCommands(prompts_).Export(book_.SubsMasterData(), book_.FilePath()); });
-    // The rows join the list as one change, so one Undo takes them all back.
-    on(actions_.importCsv, [this] {
-        CsvCommands(prompts_).Import([this](const RecordList& rows) {
-            apply(new BookCommand(
-                tr("Import CSV"), [this, rows] { return book_.AddAll(rows); },
-                [this, rows] { return book_.RemoveAll(rows); }));
+        withFeatures([this](DeferredFeatures& features) {
+            features.ExportCalendar(prompts_, book_.SubsMasterData(), book_.FilePath(), clock_.now());
         });
     });
-    on(actions_.print, [this] {
-        if (DeferredFeatures* features = deferredFeatures())
-            features->Print(prompts_, snapshot());
-    });
+    on(actions_.exportCsv, [this] { CsvCommands(prompts_).Export(book_.SubsMasterData(), book_.FilePath()); });
+    on(actions_.importCsv,
+       [this] { CsvCommands(prompts_).Import([this](const RecordList& rows) { records_->Import(rows); }); });
+    on(actions_.print,
+       [this] { withFeatures([this](DeferredFeatures& features) { features.Print(prompts_, snapshot()); }); });
     on(actions_.quit, &QWidget::close);
     on(actions_.undo, [this] {
-        undoStack_->undo();
+        records_->Undo();
         showCurrentView();
     });
     on(actions_.redo, [this] {
-        undoStack_->redo();
+        records_->Redo();
         showCurrentView();
     });
-    connect(undoStack_, &QUndoStack::canUndoChanged, actions_.undo, &QAction::setEnabled);
-    connect(undoStack_, &QUndoStack::canRedoChanged, actions_.redo, &QAction::setEnabled);
+    const QUndoStack* undoStack = &records_->UndoStack();
+    connect(undoStack, &QUndoStack::canUndoChanged, actions_.undo, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, actions_.redo, &QAction::setEnabled);
     actions_.undo->setEnabled(false);
     actions_.redo->setEnabled(false);
     // The menu says what Undo and Redo would take back or do again.
-    connect(undoStack_, &QUndoStack::undoTextChanged, actions_.undo, [this](const QString& change) {
+    connect(undoStack, &QUndoStack::undoTextChanged, actions_.undo, [this](const QString& change) {
         actions_.undo->setText(change.isEmpty() ? tr("Undo") : tr("Undo %1").arg(change));
     });
-    connect(undoStack_, &QUndoStack::redoTextChanged, actions_.redo, [this](const QString& change) {
+    connect(undoStack, &QUndoStack::redoTextChanged, actions_.redo, [this](const QString& change) {
         actions_.redo->setText(change.isEmpty() ? tr("Redo") : tr("Redo %1").arg(change));
     });
     on(actions_.add, &windowMain::NewWindowAddSub);
-    on(actions_.edit, &windowMain::EditSelectedSub);
+    on(actions_.edit, &windowMain::editSelectedSub);
     on(actions_.remove, &windowMain::RemoveSub);
-    on(actions_.markPaid, &windowMain::MarkSelectedPaid);
+    on(actions_.markPaid, &windowMain::markSelectedPaid);
     on(actions_.showAll, &windowMain::ShowAllSubs);
     on(actions_.dueNextMonth, &windowMain::ApplyNextMonthFilter);
     on(actions_.dueThisMonth, &windowMain::ShowRemainingThisMonth);
     on(actions_.spending, [this] {
-        if (DeferredFeatures* features = deferredFeatures())
-            features->OpenSpending(this, book_, clock_, prompts_);
+        withFeatures([this](DeferredFeatures& features) { features.OpenSpending(this, book_, clock_, prompts_); });
     });
-    on(actions_.userGuide, &windowMain::ShowUserGuide);
-    on(actions_.about, &windowMain::ShowAbout);
+    on(actions_.userGuide, &windowMain::showUserGuide);
+    on(actions_.about, &windowMain::showAbout);
 
     // A row's own commands: its context menu, Enter, Delete and a double-click.
     listBox_subs->addActions({actions_.edit, actions_.markPaid, actions_.remove});
@@ -313,7 +283,7 @@ void windowMain::connectActions()
 
 void windowMain::setDueSoonDays(int days)
 {
-    days = std::clamp(days, 0, 366);
+    days = std::clamp(days, 0, DueMark::MostDueSoonDays);
     for (QAction* window : actions_.dueSoonWindows->actions())
         window->setChecked(window->data().toInt() == days);
     dueSoonDays_ = days;
@@ -325,7 +295,6 @@ void windowMain::followBook()
     book_.SetProgress(EventPass::Run);
     SubscriptionTableModel& model = listBox_subs->Model();
     connect(&book_, &SubscriptionBook::reset, this, [this, &model] {
-        undoStack_->clear();  // a new list: the old one's changes cannot be taken back into it
         model.Clear();
         model.SetColumnCount(static_cast<int>(book_.ColumnCount()));
         listBox_subs->ClearSortIndicator();
@@ -341,16 +310,12 @@ void windowMain::followBook()
     connect(&book_, &SubscriptionBook::recordRemoved, &model, &SubscriptionTableModel::RemoveRecord);
     connect(&book_, &SubscriptionBook::recordInserted, this, &windowMain::showCurrentView);
     connect(&book_, &SubscriptionBook::totalsChanged, this, &windowMain::showTotals);
-    connect(&book_, &SubscriptionBook::filePathChanged, this, [this](const QString& path) {
-        if (!path.isEmpty())
-            recentFiles_->Add(path);
-    });
+    connect(documents_, &DocumentCommands::working, this, &windowMain::setWorking);
 }
 
 void windowMain::Event_Opening()
 {
     restoreGeometry(QSettings().value(GeometryKey).toByteArray());
-    ReadCommandLine::CommandLineLoad();
     LoadFromArguments(ReadCommandLine::args);
 }
 
@@ -367,78 +332,19 @@ void windowMain::setWorking(bool working)
         lblWorking->repaint();
 }
 
-bool windowMain::confirmDiscardingChanges()
-{
-    if (!book_.UpdatedData())
-        return true;
-    switch (prompts_.AskUnsavedChanges()) {
-    case Prompts::UnsavedChoice::Save:
-        return SaveData();
-    case Prompts::UnsavedChoice::Discard:
-        return true;
-    case Prompts::UnsavedChoice::Cancel:
-        break;
-    }
-    return false;
-}
-
 void windowMain::LoadSubsFromFile()
 {
-    if (!confirmDiscardingChanges())
-        return;
-    setWorking(true);
-    const QString path = prompts_.OpenFileName(FileTypeGroup1::Text());
-    if (path.isEmpty()) {
-        setWorking(false);
-        return;
-    }
-    loadFile(path);
+    documents_->Open();
 }
 
 void windowMain::LoadSubsFromCommandLine(const QString& path)
 {
-    if (!confirmDiscardingChanges())
-        return;
-    setWorking(true);
-    loadFile(path);
-}
-
-void windowMain::loadFile(const QString& path)
-{
-    const SubscriptionBook::LoadOutcome loaded = book_.Load(path);
-    setWorking(false);
-    if (!loaded.error.isEmpty())
-        prompts_.Message(tr("Error reading file: %1").arg(loaded.error));
-    reportUnreadable(loaded.unreadable);
+    documents_->OpenFile(path);
 }
 
 bool windowMain::SaveData()
 {
-    setWorking(true);
-    // The file last loaded or saved, so saving again keeps it where the open dialog finds it.
-    const QString proposed = book_.FilePath().isEmpty() ? QStringLiteral("subs.txt") : book_.FilePath();
-    const QString path = prompts_.SaveFileName(FileTypeGroup1::Text(), proposed);
-    // Another program's changes to this very file are not overwritten unasked.
-    const bool overCurrentFile = !book_.FilePath().isEmpty() && QFileInfo(path) == QFileInfo(book_.FilePath());
-    if (path.isEmpty() || (overCurrentFile && book_.FileChangedOnDisk() && !prompts_.AskOverwriteChangedFile())) {
-        setWorking(false);
-        return false;
-    }
-    try {
-        book_.Save(path);
-    } catch (const std::exception& failure) {
-        setWorking(false);
-        prompts_.Message(tr("Could not save file: ") + QString::fromUtf8(failure.what()));
-        return false;
-    }
-    setWorking(false);
-    return true;
-}
-
-void windowMain::apply(BookCommand* change)
-{
-    undoStack_->push(change);  // carries it out
-    reportUnreadable(change->Unreadable());
+    return documents_->Save();
 }
 
 void windowMain::NewWindowAddSub()
@@ -449,16 +355,13 @@ void windowMain::NewWindowAddSub()
     setWorking(false);
     if (!added) {
         // The dates are brought up to today after every use of the dialog, a cancelled one too.
-        reportUnreadable(book_.UpdateAll());
+        ReportUnreadable(prompts_, book_.UpdateAll());
         return;
     }
-    const auto record = std::make_shared<SubscriptionRecord>(*added);
-    apply(new BookCommand(
-        tr("Add Subscription"), [this, record] { return book_.Add(record); },
-        [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); }));
+    records_->Add(*added);
 }
 
-void windowMain::EditSelectedSub()
+void windowMain::editSelectedSub()
 {
     const RecordPtr record = listBox_subs->SelectedRecord();
     if (!record) {
@@ -468,15 +371,12 @@ void windowMain::EditSelectedSub()
     windowEditSub dialog(*record, toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
     if (!edited || !SubscriptionBook::WouldChange(*record, *edited)) {
-        reportUnreadable(book_.UpdateAll());
+        ReportUnreadable(prompts_, book_.UpdateAll());
         if (edited)
             RefreshList();
         return;
     }
-    const SubscriptionRecord before = *record;
-    apply(new BookCommand(
-        tr("Edit Subscription"), [this, record, after = *edited] { return book_.Replace(record, after); },
-        [this, record, before] { return book_.Replace(record, before); }));
+    records_->Edit(record, *edited);
     RefreshList();
     const RecordList& all = book_.SubsMasterData();
     listBox_subs->SelectRow(static_cast<int>(std::find(all.begin(), all.end(), record) - all.begin()));
@@ -489,48 +389,20 @@ void windowMain::RemoveSub()
         prompts_.Message(tr("Select a subscription to delete."));
         return;
     }
-    const RecordPtr record = listBox_subs->Model().Record(row);
-    const RecordList& all = book_.SubsMasterData();
-    const auto position = static_cast<std::size_t>(std::find(all.begin(), all.end(), record) - all.begin());
-    apply(new BookCommand(
-        tr("Delete Subscription"), [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); },
-        [this, record, position] { return book_.Insert(position, record); }));
+    records_->Remove(listBox_subs->Model().Record(row));
     // The next row takes the selection, so Delete can go on down the list.
     listBox_subs->SelectRow(std::min(row, listBox_subs->RowCount() - 1));
 }
 
-void windowMain::MarkSelectedPaid()
+void windowMain::markSelectedPaid()
 {
     const RecordPtr record = listBox_subs->SelectedRecord();
     if (!record) {
         prompts_.Message(tr("Select a row first."));
         return;
     }
-    const QString name = QString::fromStdString(std::string(record->field(Field::Name)));
-    const auto cycle = BillingCycle::Read(record->field(Field::BillingCycle));
-    if (!cycle) {
-        prompts_.Message(tr("\"%1\" has no billing cycle, so it has no next payment to move to. "
-                            "Choose its Billing Cycle with Edit Subscription first.")
-                             .arg(name));
-        return;
-    }
-    SubscriptionRecord paid = *record;
-    try {
-        const RollForward::RolledDates dates = RollForward::MarkPaid(
-            *cycle, record->field(Field::AutoRenews), record->field(Field::LastPaymentDate));
-        paid.setField(Field::AutoRenews, dates.renewal);
-        paid.setField(Field::LastPaymentDate, dates.lastPayment);
-    } catch (const std::invalid_argument&) {
-        prompts_.Message(tr("The renewal date of \"%1\" cannot be read, so it cannot be marked as paid. "
-                            "Correct it with Edit Subscription first.")
-                             .arg(name));
-        return;
-    }
-    const SubscriptionRecord before = *record;
-    apply(new BookCommand(
-        tr("Mark as Paid"), [this, record, paid] { return book_.Replace(record, paid); },
-        [this, record, before] { return book_.Replace(record, before); }));
-    showCurrentView();
+    if (records_->MarkPaid(record))
+        showCurrentView();
 }
 
 void windowMain::showRows(RecordList rows)
@@ -601,23 +473,13 @@ void windowMain::showTotals()
     listBox_subs->Model().SetDueMarks(clock_.today(), dueSoonDays_);
 }
 
-void windowMain::reportUnreadable(const SubscriptionBook::Names& names)
-{
-    if (names.empty())
-        return;
-    prompts_.Message(tr("The date or cost of these subscriptions cannot be read, so they are left out of the "
-                        "totals and their dates are not moved forward: %1.\n\n"
-                        "Correct them with \"Edit Subscription\".")
-                         .arg(namesList(names)));
-}
-
-DeferredFeatures* windowMain::deferredFeatures()
+void windowMain::withFeatures(const std::function<void(DeferredFeatures& features)>& use)
 {
     QString error;
-    DeferredFeatures* features = DeferredFeaturesLoader::Get(error);
-    if (!features)
+    if (DeferredFeatures* features = DeferredFeaturesLoader::Get(error))
+        use(*features);
+    else
         prompts_.Message(error);
-    return features;
 }
 
 ReportSnapshot windowMain::snapshot() const
@@ -627,7 +489,7 @@ ReportSnapshot windowMain::snapshot() const
             toQDate(clock_.today())};
 }
 
-void windowMain::ShowAbout()
+void windowMain::showAbout()
 {
     try {
         winAbout::Instance().Show();
@@ -636,7 +498,7 @@ void windowMain::ShowAbout()
     }
 }
 
-void windowMain::ShowUserGuide()
+void windowMain::showUserGuide()
 {
     const QString guide = UserGuide::Location();
     if (guide.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
@@ -645,7 +507,7 @@ void windowMain::ShowUserGuide()
 
 void windowMain::closeEvent(QCloseEvent* event)
 {
-    if (!confirmDiscardingChanges()) {
+    if (!documents_->ConfirmDiscardingChanges()) {
         event->ignore();
         return;
     }
@@ -671,5 +533,5 @@ void windowMain::dropEvent(QDropEvent* event)
     if (urls.size() != 1 || !urls.constFirst().isLocalFile())
         return;
     event->acceptProposedAction();
-    LoadSubsFromCommandLine(urls.constFirst().toLocalFile());
+    documents_->OpenFile(urls.constFirst().toLocalFile());
 }

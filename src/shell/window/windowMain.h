@@ -12,17 +12,19 @@
 #include <QLineEdit>
 #include <QWidget>
 
-class BookCommand;
+#include <functional>
+
 class CustomButton;
 class DeferredFeatures;
+class DocumentCommands;
 class Prompts;
 class QMenuBar;
-class QUndoStack;
-class RecentFiles;
+class RecordCommands;
 
 // The main window: a view of the book (the list, the two totals) and the controller of its
 // commands. Each command is a QAction; the menus, the buttons, the view pop-up, the list's
-// context menu and the shortcuts trigger them. Additions, edits and removals can be undone.
+// context menu and the shortcuts trigger them. The file work is DocumentCommands', the
+// changes that can be undone are RecordCommands'.
 class windowMain : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
     const MainActions& Actions() const { return actions_; }
 
     // Puts the window where it was last time, then opens the data file named on the
-    // process's command line, if any.
+    // command line (ReadCommandLine::args, filled by main), if any.
     void Event_Opening();
     // Opens arguments[1] when there is one.
     void LoadFromArguments(const QStringList& arguments);
@@ -68,17 +70,15 @@ private:
     void createControls();
     void connectActions();
     void followBook();
-    // Carries out a change through the undo stack and names what it made unreadable.
-    void apply(BookCommand* change);
 
     void LoadSubsFromFile();
     // False when the save was cancelled or failed.
     bool SaveData();
     void NewWindowAddSub();
-    void EditSelectedSub();
+    void editSelectedSub();
     void RemoveSub();
     // Records the selected row's renewal as paid and moves it one billing cycle on.
-    void MarkSelectedPaid();
+    void markSelectedPaid();
     void setDueSoonDays(int days);
     void ShowAllSubs();
     void ApplyNextMonthFilter();
@@ -87,28 +87,24 @@ private:
     void RefreshList();
     // Shows the current view again, after the book's list changed under it.
     void showCurrentView();
-    void ShowAbout();
-    void ShowUserGuide();
+    void showAbout();
+    void showUserGuide();
 
-    // Asks before unsaved changes would be lost; false when the user cancels.
-    bool confirmDiscardingChanges();
-    void loadFile(const QString& path);
     void setWorking(bool working);
     void showRows(RecordList rows);
     void selectView(int index);
     // The totals, and the due marks, which move with the same recalculation.
     void showTotals();
-    void reportUnreadable(const SubscriptionBook::Names& names);
     ReportSnapshot snapshot() const;
-    // The exports, printing and the spending window, loaded on first use; null (and the reason
-    // told) when they cannot be.
-    DeferredFeatures* deferredFeatures();
+    // Runs `use` on the exports, printing and the spending window, loaded on first use; when
+    // they cannot be, tells why instead.
+    void withFeatures(const std::function<void(DeferredFeatures& features)>& use);
 
     const Clock& clock_;
     Prompts& prompts_;
     SubscriptionBook book_;
     MainActions actions_;
-    QUndoStack* undoStack_;
-    RecentFiles* recentFiles_;
+    DocumentCommands* documents_;
+    RecordCommands* records_;
     int dueSoonDays_ = DueMark::DefaultDueSoonDays;
 };
