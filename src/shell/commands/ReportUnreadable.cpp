@@ -14,7 +14,9 @@ QString tr(const char* text)
     return QCoreApplication::translate("ReportUnreadable", text);
 }
 
-QString namesList(const SubscriptionBook::Names& names)
+}  // namespace
+
+QString NamesList(const SubscriptionBook::Names& names)
 {
     QStringList shown;
     for (std::size_t i = 0; i < names.size() && i < NamesInMessage; ++i)
@@ -25,8 +27,6 @@ QString namesList(const SubscriptionBook::Names& names)
     return list;
 }
 
-}  // namespace
-
 void ReportUnreadable(Prompts& prompts, const SubscriptionBook::Names& names)
 {
     if (names.empty())
@@ -34,5 +34,5 @@ void ReportUnreadable(Prompts& prompts, const SubscriptionBook::Names& names)
     prompts.Message(tr("The date or cost of these subscriptions cannot be read, so they are left out of the "
                        "totals and their dates are not moved forward: %1.\n\n"
                        "Correct them with \"Edit Subscription\".")
-                        .arg(namesList(names)));
+                        .arg(NamesList(names)));
 }

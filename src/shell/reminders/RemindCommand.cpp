@@ -2,11 +2,11 @@
 
 #include "DesktopNotifier.h"
 #include "Reminder.h"
+#include "ReportUnreadable.h"
 #include "SubscriptionBook.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStringList>
 
 namespace RemindCommand {
 
@@ -17,20 +17,12 @@ QString tr(const char* text)
     return QCoreApplication::translate("RemindCommand", text);
 }
 
-constexpr std::size_t NamesShown = 10;
-
 // Without it a file of unreadable rows would say only "Nothing due".
 QString unreadableNote(const SubscriptionBook::Names& names)
 {
     if (names.empty())
         return {};
-    QStringList shown;
-    for (std::size_t i = 0; i < names.size() && i < NamesShown; ++i)
-        shown.append(names[i].empty() ? tr("(no name)") : QString::fromStdString(names[i]));
-    QString list = shown.join(QStringLiteral(", "));
-    if (names.size() > NamesShown)
-        list += tr(" and %1 more").arg(names.size() - NamesShown);
-    return tr("These subscriptions could not be read and were left out: %1.\n").arg(list);
+    return tr("These subscriptions could not be read and were left out: %1.\n").arg(NamesList(names));
 }
 
 }  // namespace
