@@ -1,8 +1,9 @@
-// The roll-forward with the totals, the views and the header sort.
+// The roll-forward with the totals, the views, finding by typing and the header sort.
 #include "Balances.h"
 #include "BenchPrompts.h"
 #include "DataFixture.h"
 #include "RollForward.h"
+#include "RowMatcher.h"
 #include "windowMain.h"
 
 #include <QAction>
@@ -50,6 +51,31 @@ void DueThisMonth(benchmark::State& state)
 void DueNextMonth(benchmark::State& state)
 {
     View(state, &MainActions::dueNextMonth);
+}
+
+// The rows holding a typed text, ignoring case and accents, as the search field narrows a view.
+void FindInRows(benchmark::State& state)
+{
+    const RecordList records = DataFixture::RecordsWith(state.range(0));
+    const RowMatcher matcher(QStringLiteral("netf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(matcher.Narrow(records));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The baseline: a plain, case-sensitive search of each record's line.
+void FindInRowsBaseline(benchmark::State& state)
+{
+    const RecordList records = DataFixture::RecordsWith(state.range(0));
+    for (auto _ : state) {
+        RecordList found;
+        for (const RecordPtr& record : records) {
+            if (record->joined().find("Netf") != std::string_view::npos)
+                found.push_back(record);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Clicks on a column's header, ascending and descending by turns. A click sets the header's
@@ -103,5 +129,7 @@ BENCHMARK(RollForwardAndTotals)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit
 BENCHMARK(ShowAll)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DueThisMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DueNextMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindInRows)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindInRowsBaseline)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSort)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSortBy)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "DonationPicture.h"
 #include "FittedFont.h"
 #include "MakerContact.h"
+#include "PlainTextToolTip.h"
 #include "ProgramIdentity.h"
 #include "UrlOpener.h"
 #include "winLicense.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr QSize DesignSize(234, 398);
 constexpr Qt::Edges LeftTop = Qt::LeftEdge | Qt::TopEdge;
+constexpr QRect LinkArea(20, 198, 200, 20);
 
 // The window's background is the theme's, so its texts take the theme's colours too.
 QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent)
@@ -115,9 +117,9 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     btnLicense = MakeButton(QStringLiteral("btnLicense"), QStringLiteral("License Agreement"), this);
     connect(btnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
 
-    lblLink = MakeLabel(QStringLiteral("lblLink"), QString::fromUtf8(MakerContact::WebsiteUrl), UnderlinedFont(),
-                        this);
+    lblLink = MakeLabel(QStringLiteral("lblLink"), QString(), UnderlinedFont(), this);
     ShowLinkColour();
+    ShowLinkText();
     lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->setAccessibleName(QStringLiteral("Open the maker's web site"));
     lblLink->installEventFilter(this);
@@ -137,7 +139,7 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     layout->addWidget(lblVersionNumber, {10, 54, 212, 27}, LeftTop);
     layout->addWidget(lblCopywrite, {10, 93, 212, 59}, LeftTop);
     layout->addWidget(btnLicense, {52, 164, 130, 22}, LeftTop);
-    layout->addWidget(lblLink, {20, 198, 200, 20}, LeftTop);
+    layout->addWidget(lblLink, LinkArea, LeftTop);
     layout->addWidget(imgDonate, {24, 239, 190, 105}, LeftTop);
     layout->addWidget(Button1, {81, 356, 80, 22}, LeftTop);
     // A long executable name is shown whole in a smaller size rather than cut off.
@@ -155,6 +157,9 @@ void winAbout::Show()
 
 bool winAbout::eventFilter(QObject* watched, QEvent* event)
 {
+    // A larger font, the theme's or one set later, must not cut the address.
+    if (watched == lblLink && event->type() == QEvent::FontChange)
+        ShowLinkText();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == lblLink)
             lblLink_MouseDown();
@@ -177,6 +182,13 @@ void winAbout::ShowLinkColour()
     QPalette linkPalette = lblLink->palette();
     linkPalette.setColor(QPalette::WindowText, ReadableLinkColour(palette()));
     lblLink->setPalette(linkPalette);
+}
+
+void winAbout::ShowLinkText()
+{
+    const QString address = QString::fromUtf8(MakerContact::WebsiteUrl);
+    lblLink->setText(lblLink->fontMetrics().elidedText(address, Qt::ElideMiddle, LinkArea.width()));
+    lblLink->setToolTip(PlainTextToolTip(address));
 }
 
 void winAbout::btnLicense_Pressed()

@@ -26,6 +26,8 @@ protected:
 private:
     // The link in the theme's link colour, or nearer its text colour where that would not read.
     void ShowLinkColour();
+    // The whole address when it fits, else elided in the middle; its tooltip gives it whole.
+    void ShowLinkText();
     void btnLicense_Pressed();
     void Button1_Pressed();
     void lblLink_MouseDown();

@@ -24,6 +24,8 @@ private slots:
     void labelsNameThisProgram();
     void pressOpensTheConfiguredAddress_data();
     void pressOpensTheConfiguredAddress();
+    void webAddressIsNeverCut_data();
+    void webAddressIsNeverCut();
     void licenseButtonShowsOneTermsWindow();
     void titleBarWithoutButtonsAndFixedSize();
     void unreadableDonationPictureFailsTheWindow();
@@ -117,6 +119,40 @@ void TestWinAbout::pressOpensTheConfiguredAddress()
     UrlRecorder recorder;
     QTest::mousePress(Find<QLabel>(control.toLatin1().constData()), Qt::LeftButton);
     QCOMPARE(recorder.opened, QList<QUrl>{address});
+}
+
+void TestWinAbout::webAddressIsNeverCut_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("the usual size") << 12 << false;
+    QTest::newRow("a large font") << 40 << true;
+}
+
+void TestWinAbout::webAddressIsNeverCut()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, elided);
+    auto* link = Find<QLabel>("lblLink");
+    const QFont before = link->font();
+    QFont font = before;
+    font.setPixelSize(pixelSize);
+    link->setFont(font);
+    const QString address = QString::fromUtf8(MakerContact::WebsiteUrl);
+    const QString shown = link->text();
+    link->setFont(before);
+
+    constexpr int LinkWidth = 200;  // as laid out
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(shown) <= LinkWidth, qPrintable(shown));
+    QCOMPARE(link->toolTip(), address);
+    if (!elided) {
+        QCOMPARE(shown, address);
+        return;
+    }
+    // Both ends stay: the scheme and the site's last letters.
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(address.left(2)));
+    QVERIFY(shown.endsWith(address.right(2)));
 }
 
 void TestWinAbout::licenseButtonShowsOneTermsWindow()

@@ -176,6 +176,14 @@ check "program answers -v" answer 0 -v
 check "program answers --help" answer 0 --help
 check "program's help names --version" grep -q -- '--version' "$scratch/answer.txt"
 check "program answers -h" answer 0 -h
+# Every option the help lists (its lines that start with one) is explained on the manual page.
+help_options=$(grep -E '^ +-' "$scratch/answer.txt" | sed -E 's/^ +//; s/  .*//' | grep -oE -- '--?[[:alnum:]][[:alnum:]-]*' || true)
+check "program's help lists its options" test -n "$help_options"
+if [ -s "$scratch/man.txt" ]; then
+    for option in $help_options; do
+        check "manual page names $option" grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" "$scratch/man.txt"
+    done
+fi
 check "program's help names --remind and --days" grep -q -- '--remind.*--days' <<<"$(tr '\n' ' ' <"$scratch/answer.txt")"
 check "program ends with 2 on an unknown option" answer 2 --no-such-option
 check "program ends with 1 when --remind cannot read its file" answer 1 --remind "$scratch/no-such-file.msd"

@@ -65,6 +65,10 @@ private slots:
     void unsavedChangesAreAskedAbout();
     void closingAsksAboutUnsavedChanges_data();
     void closingAsksAboutUnsavedChanges();
+    void saveWritesTheCurrentFileInPlace_data();
+    void saveWritesTheCurrentFileInPlace();
+    void unsavedChangesAreSavedInPlace_data();
+    void unsavedChangesAreSavedInPlace();
     void longFileLetsTheWindowRepaint();
     void viewsNarrowTheListOnly();
     void unreadableRowsAreNamedOnce();
@@ -486,6 +490,95 @@ void TestDataFileWindow::closingAsksAboutUnsavedChanges()
     QCOMPARE(fixture->prompts.unsavedQuestions, changed ? 1 : 0);
     if (choice == int(Prompts::UnsavedChoice::Save))
         QVERIFY(QFile::exists(fixture->FilePath("closing.msd")));
+}
+
+void TestDataFileWindow::saveWritesTheCurrentFileInPlace_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("meanwhile");  // what happens to the loaded file before the save
+    QTest::addColumn<int>("overwrite");      // the answer to the changed-file question; -1: not asked
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("loaded file, no dialog") << true << "nothing" << -1 << true;
+    QTest::newRow("nothing loaded: asks where") << false << "nothing" << -1 << true;
+    QTest::newRow("rewritten by another program, kept") << true << "rewrite" << 0 << false;
+    QTest::newRow("rewritten by another program, overwritten") << true << "rewrite" << 1 << true;
+    QTest::newRow("made read-only") << true << "read-only" << -1 << false;
+}
+
+void TestDataFileWindow::saveWritesTheCurrentFileInPlace()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QString, meanwhile);
+    QFETCH(int, overwrite);
+    QFETCH(bool, saved);
+    const QString current = fixture->FilePath("current.msd");
+    TestFiles::Write(current, steadyFile);
+    if (loaded)
+        fixture->window->LoadSubsFromCommandLine(current);
+    else
+        fixture->prompts.saveFileNames.enqueue(current);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Mine", "Bill"}));
+    const QByteArray theirs = steadyFile + "Theirs\tBill\n";
+    if (meanwhile == "rewrite") {
+        TestFiles::Write(current, theirs);
+        QFile file(current);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    if (meanwhile == "read-only")
+        QVERIFY(QFile::setPermissions(current, QFileDevice::ReadOwner));
+    if (overwrite >= 0)
+        fixture->prompts.overwriteChoices.enqueue(overwrite == 1);
+
+    fixture->window->Actions().saveInPlace->trigger();
+
+    QCOMPARE(fixture->prompts.proposedNames, loaded ? QStringList() : QStringList{"subs.txt"});
+    QCOMPARE(fixture->prompts.overwriteQuestions, overwrite >= 0 ? 1 : 0);
+    QCOMPARE(TestFiles::Contents(current).contains("Mine"), saved);
+    QCOMPARE(fixture->window->Book().UpdatedData(), !saved);
+    if (meanwhile == "rewrite" && !saved)
+        QCOMPARE(TestFiles::Contents(current), theirs);
+    if (meanwhile == "read-only") {
+        QCOMPARE(fixture->prompts.messages.size(), 1);
+        QVERIFY2(fixture->prompts.messages.constFirst().startsWith("Could not save file: "),
+                 qPrintable(fixture->prompts.messages.constFirst()));
+    } else {
+        QVERIFY(fixture->prompts.messages.isEmpty());
+    }
+    QCOMPARE(QDir(fixture->folder.path()).entryList(QDir::Files), QStringList{"current.msd"});
+    QVERIFY(!fixture->window->lblWorking->isVisible());
+}
+
+void TestDataFileWindow::unsavedChangesAreSavedInPlace_data()
+{
+    QTest::addColumn<QString>("then");  // what asked about the unsaved changes
+    QTest::newRow("load") << "load";
+    QTest::newRow("named file") << "named";
+    QTest::newRow("close") << "close";
+}
+
+void TestDataFileWindow::unsavedChangesAreSavedInPlace()
+{
+    QFETCH(QString, then);
+    const QString current = fixture->FilePath("current.msd");
+    TestFiles::Write(current, steadyFile);
+    TestFiles::Write(fixture->FilePath("other.msd"), steadyFile);
+    fixture->window->LoadSubsFromCommandLine(current);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Unsaved"}));
+    fixture->prompts.unsavedChoices.enqueue(Prompts::UnsavedChoice::Save);
+    if (then == "load") {
+        fixture->prompts.openFileNames.enqueue(fixture->FilePath("other.msd"));
+        fixture->window->Actions().load->trigger();
+    } else if (then == "named") {
+        fixture->window->LoadSubsFromCommandLine(fixture->FilePath("other.msd"));
+    } else {
+        fixture->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture->window.get()));
+        QVERIFY(fixture->window->close());
+    }
+    QCOMPARE(fixture->prompts.unsavedQuestions, 1);
+    QVERIFY(fixture->prompts.proposedNames.isEmpty());
+    QCOMPARE(TestFiles::Contents(current), steadyFile + "Unsaved\n");
 }
 
 void TestDataFileWindow::longFileLetsTheWindowRepaint()

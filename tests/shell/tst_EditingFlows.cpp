@@ -31,6 +31,8 @@ private slots:
     void editChangesTheSameRecordInPlace();
     void editSelectsTheEditedRow_data();
     void editSelectsTheEditedRow();
+    void changedRowIsSelectedInSightWithTheKeyboard_data();
+    void changedRowIsSelectedInSightWithTheKeyboard();
     void cancelledEditChangesNothing();
     void editThatChangesNothingAsksNothingOnClose();
     void groupedCostIsAddedAndCounted();
@@ -179,6 +181,68 @@ void TestEditingFlows::editSelectsTheEditedRow()
     const int selected = fixture->window->listBox_subs->SelectedRowIndex();
     QVERIFY(selected >= 0);
     QCOMPARE(fixture->window->listBox_subs->CellText(selected, 0), QString("Mike Plus"));
+}
+
+void TestEditingFlows::changedRowIsSelectedInSightWithTheKeyboard_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("shown");  // the row then selected; none when the change took it away
+    QTest::newRow("add") << "add" << "Newest";
+    QTest::newRow("undo of an add") << "add, undo" << "";
+    QTest::newRow("redo of an add") << "add, undo, redo" << "Newest";
+    QTest::newRow("edit") << "edit" << "Edited";
+    QTest::newRow("undo of an edit") << "edit, undo" << "Row 59";
+}
+
+void TestEditingFlows::changedRowIsSelectedInSightWithTheKeyboard()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, shown);
+    RecordList rows;
+    for (int i = 0; i < 60; ++i)  // more than the list shows at once
+        rows.push_back(Record({"Row " + std::to_string(i)}));
+    WindowRecords::Adopt(*fixture->window, rows);
+    windowMain& window = *fixture->window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Each step starts away from the row, with the keyboard elsewhere.
+    auto awayFromTheRow = [&] {
+        window.listBox_subs->SelectRow(0);
+        window.listBox_subs->scrollToTop();
+        window.popRecordsShowing->setFocus();
+    };
+
+    const QStringList steps = change.split(", ");
+    for (const QString& step : steps) {
+        awayFromTheRow();
+        if (step == "edit")
+            window.listBox_subs->SelectRow(59);
+        if (step == "add" || step == "edit") {
+            ModalDriver::WhenModalOpens([step](QDialog& dialog) {
+                QLineEdit* name = static_cast<SubscriptionDialog&>(dialog).input_name;
+                name->setText(step == "add" ? "Newest" : "Edited");
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            (step == "add" ? window.Actions().add : window.Actions().edit)->trigger();
+        } else {
+            (step == "undo" ? window.Actions().undo : window.Actions().redo)->trigger();
+        }
+    }
+
+    // The window's own keyboard focus, which it has again once active.
+    QCOMPARE(window.focusWidget(), static_cast<QWidget*>(window.listBox_subs));
+    if (shown.isEmpty()) {
+        QCOMPARE(window.listBox_subs->RowCount(), 60);
+        return;
+    }
+    const int row = window.listBox_subs->SelectedRowIndex();
+    QVERIFY(row >= 0);
+    QCOMPARE(window.listBox_subs->CellText(row, 0), shown);
+    const QModelIndex current = window.listBox_subs->currentIndex();
+    QCOMPARE(current.row(), row);
+    QVERIFY(window.listBox_subs->viewport()->rect().contains(window.listBox_subs->visualRect(current)));
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestEditingFlows::cancelledEditChangesNothing()

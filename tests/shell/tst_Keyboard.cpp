@@ -111,12 +111,12 @@ void TestKeyboard::focusList()
 void TestKeyboard::menusNameTheirShortcuts()
 {
     QCOMPARE(menuItems(fixture->window->menuBar), (QStringList{
-                 "File > Load Data… (Ctrl+O)", "File > Open Recent", "File > Save Data… (Ctrl+S)",
-                 "File > Export To Excel… (Ctrl+E)", "File > Export to PDF… (Ctrl+Shift+E)", "File > Export Calendar…",
+                 "File > Load Data… (Ctrl+O)", "File > Open Recent", "File > Save (Ctrl+S)",
+                 "File > Save Data… (Ctrl+Shift+S)", "File > Export To Excel… (Ctrl+E)", "File > Export to PDF… (Ctrl+Shift+E)", "File > Export Calendar…",
                  "File > Export CSV…", "File > Import CSV…", "File > Print… (Ctrl+P)", "File > Remind Me at Login",
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
-                 "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "View > Show All (Ctrl+1)",
+                 "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "Edit > Find… (Ctrl+F)", "View > Show All (Ctrl+1)",
                  "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within",
                  "View > Spending… (Ctrl+G)", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
     QVERIFY(fixture->window->Actions().views->isExclusive());
@@ -130,12 +130,12 @@ void TestKeyboard::menusNameTheirShortcuts()
 void TestKeyboard::buttonsNameTheirShortcuts()
 {
     const QList<std::pair<CustomButton*, QString>> buttons{
-        {fixture->window->btnLoad, "Ctrl+O"},       {fixture->window->btnSave, "Ctrl+S"},
+        {fixture->window->btnLoad, "Ctrl+O"},       {fixture->window->btnSave, "Ctrl+Shift+S"},
         {fixture->window->button_addSub, "Ctrl+N"}, {fixture->window->button_editSub, "Return"},
         {fixture->window->button_removeSub, "Del"}, {fixture->window->btnSaveToExcel, "Ctrl+E"},
         {fixture->window->btnPrint, "Ctrl+P"},      {fixture->window->btnPDF, "Ctrl+Shift+E"}};
     for (const auto& [button, shortcut] : buttons)
-        QVERIFY2(button->toolTip().contains(QKeySequence(shortcut).toString(QKeySequence::NativeText)),
+        QVERIFY2(button->toolTip().endsWith(" (" + QKeySequence(shortcut).toString(QKeySequence::NativeText) + ")"),
                  qPrintable(button->toolTip()));
 }
 
@@ -156,7 +156,8 @@ void TestKeyboard::shortcutsReachEveryCommand_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("question");  // what the command asks first
     QTest::newRow("load") << QKeySequence("Ctrl+O") << "open";
-    QTest::newRow("save") << QKeySequence("Ctrl+S") << "save RoVivezuvazore Data";
+    QTest::newRow("save, no file yet") << QKeySequence("Ctrl+S") << "save RoVivezuvazore Data";
+    QTest::newRow("save data") << QKeySequence("Ctrl+Shift+S") << "save RoVivezuvazore Data";
     QTest::newRow("excel") << QKeySequence("Ctrl+E") << "save Excel";
     QTest::newRow("pdf") << QKeySequence("Ctrl+Shift+E") << "save PDF";
     QTest::newRow("print") << QKeySequence("Ctrl+P") << "printer";

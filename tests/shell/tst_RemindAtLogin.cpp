@@ -115,6 +115,8 @@ private slots:
     void itemNeedsAFile();
     void checkingWritesUncheckingRemoves();
     void checkedShowsTheEntryOfTheCurrentFile();
+    void entryOfAnyCopyOfTheProgram_data();
+    void entryOfAnyCopyOfTheProgram();
     void refusedPathIsExplained();
     void failedWriteIsExplained();
 
@@ -302,6 +304,52 @@ void TestRemindAtLogin::checkedShowsTheEntryOfTheCurrentFile()
     fixture->ReopenWindow();
     load("b.msd");
     QVERIFY(item()->isChecked());
+}
+
+void TestRemindAtLogin::entryOfAnyCopyOfTheProgram_data()
+{
+    QTest::addColumn<QString>("program");  // what the entry runs
+    QTest::addColumn<QString>("file");     // what it reminds of, in the test's folder
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("removedByChoosing");  // or else written for the running program
+    const QString running = QCoreApplication::applicationFilePath();
+    const QString installed = "/usr/bin/" + QFileInfo(running).fileName();
+    QTest::newRow("this copy, this file") << running << "subs.msd" << true << true;
+    QTest::newRow("another copy, this file") << installed << "subs.msd" << true << false;
+    QTest::newRow("another copy, this file by a roundabout path")
+        << installed << "folder/../subs.msd" << true << false;
+    QTest::newRow("another copy, another file") << installed << "other.msd" << false << false;
+    QTest::newRow("this copy, another file") << running << "other.msd" << false << false;
+    QTest::newRow("another program, this file") << "/usr/bin/other-program" << "subs.msd" << false << false;
+}
+
+// The build folder's program and the installed one remind of the same file alike; choosing
+// the item hands the entry to the program that is running.
+void TestRemindAtLogin::entryOfAnyCopyOfTheProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    QFETCH(bool, checked);
+    QFETCH(bool, removedByChoosing);
+    // As another copy, or an earlier version, may have written it: the program unquoted and
+    // the file's path as it was given.
+    QVERIFY(QDir().mkpath(QFileInfo(AutostartEntry::Path()).absolutePath()));
+    TestFiles::Write(AutostartEntry::Path(), "[Desktop Entry]\nType=Application\nExec=" + program.toUtf8()
+                                                 + " --remind \"" + fixture->FilePath(file).toUtf8() + "\"\n");
+    load("subs.msd");
+    QCOMPARE(item()->isChecked(), checked);
+
+    item()->trigger();
+    QCOMPARE(fixture->prompts.messages, QStringList());
+    QCOMPARE(item()->isChecked(), !removedByChoosing);
+    if (removedByChoosing) {
+        QVERIFY(!QFile::exists(AutostartEntry::Path()));
+        return;
+    }
+    const std::optional<QStringList> arguments = execArguments(execValue());
+    QVERIFY2(arguments, qPrintable(execValue()));
+    QCOMPARE(*arguments,
+             (QStringList{QCoreApplication::applicationFilePath(), "--remind", fixture->FilePath("subs.msd")}));
 }
 
 void TestRemindAtLogin::refusedPathIsExplained()

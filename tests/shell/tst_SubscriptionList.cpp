@@ -1,8 +1,13 @@
+#include "ListHeaderView.h"
 #include "WindowFixture.h"
 #include "WindowRecords.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +26,10 @@ private slots:
     void longFieldsAreShownInPartAndKeptWhole_data();
     void longFieldsAreShownInPartAndKeptWhole();
     void stripesAndHeaderColours();
+    void narrowColumnsCutCaptionsAtWholeLetters_data();
+    void narrowColumnsCutCaptionsAtWholeLetters();
+    void aCutCellGivesItsTextInItsTooltip_data();
+    void aCutCellGivesItsTextInItsTooltip();
     void headerSortReordersOnlyTheView_data();
     void headerSortReordersOnlyTheView();
     void headerSortOrdersByValue_data();
@@ -28,6 +37,8 @@ private slots:
 
 private:
     void clickHeader(int column, int clicks);
+    // The tooltip a pause of the pointer over `point` of `area` brings up.
+    static QString toolTipAt(QWidget* area, QPoint point);
 
     std::optional<WindowFixture<>> fixture;
 };
@@ -172,6 +183,74 @@ void TestSubscriptionList::stripesAndHeaderColours()
     }
     const QImage header = list->horizontalHeader()->grab().toImage();
     QCOMPARE(header.pixelColor(list->horizontalHeader()->sectionSize(0) / 2, 2), QColor(224, 224, 224));
+}
+
+QString TestSubscriptionList::toolTipAt(QWidget* area, QPoint point)
+{
+    QToolTip::hideText();
+    QHelpEvent pause(QEvent::ToolTip, point, area->mapToGlobal(point));
+    QApplication::sendEvent(area, &pause);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+void TestSubscriptionList::narrowColumnsCutCaptionsAtWholeLetters_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("width");  // none: as laid out
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("Name, as laid out") << 0 << 0 << false;
+    QTest::newRow("Payment Gateway, as laid out") << 3 << 0 << false;
+    QTest::newRow("Last Payment Date, as laid out") << 6 << 0 << false;
+    QTest::newRow("Last Payment Date, narrowed") << 6 << 70 << true;
+    QTest::newRow("Billing Cycle, with room for a letter") << 5 << 36 << true;
+}
+
+void TestSubscriptionList::narrowColumnsCutCaptionsAtWholeLetters()
+{
+    QFETCH(int, column);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    ReportDataListBox* list = fixture->window->listBox_subs;
+    auto* header = static_cast<ListHeaderView*>(list->horizontalHeader());
+    if (width > 0)
+        header->resizeSection(column, width);
+    const QString caption = list->model()->headerData(column, Qt::Horizontal).toString();
+    const QString shown = header->ShownCaption(column);
+    QFont bold = header->font();
+    bold.setBold(true);
+    QVERIFY2(QFontMetrics(bold).horizontalAdvance(shown) < header->sectionSize(column), qPrintable(shown));
+
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    if (!cut) {
+        QCOMPARE(shown, caption);
+        QCOMPARE(toolTipAt(header->viewport(), middle), list->toolTip());
+        return;
+    }
+    QVERIFY2(shown.size() > 1 && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(caption.startsWith(shown.chopped(1)), qPrintable(shown));
+    QCOMPARE(toolTipAt(header->viewport(), middle), caption);
+}
+
+void TestSubscriptionList::aCutCellGivesItsTextInItsTooltip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a name that fits") << "Gym" << false;
+    QTest::newRow("a name too long for its column")
+        << "Netflix Premium, the family plan with four screens in Ultra HD" << true;
+    QTest::newRow("markup stays text") << "<b>Bold</b> and a very long name that the column cannot hold" << true;
+}
+
+void TestSubscriptionList::aCutCellGivesItsTextInItsTooltip()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    WindowRecords::Adopt(*fixture->window, {WindowRecords::Record({name.toStdString(), "Bill"})});
+    ReportDataListBox* list = fixture->window->listBox_subs;
+    const QPoint cell = list->visualRect(list->model()->index(0, 0)).center();
+    const QString tip = toolTipAt(list->viewport(), cell);
+    QCOMPARE(tip.isEmpty() ? QString() : QTextDocumentFragment::fromHtml(tip).toPlainText(),
+             cut ? name : list->toolTip());
 }
 
 void TestSubscriptionList::headerSortReordersOnlyTheView_data()

@@ -1,6 +1,6 @@
 #include "BookCommand.h"
 
-BookCommand::BookCommand(const QString& text, Change apply, Change takeBack)
-    : QUndoCommand(text), apply_(std::move(apply)), takeBack_(std::move(takeBack))
+BookCommand::BookCommand(const QString& text, Change apply, Change takeBack, RecordPtr subject)
+    : QUndoCommand(text), apply_(std::move(apply)), takeBack_(std::move(takeBack)), subject_(std::move(subject))
 {
 }

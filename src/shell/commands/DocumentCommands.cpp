@@ -33,7 +33,7 @@ bool DocumentCommands::ConfirmDiscardingChanges()
         return true;
     switch (prompts_.AskUnsavedChanges()) {
     case Prompts::UnsavedChoice::Save:
-        return Save();
+        return SaveInPlace();
     case Prompts::UnsavedChoice::Discard:
         return true;
     case Prompts::UnsavedChoice::Cancel:
@@ -78,12 +78,33 @@ bool DocumentCommands::Save()
     // The file last loaded or saved, so saving again keeps it where the open dialog finds it.
     const QString proposed = book_.FilePath().isEmpty() ? QStringLiteral("subs.txt") : book_.FilePath();
     const QString path = prompts_.SaveFileName(FileTypeGroup1::Text(), proposed);
-    // Another program's changes to this very file are not overwritten unasked.
-    const bool overCurrentFile = !book_.FilePath().isEmpty() && QFileInfo(path) == QFileInfo(book_.FilePath());
-    if (path.isEmpty() || (overCurrentFile && book_.FileChangedOnDisk() && !prompts_.AskOverwriteChangedFile())) {
+    if (path.isEmpty() || !mayOverwrite(path)) {
         emit working(false);
         return false;
     }
+    return write(path);
+}
+
+bool DocumentCommands::SaveInPlace()
+{
+    if (book_.FilePath().isEmpty())
+        return Save();
+    emit working(true);
+    if (!mayOverwrite(book_.FilePath())) {
+        emit working(false);
+        return false;
+    }
+    return write(book_.FilePath());
+}
+
+bool DocumentCommands::mayOverwrite(const QString& path)
+{
+    const bool overCurrentFile = !book_.FilePath().isEmpty() && QFileInfo(path) == QFileInfo(book_.FilePath());
+    return !overCurrentFile || !book_.FileChangedOnDisk() || prompts_.AskOverwriteChangedFile();
+}
+
+bool DocumentCommands::write(const QString& path)
+{
     try {
         book_.Save(path);
     } catch (const std::exception& failure) {

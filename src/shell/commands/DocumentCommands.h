@@ -29,6 +29,9 @@ public:
     void OpenFile(const QString& path);
     // Asks where to, proposing the current file. False when the save was cancelled or failed.
     bool Save();
+    // Writes the current file, or asks where to when there is none. False when the save was
+    // cancelled or failed.
+    bool SaveInPlace();
     // Asks before unsaved changes would be lost; false when the user cancels.
     bool ConfirmDiscardingChanges();
 
@@ -37,6 +40,9 @@ signals:
 
 private:
     void load(const QString& path);
+    // Another program's changes to the current file are not overwritten unasked.
+    bool mayOverwrite(const QString& path);
+    bool write(const QString& path);
 
     SubscriptionBook& book_;
     Prompts& prompts_;

@@ -24,12 +24,13 @@ void RecordCommands::apply(BookCommand* change)
     ReportUnreadable(prompts_, change->Unreadable());
 }
 
-void RecordCommands::Add(const SubscriptionRecord& value)
+RecordPtr RecordCommands::Add(const SubscriptionRecord& value)
 {
     const auto record = std::make_shared<SubscriptionRecord>(value);
     apply(new BookCommand(
         tr("Add Subscription"), [this, record] { return book_.Add(record); },
-        [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); }));
+        [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); }, record));
+    return record;
 }
 
 void RecordCommands::Edit(const RecordPtr& record, const SubscriptionRecord& value)
@@ -41,7 +42,7 @@ void RecordCommands::replace(const QString& text, const RecordPtr& record, const
 {
     apply(new BookCommand(
         text, [this, record, value] { return book_.Replace(record, value); },
-        [this, record, before = *record] { return book_.Replace(record, before); }));
+        [this, record, before = *record] { return book_.Replace(record, before); }, record));
 }
 
 void RecordCommands::Remove(const RecordPtr& record)
@@ -50,7 +51,7 @@ void RecordCommands::Remove(const RecordPtr& record)
     const auto position = static_cast<std::size_t>(std::find(all.begin(), all.end(), record) - all.begin());
     apply(new BookCommand(
         tr("Delete Subscription"), [this, record] { return book_.Remove(record).value_or(SubscriptionBook::Names()); },
-        [this, record, position] { return book_.Insert(position, record); }));
+        [this, record, position] { return book_.Insert(position, record); }, record));
 }
 
 bool RecordCommands::MarkPaid(const RecordPtr& record)
@@ -85,12 +86,19 @@ void RecordCommands::Import(const RecordList& rows)
         tr("Import CSV"), [this, rows] { return book_.AddAll(rows); }, [this, rows] { return book_.RemoveAll(rows); }));
 }
 
-void RecordCommands::Undo()
+RecordPtr RecordCommands::Undo()
 {
+    if (!undoStack_->canUndo())
+        return {};
     undoStack_->undo();
+    // The change undone is the one a redo would do next.
+    return static_cast<const BookCommand*>(undoStack_->command(undoStack_->index()))->Subject();
 }
 
-void RecordCommands::Redo()
+RecordPtr RecordCommands::Redo()
 {
+    if (!undoStack_->canRedo())
+        return {};
     undoStack_->redo();
+    return static_cast<const BookCommand*>(undoStack_->command(undoStack_->index() - 1))->Subject();
 }

@@ -19,7 +19,8 @@ public:
 
     const QUndoStack& UndoStack() const { return *undoStack_; }
 
-    void Add(const SubscriptionRecord& value);
+    // The record made of the value, as the book holds it.
+    RecordPtr Add(const SubscriptionRecord& value);
     // Writes the value's fields into the record itself.
     void Edit(const RecordPtr& record, const SubscriptionRecord& value);
     // Undo puts the record back at its place in the book, whatever view it was deleted from.
@@ -30,8 +31,9 @@ public:
     // The rows join the list as one change, so one Undo takes them all back.
     void Import(const RecordList& rows);
 
-    void Undo();
-    void Redo();
+    // Each returns the record the change was about, for the list to show; none for an import.
+    RecordPtr Undo();
+    RecordPtr Redo();
 
 private:
     void apply(BookCommand* change);

@@ -1,6 +1,12 @@
 #include "ListCellDelegate.h"
 
+#include "PlainTextToolTip.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -13,4 +19,31 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem striped(option);
     striped.palette.setColor(QPalette::Text, StripeTextColor());
     QStyledItemDelegate::paint(painter, striped, index);
+}
+
+QString ListCellDelegate::ToolTip(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                  const QWidget* view) const
+{
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QString own = index.data(Qt::ToolTipRole).toString();
+    const QStyle* style = view ? view->style() : QApplication::style();
+    // The text's room as the style lays the cell out, less the margins it draws text within.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+    if (cell.text.isEmpty() || cell.fontMetrics.horizontalAdvance(cell.text) <= room)
+        return own;
+    return own.isEmpty() ? cell.text : cell.text + QLatin1Char('\n') + own;
+}
+
+bool ListCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index)
+{
+    // A cell that shows its text whole keeps the usual tooltip, or the list's own.
+    const QString tip = event && event->type() == QEvent::ToolTip && index.isValid() ? ToolTip(option, index, view)
+                                                                                     : QString();
+    if (tip.isEmpty() || tip == index.data(Qt::ToolTipRole).toString())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), PlainTextToolTip(tip), view->viewport(), option.rect);
+    return true;
 }

@@ -4,7 +4,8 @@
 
 // Draws the list's cells: every other row, from the first, on a pale green stripe, then
 // selection and text as usual. The stripe is fixed whatever the theme, so its text is too;
-// a selected row shows the palette's highlight and highlighted text over it.
+// a selected row shows the palette's highlight and highlighted text over it. A cell too
+// narrow for its text gives it whole in its tooltip.
 class ListCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -14,4 +15,9 @@ public:
     static QColor StripeTextColor() { return Qt::black; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The cell's tooltip: its whole text when the cell cuts it, then the model's own tooltip.
+    QString ToolTip(const QStyleOptionViewItem& option, const QModelIndex& index, const QWidget* view) const;
 };

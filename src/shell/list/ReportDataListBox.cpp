@@ -72,6 +72,16 @@ void ReportDataListBox::SelectRow(int row)
     selectRow(row);
 }
 
+bool ReportDataListBox::SelectRecord(const RecordPtr& record)
+{
+    const RecordList& rows = model_.Rows();
+    const auto row = std::find(rows.begin(), rows.end(), record);
+    if (!record || row == rows.end())
+        return false;
+    SelectRow(static_cast<int>(row - rows.begin()));  // the current row, which a shown list scrolls to
+    return true;
+}
+
 void ReportDataListBox::ClearSortIndicator()
 {
     header_->setSortIndicator(-1, Qt::AscendingOrder);

@@ -26,6 +26,8 @@ public:
     // The record of the selected row; none when no row is selected.
     RecordPtr SelectedRecord() const;
     void SelectRow(int row);
+    // Selects the record's row, which brings it into view; false when the list does not show it.
+    bool SelectRecord(const RecordPtr& record);
     // Drops the sort arrow: a refilled list is in master order again.
     void ClearSortIndicator();
 

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace {
 
@@ -53,6 +55,48 @@ QString escapedValue(const QString& value)
     return escaped;
 }
 
+// The arguments of an Exec value, read back as a desktop environment reads them: the string
+// escapes, then the quoting, then "%%" as "%". Nothing when the value is not one we could
+// have written.
+std::optional<QStringList> execArguments(const QString& value)
+{
+    QString unescaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\') {
+            unescaped += value[i];
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        static const QHash<QChar, QChar> escapes{{u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
+        const auto escape = escapes.constFind(value[i]);
+        if (escape == escapes.cend())
+            return std::nullopt;
+        unescaped += *escape;
+    }
+
+    QStringList arguments;
+    for (qsizetype i = 0; i < unescaped.size(); ++i) {
+        if (unescaped[i] == u' ')
+            continue;
+        QString argument;
+        if (unescaped[i] == u'"') {
+            for (++i; i < unescaped.size() && unescaped[i] != u'"'; ++i) {
+                if (unescaped[i] == u'\\' && ++i == unescaped.size())
+                    return std::nullopt;
+                argument += unescaped[i];
+            }
+            if (i == unescaped.size())
+                return std::nullopt;  // no closing quote
+        } else {
+            for (; i < unescaped.size() && unescaped[i] != u' '; ++i)
+                argument += unescaped[i];
+        }
+        arguments.append(argument.replace(QStringLiteral("%%"), QStringLiteral("%")));
+    }
+    return arguments;
+}
+
 }  // namespace
 
 AutostartEntry::AutostartEntry(QString program) : program_(std::move(program)) {}
@@ -71,25 +115,36 @@ QString AutostartEntry::ExecFor(const QString& dataFile) const
     return escapedValue(quotedArgument(program_) + QStringLiteral(" --remind ") + quotedArgument(absolute));
 }
 
-bool AutostartEntry::RemindsOf(const QString& dataFile) const
+std::optional<AutostartEntry::Reminder> AutostartEntry::Read()
 {
     QFile entry(Path());
     if (!entry.open(QIODevice::ReadOnly))
-        return false;
-    QString exec;
-    try {
-        exec = ExecKey + ExecFor(dataFile);
-    } catch (const Refused&) {
-        return false;
-    }
+        return std::nullopt;
     while (!entry.atEnd()) {
-        QByteArray line = entry.readLine();
-        if (line.endsWith('\n'))
+        QString line = QString::fromUtf8(entry.readLine());
+        if (line.endsWith(u'\n'))
             line.chop(1);
-        if (QString::fromUtf8(line) == exec)
-            return true;
+        if (!line.startsWith(ExecKey))
+            continue;
+        const std::optional<QStringList> arguments = execArguments(line.mid(ExecKey.size()));
+        if (!arguments || arguments->size() != 3 || arguments->at(1) != QStringLiteral("--remind"))
+            return std::nullopt;
+        return Reminder{arguments->at(0), arguments->at(2)};
     }
-    return false;
+    return std::nullopt;
+}
+
+bool AutostartEntry::RemindsOf(const QString& dataFile) const
+{
+    const std::optional<Reminder> reminder = Read();
+    return reminder && QFileInfo(reminder->program).fileName() == QFileInfo(program_).fileName()
+           && QFileInfo(reminder->dataFile).absoluteFilePath() == QFileInfo(dataFile).absoluteFilePath();
+}
+
+bool AutostartEntry::RunsThisCopy() const
+{
+    const std::optional<Reminder> reminder = Read();
+    return reminder && reminder->program == program_;
 }
 
 void AutostartEntry::Write(const QString& dataFile) const

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 // The XDG autostart entry that runs "--remind" on a data file when the user logs in:
@@ -24,8 +25,19 @@ public:
     // argument quoted as the Exec key wants, then escaped as a desktop-entry string, "%" as
     // "%%". Throws Refused.
     QString ExecFor(const QString& dataFile) const;
-    // Whether the entry exists and runs this program on this file.
+    // What an entry runs "--remind" with, as written.
+    struct Reminder {
+        QString program;
+        QString dataFile;
+    };
+    // Nothing when there is no entry, or its Exec line is not one a reminder writes.
+    static std::optional<Reminder> Read();
+
+    // Whether the entry runs a copy of this program, wherever it lies (the build folder's or
+    // the installed one, known by its file name), on this file.
     bool RemindsOf(const QString& dataFile) const;
+    // Whether the entry runs this very program, by its path.
+    bool RunsThisCopy() const;
     // Replaces the entry in one step. Throws Refused, SafeWrite::Failure, or
     // std::runtime_error when the folder cannot be made.
     void Write(const QString& dataFile) const;

@@ -26,7 +26,10 @@ void RemindAtLogin::showState()
 void RemindAtLogin::apply(bool remind)
 {
     try {
-        if (remind)
+        // An entry another copy of the program wrote shows as checked; choosing it takes the
+        // entry over for this copy, so the reminder runs a program that is still there.
+        const bool byAnotherCopy = !remind && entry_.RemindsOf(book_.FilePath()) && !entry_.RunsThisCopy();
+        if (remind || byAnotherCopy)
             entry_.Write(book_.FilePath());
         else
             entry_.Remove();

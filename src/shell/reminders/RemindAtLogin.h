@@ -9,7 +9,9 @@ class QAction;
 class SubscriptionBook;
 
 // The File menu's "Remind Me at Login": usable when the book has a file, checked when the
-// autostart entry reminds of that file. Checking writes the entry, unchecking removes it.
+// autostart entry reminds of that file, whichever copy of the program wrote it. Checking
+// writes the entry, unchecking removes it; choosing it while another copy's entry shows it
+// checked writes the entry again for this copy.
 class RemindAtLogin : public QObject {
     Q_OBJECT
 public:

@@ -25,7 +25,8 @@ MainActions MainActions::Create(QWidget* window)
     };
     MainActions actions;
     actions.load = action(tr("Load Data…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    actions.save = action(tr("Save Data…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions.saveInPlace = action(tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions.save = action(tr("Save Data…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     actions.exportToExcel = action(tr("Export To Excel…"), QKeySequence(Qt::CTRL | Qt::Key_E));
     actions.exportToPdf = action(tr("Export to PDF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     actions.exportCalendar = action(tr("Export Calendar…"));
@@ -46,6 +47,7 @@ MainActions MainActions::Create(QWidget* window)
     actions.remove = action(tr("Delete Subscription"), QKeySequence(QKeySequence::Delete));
     actions.remove->setShortcutContext(Qt::WidgetShortcut);
     actions.markPaid = action(tr("Mark as Paid"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    actions.find = action(tr("Find…"), QKeySequence(Qt::CTRL | Qt::Key_F));
 
     actions.views = new QActionGroup(window);
     actions.showAll = action(tr("Show All"), QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -76,6 +78,7 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     QMenu* file = bar->addMenu(tr("&File"));
     file->addAction(load);
     file->addMenu(openRecent);
+    file->addAction(saveInPlace);
     file->addAction(save);
     file->addSeparator();
     file->addAction(exportToExcel);
@@ -98,6 +101,8 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     editMenu->addAction(remove);
     editMenu->addSeparator();
     editMenu->addAction(markPaid);
+    editMenu->addSeparator();
+    editMenu->addAction(find);
 
     QMenu* view = bar->addMenu(tr("&View"));
     view->addActions(views->actions());

@@ -16,7 +16,8 @@ struct MainActions {
     QMenuBar* CreateMenuBar(QWidget* parent, QMenu* openRecent) const;
 
     QAction* load = nullptr;
-    QAction* save = nullptr;
+    QAction* saveInPlace = nullptr;  // the current file, asking where only when there is none
+    QAction* save = nullptr;         // always asks where
     QAction* exportToExcel = nullptr;
     QAction* exportToPdf = nullptr;
     QAction* exportCalendar = nullptr;
@@ -32,6 +33,7 @@ struct MainActions {
     QAction* edit = nullptr;
     QAction* remove = nullptr;
     QAction* markPaid = nullptr;
+    QAction* find = nullptr;  // puts the keyboard in the search field
 
     // The views, one checked at a time, in the order of the pop-up's items.
     QActionGroup* views = nullptr;

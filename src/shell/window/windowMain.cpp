@@ -6,6 +6,7 @@
 #include "DeferredFeaturesLoader.h"
 #include "DocumentCommands.h"
 #include "EventPass.h"
+#include "FindField.h"
 #include "FittedFont.h"
 #include "ListViews.h"
 #include "PlainTextToolTip.h"
@@ -94,6 +95,7 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     layout->setMenuBar(menuBar);
     layout->addWidget(designArea);
     createControls();
+    createFindField();
     connectActions();
     followBook();
     new RemindAtLogin(actions_.remindAtLogin, book_, prompts_, this);
@@ -108,6 +110,14 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
 }
 
 windowMain::~windowMain() = default;
+
+void windowMain::createFindField()
+{
+    findField = new FindField([this] { return static_cast<qsizetype>(book_.SubsMasterData().size()); }, menuBar);
+    menuBar->setCornerWidget(findField, Qt::TopRightCorner);
+    connect(findField, &FindField::changed, this, &windowMain::showCurrentView);
+    connect(findField, &FindField::dismissed, listBox_subs, [this] { listBox_subs->setFocus(); });
+}
 
 void windowMain::createControls()
 {
@@ -209,6 +219,7 @@ void windowMain::connectActions()
 {
     auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
     on(actions_.load, &windowMain::LoadSubsFromFile);
+    on(actions_.saveInPlace, [this] { documents_->SaveInPlace(); });
     on(actions_.save, &windowMain::SaveData);
     on(actions_.exportToExcel,
        [this] { withFeatures([this](DeferredFeatures& features) { features.ExportToExcel(prompts_, snapshot()); }); });
@@ -227,12 +238,14 @@ void windowMain::connectActions()
        [this] { withFeatures([this](DeferredFeatures& features) { features.Print(prompts_, snapshot()); }); });
     on(actions_.quit, &QWidget::close);
     on(actions_.undo, [this] {
-        records_->Undo();
+        const RecordPtr changed = records_->Undo();
         showCurrentView();
+        showChanged(changed);
     });
     on(actions_.redo, [this] {
-        records_->Redo();
+        const RecordPtr changed = records_->Redo();
         showCurrentView();
+        showChanged(changed);
     });
     const QUndoStack* undoStack = &records_->UndoStack();
     connect(undoStack, &QUndoStack::canUndoChanged, actions_.undo, &QAction::setEnabled);
@@ -250,6 +263,7 @@ void windowMain::connectActions()
     on(actions_.edit, &windowMain::editSelectedSub);
     on(actions_.remove, &windowMain::RemoveSub);
     on(actions_.markPaid, &windowMain::markSelectedPaid);
+    on(actions_.find, [this] { findField->Activate(); });
     on(actions_.showAll, &windowMain::ShowAllSubs);
     on(actions_.dueNextMonth, &windowMain::ApplyNextMonthFilter);
     on(actions_.dueThisMonth, &windowMain::ShowRemainingThisMonth);
@@ -298,6 +312,7 @@ void windowMain::followBook()
         model.Clear();
         model.SetColumnCount(static_cast<int>(book_.ColumnCount()));
         listBox_subs->ClearSortIndicator();
+        findField->Reset();
         selectView(0);  // the list shows every record again
     });
     connect(&book_, &SubscriptionBook::recordsAppended, this, [this, &model](qsizetype first, qsizetype count) {
@@ -358,7 +373,7 @@ void windowMain::NewWindowAddSub()
         ReportUnreadable(prompts_, book_.UpdateAll());
         return;
     }
-    records_->Add(*added);
+    showChanged(records_->Add(*added));
 }
 
 void windowMain::editSelectedSub()
@@ -378,8 +393,7 @@ void windowMain::editSelectedSub()
     }
     records_->Edit(record, *edited);
     RefreshList();
-    const RecordList& all = book_.SubsMasterData();
-    listBox_subs->SelectRow(static_cast<int>(std::find(all.begin(), all.end(), record) - all.begin()));
+    showChanged(record);
 }
 
 void windowMain::RemoveSub()
@@ -407,6 +421,8 @@ void windowMain::markSelectedPaid()
 
 void windowMain::showRows(RecordList rows)
 {
+    if (!findField->Matcher().IsEmpty())
+        rows = findField->Matcher().Narrow(rows);
     listBox_subs->Model().SetRows(std::move(rows));
     listBox_subs->ClearSortIndicator();
 }
@@ -442,10 +458,13 @@ void windowMain::showCurrentView()
         ShowRemainingThisMonth();
     else
         ShowAllSubs();
-    const RecordList& rows = listBox_subs->Model().Rows();
-    const auto row = std::find(rows.begin(), rows.end(), selected);
-    if (selected && row != rows.end())
-        listBox_subs->SelectRow(static_cast<int>(row - rows.begin()));
+    listBox_subs->SelectRecord(selected);
+}
+
+void windowMain::showChanged(const RecordPtr& record)
+{
+    listBox_subs->SelectRecord(record);
+    listBox_subs->setFocus();
 }
 
 void windowMain::selectView(int index)

@@ -17,6 +17,7 @@
 class CustomButton;
 class DeferredFeatures;
 class DocumentCommands;
+class FindField;
 class Prompts;
 class QMenuBar;
 class RecordCommands;
@@ -60,6 +61,8 @@ public:
     CustomButton* btnPDF;
     CustomButton* btnAbout;
     QComboBox* popRecordsShowing;
+    // In the menu bar's corner: narrows the view's rows to those holding its text.
+    FindField* findField;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +71,7 @@ protected:
 
 private:
     void createControls();
+    void createFindField();
     void connectActions();
     void followBook();
 
@@ -87,6 +91,9 @@ private:
     void RefreshList();
     // Shows the current view again, after the book's list changed under it.
     void showCurrentView();
+    // After a change: its record selected and in sight when the view shows it, and the
+    // keyboard back in the list.
+    void showChanged(const RecordPtr& record);
     void showAbout();
     void showUserGuide();
 
