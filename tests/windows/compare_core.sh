@@ -26,8 +26,13 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
-# The prefix's server outlives the last run by a few seconds; waiting lets it save the prefix.
-trap '"$wineserver" -w 2>/dev/null || true' EXIT
+# One server for every run: left to stop on its own between runs, it can go just as the next
+# run connects ("recvmsg: Connection reset by peer"). One left on this prefix by a run that
+# was cut short is replaced.
+mkdir -p "$WINEPREFIX"
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
 rm -rf "$build/out"
 mkdir -p "$build/out/native" "$build/out/windows"
 
