@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,12 +75,16 @@ std::string DateOf(CalendarDate date)
 // The exact double, so a sum that differs in its last bit between the builds shows.
 std::string Exact(double amount)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, amount);
-    return error == std::errc{} ? std::string(buffer, end) : "?";
+    char buffer[64];  // the shortest form of any double is far shorter
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, amount).ptr};
 }
 
-RecordList Read(const std::filesystem::path& file, bool* byteOrderMark)
+struct DataFile {
+    RecordList records;
+    bool byteOrderMark = false;
+};
+
+DataFile Read(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -92,9 +97,7 @@ RecordList Read(const std::filesystem::path& file, bool* byteOrderMark)
     if (in.bad())
         throw Failure("cannot read " + Utf8(file));
     reader.Finish();
-    if (byteOrderMark)
-        *byteOrderMark = reader.SkippedByteOrderMark();
-    return records;
+    return {std::move(records), reader.SkippedByteOrderMark()};
 }
 
 void Save(const RecordList& records, bool byteOrderMark, const std::filesystem::path& file)
@@ -207,7 +210,6 @@ std::string Contents(const std::filesystem::path& file)
 
 int Run(const std::vector<std::filesystem::path>& arguments)
 {
-    std::string out;
     if (arguments.size() != 4) {
         std::fputs("usage: vantrell_ledger_driver <data file> <M/D/Y> <file to save to>\n", stderr);
         return 2;
@@ -219,11 +221,10 @@ int Run(const std::vector<std::filesystem::path>& arguments)
         std::fputs("the date must be M/D/Y\n", stderr);
         return 2;
     }
-    out += "file: " + Utf8(file.filename()) + "\n";
+    std::string out = "file: " + Utf8(file.filename()) + "\n";
     out += "today: " + DateOf(*today) + "\n";
 
-    bool byteOrderMark = false;
-    RecordList records = Read(file, &byteOrderMark);
+    auto [records, byteOrderMark] = Read(file);
     out += "records: " + std::to_string(records.size()) + (byteOrderMark ? ", byte-order mark" : "") + "\n";
 
     const RollForward::Outcome rolled = RollForward::UpdateAll(records, *today);
@@ -242,7 +243,7 @@ int Run(const std::vector<std::filesystem::path>& arguments)
     const std::string saved = Contents(savedFile);
     out += "saved: " + std::to_string(saved.size()) + " bytes, " + std::to_string(Count(saved, SavedLineEnd)) +
            " CRLF line ends\n";
-    const bool same = ReadsBackTheSame(out, records, Read(savedFile, nullptr));
+    const bool same = ReadsBackTheSame(out, records, Read(savedFile).records);
 
     std::fwrite(out.data(), 1, out.size(), stdout);
     return same ? 0 : 1;
