@@ -4,6 +4,8 @@
 # make package                       build the Debian package
 # make test-sanitize                 run every test under address and undefined-behaviour checks
 # make fuzz [SECONDS=60]             fuzz the ledger with libFuzzer (clang)
+# make test-windows-core             build the ledger for Windows (mingw-w64), run it under Wine and
+#                                    compare what it works out with the Linux build
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -17,15 +19,15 @@ DEBIAN_PACKAGES = build-essential cmake pkg-config \
 	python3-markdown lintian man-db xdg-utils shared-mime-info libfile-mimeinfo-perl desktop-file-utils \
 	appstream libical-dev python3-icalendar dbus-bin dbus-daemon libcsv-dev libreoffice-calc-nogui
 
+# The ledger cross-built for Windows and run under Wine; no Qt.
+WINDOWS_CORE_PACKAGES = cmake g++ g++-mingw-w64-x86-64-posix wine64
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-SECONDS ?= 60
-
-.PHONY: deps configure build run test test-sanitize bench fuzz package clean
-
-deps:
+# Installs those of the packages given that are missing.
+define install_missing
 	@missing=""; \
-	for p in $(DEBIAN_PACKAGES); do \
+	for p in $(1); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -33,6 +35,17 @@ deps:
 		$(SUDO) apt-get update -q && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+SECONDS ?= 60
+
+.PHONY: deps windows-core-deps configure build run test test-sanitize test-windows-core bench fuzz package clean
+
+deps:
+	$(call install_missing,$(DEBIAN_PACKAGES))
+
+windows-core-deps:
+	$(call install_missing,$(WINDOWS_CORE_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -64,6 +77,10 @@ test-sanitize: deps
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp:print_suppressions=0 \
 		ctest --output-on-failure -j$(JOBS)
+
+# Builds in $(BUILD)/windows-core, with a Wine prefix of its own there.
+test-windows-core: windows-core-deps
+	tests/windows/compare_core.sh $(BUILD)
 
 bench: deps
 	cmake -S . -B bench-build -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BENCHMARKS=ON -DBUILD_TESTING=OFF
