@@ -84,9 +84,7 @@ void TestDataFileWindow::init()
 
 void TestDataFileWindow::cleanup()
 {
-    const ScriptedPrompts& prompts = fixture->prompts;
-    const bool everyAnswerTaken =
-        prompts.openFileNames.isEmpty() && prompts.saveFileNames.isEmpty() && prompts.unsavedChoices.isEmpty();
+    const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     fixture.reset();
     QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
@@ -343,7 +341,8 @@ void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading()
 
     if (unsaved)
         WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Mine", "Bill"}));
-    fixture->prompts.reloadChoices.enqueue(reload);
+    else
+        fixture->prompts.reloadChoices.enqueue(reload);
     SafeWrite::ToPath(loaded, [](const QString& temporary) {
         TestFiles::Write(temporary, steadyFile + "Theirs\tBill\n");
     });

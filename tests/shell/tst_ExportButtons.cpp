@@ -156,7 +156,7 @@ void TestExportButtons::init()
 
 void TestExportButtons::cleanup()
 {
-    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty() && fixture->prompts.printerChoices.isEmpty();
+    const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     QDir::setCurrent(previousCurrent);
     fixture.reset();
     closePreviews();

@@ -47,7 +47,7 @@ void TestExportCalendar::init()
 
 void TestExportCalendar::cleanup()
 {
-    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty();
+    const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     fixture.reset();
     QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }

@@ -1,4 +1,5 @@
 #include "../support/RecordTexts.h"
+#include "../support/SixSubscriptions.h"
 #include "../support/TestFiles.h"
 #include "CsvReader.h"
 #include "LibicalCalendar.h"
@@ -13,15 +14,6 @@
 
 namespace {
 
-// On 10 March 2024 "Due Next Month" shows four of these and "Due This Month" three; Old
-// Plan's renewal cannot be read, and it has a field beyond the nine.
-const QByteArray subscriptions =
-    "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tNo\n"
-    "Water\tBill\tCity\tDebit Card\t$46.75\tMonthly\t03/09/2024\t04/09/2024\tYes\n"
-    "Gym\tFitness\tGymCo\tDebit Card\t$30.00\tMonthly\t02/12/2024\t03/12/2024\tNo\n"
-    "Old Plan\tBill\tWeb\tCard\t$5.00\tMonthly\t\tsome day\tYes\tnote\n"
-    "Insurance\tBill\tAcme\tDebit Card\t$80.00\tAnnually\t06/01/2023\t06/01/2024\tYes\n"
-    "Caf\xC3\xA9 \xE2\x98\x95, \"Corner\"\tFood\tShop; Web\tCard\t$1,249.99\tAnnually\t03/28/2023\t03/28/2024\tNo\n";
 
 enum class ListExport { Csv, Calendar };
 
@@ -82,7 +74,7 @@ void TestExportViews::init()
 
 void TestExportViews::cleanup()
 {
-    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty();
+    const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     fixture.reset();
     QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
@@ -121,7 +113,7 @@ void TestExportViews::exportsEverySubscriptionWhateverTheView()
     const ExportCommand command = commandFor(kind);
     windowMain& window = *fixture->window;
     ScriptedPrompts& prompts = fixture->prompts;
-    TestFiles::Write(fixture->FilePath("subs.msd"), subscriptions);
+    TestFiles::Write(fixture->FilePath("subs.msd"), SixSubscriptions);
     window.LoadSubsFromCommandLine(fixture->FilePath("subs.msd"));
     WindowRecords::ChooseView(window, view);
     prompts.messages.clear();  // the load's, naming Old Plan

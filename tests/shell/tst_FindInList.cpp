@@ -31,14 +31,6 @@ const QString Cafe = QString::fromUtf8("Caf\xC3\xA9 Corner");
 const QStringList Everyone{"Netflix", "Water", "Gym", "Insurance", Cafe};
 const QStringList NextMonth{"Netflix", "Water", "Gym", Cafe};
 
-QStringList names(const windowMain& window)
-{
-    QStringList list;
-    for (int row = 0; row < window.listBox_subs->RowCount(); ++row)
-        list.append(window.listBox_subs->CellText(row, 0));
-    return list;
-}
-
 QStringList csvNames(const QString& path)
 {
     QStringList list;
@@ -84,7 +76,7 @@ void TestFindInList::load()
 {
     TestFiles::Write(fixture->FilePath("subs.msd"), subscriptions);
     fixture->window->LoadSubsFromCommandLine(fixture->FilePath("subs.msd"));
-    QCOMPARE(names(*fixture->window), Everyone);
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), Everyone);
 }
 
 void TestFindInList::ctrlFPutsTheKeyboardInTheNamedField()
@@ -135,7 +127,7 @@ void TestFindInList::typingNarrowsTheViewsRows()
     QTest::keyClicks(window.findField, typed);
     if (!viewFirst)
         WindowRecords::ChooseView(window, view);
-    QCOMPARE(names(window), shown);
+    QCOMPARE(WindowRecords::ShownNames(window), shown);
     // The totals are the book's, whatever the list shows.
     QCOMPARE(window.txtStillDue->text(), stillDue);
     QCOMPARE(window.txtDueNext->text(), dueNext);
@@ -153,10 +145,10 @@ void TestFindInList::escapeBringsTheViewsRowsBack()
     window.Actions().find->trigger();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.findField));
     QTest::keyClicks(window.findField, "Net");
-    QCOMPARE(names(window), QStringList{"Netflix"});
+    QCOMPARE(WindowRecords::ShownNames(window), QStringList{"Netflix"});
     QTest::keyClick(window.findField, Qt::Key_Escape);
     QCOMPARE(window.findField->text(), QString());
-    QCOMPARE(names(window), NextMonth);
+    QCOMPARE(WindowRecords::ShownNames(window), NextMonth);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.listBox_subs));
     QVERIFY(window.isVisible());
 }
@@ -167,19 +159,19 @@ void TestFindInList::emptyingTheFieldBringsTheViewsRowsBack()
     windowMain& window = *fixture->window;
     WindowRecords::ChooseView(window, 1);
     QTest::keyClicks(window.findField, "Net");
-    QCOMPARE(names(window), QStringList{"Netflix"});
+    QCOMPARE(WindowRecords::ShownNames(window), QStringList{"Netflix"});
     QTest::keyClick(window.findField, Qt::Key_Backspace);
     QTest::keyClick(window.findField, Qt::Key_Backspace);  // "N": the "No" of Auto Renews
-    QCOMPARE(names(window), (QStringList{"Netflix", "Gym", Cafe}));
+    QCOMPARE(WindowRecords::ShownNames(window), (QStringList{"Netflix", "Gym", Cafe}));
     QTest::keyClick(window.findField, Qt::Key_Backspace);
-    QCOMPARE(names(window), NextMonth);
+    QCOMPARE(WindowRecords::ShownNames(window), NextMonth);
 }
 
 void TestFindInList::loadingAFileEmptiesTheField()
 {
     load();
     QTest::keyClicks(fixture->window->findField, "Net");
-    QCOMPARE(names(*fixture->window), QStringList{"Netflix"});
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), QStringList{"Netflix"});
     load();
     QCOMPARE(fixture->window->findField->text(), QString());
 }
@@ -207,7 +199,7 @@ void TestFindInList::exportsTakeWhatAViewWould()
     prompts.saveFileNames.enqueue(fixture->FilePath("book.csv"));
     window.Actions().exportCsv->trigger();
     QCOMPARE(csvNames(fixture->FilePath("book.csv")), Everyone);
-    QCOMPARE(names(window), (QStringList{"Water", "Insurance"}));
+    QCOMPARE(WindowRecords::ShownNames(window), (QStringList{"Water", "Insurance"}));
 }
 
 void TestFindInList::aLongListIsSearchedAfterAPause()
@@ -221,7 +213,7 @@ void TestFindInList::aLongListIsSearchedAfterAPause()
     QTest::keyClicks(window.findField, "Net");
     QCOMPARE(window.listBox_subs->RowCount(),
              static_cast<int>(FindField::LongList));  // still typing
-    QTRY_COMPARE(names(window), QStringList{"Netflix"});
+    QTRY_COMPARE(WindowRecords::ShownNames(window), QStringList{"Netflix"});
     QTest::keyClick(window.findField, Qt::Key_Escape);
     QCOMPARE(window.listBox_subs->RowCount(),
              static_cast<int>(FindField::LongList));  // no wait to see them all

@@ -46,14 +46,6 @@ QStringList menuItems(QMenuBar* bar)
     return items;
 }
 
-QStringList names(const windowMain& window)
-{
-    QStringList list;
-    for (int row = 0; row < window.listBox_subs->RowCount(); ++row)
-        list.append(window.listBox_subs->CellText(row, 0));
-    return list;
-}
-
 }  // namespace
 
 // Everything the window does can be done from the keyboard, and taken back.
@@ -204,11 +196,11 @@ void TestKeyboard::rowKeysEditAndDelete()
 
     focusList();
     QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Delete);
-    QCOMPARE(names(*fixture->window), (QStringList{"Alpha", "Gamma"}));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"Alpha", "Gamma"}));
     // Delete in the pop-up is not a row's Delete.
     fixture->window->popRecordsShowing->setFocus();
     QTest::keyClick(fixture->window->popRecordsShowing, Qt::Key_Delete);
-    QCOMPARE(names(*fixture->window), (QStringList{"Alpha", "Gamma"}));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"Alpha", "Gamma"}));
 }
 
 void TestKeyboard::undoAndRedoTakeBackEachChange()
@@ -238,19 +230,19 @@ void TestKeyboard::undoAndRedoTakeBackEachChange()
     fixture->window->listBox_subs->SelectRow(1);
     focusList();
     QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Delete);
-    QCOMPARE(names(*fixture->window), (QStringList{"Alpha Plus", "Gamma"}));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"Alpha Plus", "Gamma"}));
     QCOMPARE(fixture->window->txtStillDue->text(), QString("$1.00"));
 
     const QStringList undone[] = {{"Alpha Plus", "Beta", "Gamma"}, {"Alpha", "Beta", "Gamma"}, {"Alpha", "Beta"}};
     focusList();
     for (const QStringList& expected : undone) {
         QTest::keySequence(fixture->window.get(), QKeySequence("Ctrl+Z"));
-        QCOMPARE(names(*fixture->window), expected);
+        QCOMPARE(WindowRecords::ShownNames(*fixture->window), expected);
     }
     QVERIFY(!fixture->window->Actions().undo->isEnabled());
     QCOMPARE(fixture->window->txtStillDue->text(), QString("$3.00"));  // the totals follow
     QTest::keySequence(fixture->window.get(), QKeySequence("Ctrl+Shift+Z"));
-    QCOMPARE(names(*fixture->window), (QStringList{"Alpha", "Beta", "Gamma"}));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"Alpha", "Beta", "Gamma"}));
     QVERIFY(fixture->window->Book().UpdatedData());
 }
 
@@ -267,7 +259,7 @@ void TestKeyboard::recentFilesOpenAndClear()
     const QList<QAction*> entries = recent->actions();
     QVERIFY(entries.at(1)->text().startsWith("&2 "));
     entries.at(1)->trigger();
-    QCOMPARE(names(*fixture->window), QStringList{"First"});
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), QStringList{"First"});
     QCOMPARE(recent->Files().constFirst(), fixture->FilePath("first.msd"));
 
     recent->actions().constLast()->trigger();  // Clear
@@ -290,7 +282,7 @@ void TestKeyboard::droppedFileLoadsAfterTheQuestion()
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(fixture->window.get(), &drop);
     QCOMPARE(fixture->prompts.unsavedQuestions, 1);
-    QCOMPARE(names(*fixture->window), QStringList{"Dropped"});
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), QStringList{"Dropped"});
 }
 
 void TestKeyboard::escapeClosesTheSideWindows_data()

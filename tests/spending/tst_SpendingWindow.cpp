@@ -175,7 +175,7 @@ void TestSpendingWindow::init()
 
 void TestSpendingWindow::cleanup()
 {
-    const bool everyAnswerTaken = fixture->prompts.saveFileNames.isEmpty();
+    const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     fixture.reset();  // the spending window with it
     QApplication::setPalette(QApplication::style()->standardPalette());
     QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");

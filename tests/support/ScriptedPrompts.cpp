@@ -59,3 +59,9 @@ bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
         onChoosePrinter(printer);
     return next(printerChoices, "printer dialog", false);
 }
+
+bool ScriptedPrompts::EveryAnswerTaken() const
+{
+    return openFileNames.isEmpty() && saveFileNames.isEmpty() && unsavedChoices.isEmpty() && printerChoices.isEmpty()
+           && overwriteChoices.isEmpty() && reloadChoices.isEmpty();
+}

@@ -34,4 +34,8 @@ public:
     bool AskOverwriteChangedFile() override;
     bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
+
+    // Whether every scripted answer was asked for: one left over means the program skipped
+    // a question the test expected.
+    bool EveryAnswerTaken() const;
 };

@@ -14,7 +14,6 @@ QStringList Fields(const SubscriptionRecord& record)
     return RecordTexts(record);
 }
 
-
 RecordPtr Record(std::initializer_list<std::string_view> fields)
 {
     return std::make_shared<SubscriptionRecord>(fields);
@@ -23,6 +22,14 @@ RecordPtr Record(std::initializer_list<std::string_view> fields)
 void Adopt(windowMain& window, RecordList records)
 {
     window.Book().Adopt(std::move(records));
+}
+
+QStringList ShownNames(const windowMain& window)
+{
+    QStringList names;
+    for (int row = 0; row < window.listBox_subs->RowCount(); ++row)
+        names.append(window.listBox_subs->CellText(row, 0));
+    return names;
 }
 
 void ChooseView(windowMain& window, int index)
