@@ -33,6 +33,8 @@ void TestRowMatcher::matchesAnyFieldIgnoringCaseAndAccents_data()
     QTest::newRow("inside a later word") << "net" << QStringList{"Home Internet", "Bill"} << false;
     QTest::newRow("after punctuation") << "49" << netflix << true;
     QTest::newRow("inside a number") << "5.49" << netflix << false;
+    QTest::newRow("a sign first matches anywhere") << ".49" << netflix << true;
+    QTest::newRow("a sign first, beyond ASCII") << ".50" << cafe << true;
     QTest::newRow("a later occurrence starts a word") << "in" << QStringList{"Printing Ink"} << true;
     QTest::newRow("after a letter beyond ASCII") << "net" << QStringList{"Ænet"} << false;
     QTest::newRow("after a symbol beyond ASCII") << "net" << QStringList{"☕net"} << true;

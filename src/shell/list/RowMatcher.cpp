@@ -34,6 +34,7 @@ RowMatcher::RowMatcher(const QString& needle) : folded_(Fold(needle))
     if (asciiOnly_)
         asciiNeedle_.assign(utf8.constData(), utf8.size());
     tabInNeedle_ = folded_.contains(QLatin1Char('\t'));
+    startsWord_ = !folded_.isEmpty() && folded_.at(0).isLetterOrNumber();
 }
 
 QString RowMatcher::Fold(QStringView text)
@@ -59,7 +60,7 @@ RowMatcher::AsciiSearch RowMatcher::searchAscii(std::string_view text) const
         wide = wide || static_cast<unsigned char>(text[at]) >= 0x80;
         if (lowerAscii(text[at]) != asciiNeedle_[0] || text.size() - at < length)
             continue;
-        if (at > 0 && (isAsciiLetterOrDigit(text[at - 1]) || static_cast<unsigned char>(text[at - 1]) >= 0x80))
+        if (startsWord_ && at > 0 && (isAsciiLetterOrDigit(text[at - 1]) || static_cast<unsigned char>(text[at - 1]) >= 0x80))
             continue;
         std::size_t matched = 1;
         while (matched < length && lowerAscii(text[at + matched]) == asciiNeedle_[matched])
@@ -78,7 +79,7 @@ bool RowMatcher::fieldMatches(std::string_view field) const
     }
     const QString folded = Fold(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
     for (qsizetype at = folded.indexOf(folded_); at >= 0; at = folded.indexOf(folded_, at + 1)) {
-        if (at == 0 || !folded.at(at - 1).isLetterOrNumber())
+        if (!startsWord_ || at == 0 || !folded.at(at - 1).isLetterOrNumber())
             return true;
     }
     return false;

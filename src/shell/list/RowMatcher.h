@@ -8,7 +8,8 @@
 #include <string_view>
 
 // Whether a record holds a text at the start of a word in any of its fields, ignoring case and
-// accents: "cafe" finds "Café", "net" finds "Netflix" but not "Internet", and "49" finds "$15.49".
+// accents: "cafe" finds "Café", "net" finds "Netflix" but not "Internet", and "49" and ".49"
+// find "$15.49".
 // The needle is folded once; a field of plain ASCII, which is nearly every field, is
 // compared where it lies, and only other fields are folded through Unicode.
 class RowMatcher {
@@ -33,4 +34,7 @@ private:
     std::string asciiNeedle_;  // the folded needle, when it is plain ASCII
     bool asciiOnly_ = false;
     bool tabInNeedle_ = false;
+    // A needle that starts with a letter or digit must start a word; one that starts with a
+    // sign, such as ".49", may match anywhere.
+    bool startsWord_ = false;
 };
