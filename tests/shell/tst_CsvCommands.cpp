@@ -46,8 +46,6 @@ private slots:
     void init();
     void cleanup();
     void exportWritesTheNineFieldsOfEveryRow();
-    void cancelledOrFailedExportKeepsWhatWasThere_data();
-    void cancelledOrFailedExportKeepsWhatWasThere();
     void emptyBookAsksForNoFile();
     void importAppendsRowsAndUndoesThemAsOne();
     void refusedImportChangesNothing_data();
@@ -110,32 +108,6 @@ void TestCsvCommands::exportWritesTheNineFieldsOfEveryRow()
     QCOMPARE(exported.size(), master.size());
     for (std::size_t i = 0; i < master.size(); ++i)
         QCOMPARE(RecordTexts(*exported[i]), nineFields(*master[i]));
-}
-
-void TestCsvCommands::cancelledOrFailedExportKeepsWhatWasThere_data()
-{
-    QTest::addColumn<QString>("answer");  // empty: the dialog is cancelled
-    QTest::addColumn<QString>("message");
-    QTest::newRow("cancelled") << "" << "";
-    QTest::newRow("read-only file") << "earlier.csv" << "Could not export to CSV: %1: The file is read-only.";
-}
-
-void TestCsvCommands::cancelledOrFailedExportKeepsWhatWasThere()
-{
-    QFETCH(QString, answer);
-    QFETCH(QString, message);
-    load();
-    const QByteArray earlier = "an earlier export";
-    TestFiles::Write(fixture->FilePath("earlier.csv"), earlier);
-    QVERIFY(QFile::setPermissions(fixture->FilePath("earlier.csv"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const QStringList files = fixture->FolderEntries();
-
-    fixture->prompts.saveFileNames.enqueue(answer.isEmpty() ? QString() : fixture->FilePath(answer));
-    fixture->window->Actions().exportCsv->trigger();
-
-    QCOMPARE(fixture->prompts.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(shown(answer))});
-    QCOMPARE(TestFiles::Contents(fixture->FilePath("earlier.csv")), earlier);
-    QCOMPARE(fixture->FolderEntries(), files);
 }
 
 void TestCsvCommands::emptyBookAsksForNoFile()

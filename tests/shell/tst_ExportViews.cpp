@@ -40,13 +40,15 @@ struct ExportCommand {
     QString filter;
     QString suffix;
     QStringList (*read)(const QString& path);
+    QString failure;  // what a failed export says before the file and the reason
 };
 
 ExportCommand commandFor(ListExport kind)
 {
     if (kind == ListExport::Csv)
-        return {&MainActions::exportCsv, "CSV (*.csv)", "csv", csvNames};
-    return {&MainActions::exportCalendar, "iCalendar (*.ics)", "ics", calendarSummaries};
+        return {&MainActions::exportCsv, "CSV (*.csv)", "csv", csvNames, "Could not export to CSV: "};
+    return {&MainActions::exportCalendar, "iCalendar (*.ics)", "ics", calendarSummaries,
+            "Could not export the calendar: "};
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ ExportCommand commandFor(ListExport kind)
 Q_DECLARE_METATYPE(ListExport)
 
 // The exports that take the whole book, as a user meets them: whichever rows the list shows,
-// every subscription goes into the file, and the list stays as it was.
+// every subscription goes into the file, and the list stays as it was; a cancelled or failed
+// export leaves every file as it was.
 class TestExportViews : public QObject {
     Q_OBJECT
 private slots:
@@ -62,8 +65,12 @@ private slots:
     void cleanup();
     void exportsEverySubscriptionWhateverTheView_data();
     void exportsEverySubscriptionWhateverTheView();
+    void cancelledOrFailedExportKeepsWhatWasThere_data();
+    void cancelledOrFailedExportKeepsWhatWasThere();
 
 private:
+    void load();
+
     std::optional<WindowFixture<>> fixture;
 };
 
@@ -77,6 +84,13 @@ void TestExportViews::cleanup()
     const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     fixture.reset();
     QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
+}
+
+void TestExportViews::load()
+{
+    TestFiles::Write(fixture->FilePath("subs.msd"), SixSubscriptions);
+    fixture->window->LoadSubsFromCommandLine(fixture->FilePath("subs.msd"));
+    fixture->prompts.messages.clear();  // the load's, naming Old Plan
 }
 
 void TestExportViews::exportsEverySubscriptionWhateverTheView_data()
@@ -113,10 +127,8 @@ void TestExportViews::exportsEverySubscriptionWhateverTheView()
     const ExportCommand command = commandFor(kind);
     windowMain& window = *fixture->window;
     ScriptedPrompts& prompts = fixture->prompts;
-    TestFiles::Write(fixture->FilePath("subs.msd"), SixSubscriptions);
-    window.LoadSubsFromCommandLine(fixture->FilePath("subs.msd"));
+    load();
     WindowRecords::ChooseView(window, view);
-    prompts.messages.clear();  // the load's, naming Old Plan
     QCOMPARE(window.listBox_subs->RowCount(), shownRows);
     const RecordList master = window.Book().SubsMasterData();
 
@@ -132,6 +144,38 @@ void TestExportViews::exportsEverySubscriptionWhateverTheView()
     QCOMPARE(window.listBox_subs->RowCount(), shownRows);
     QCOMPARE(window.Book().SubsMasterData(), master);
     QVERIFY(!window.Book().UpdatedData());
+}
+
+void TestExportViews::cancelledOrFailedExportKeepsWhatWasThere_data()
+{
+    QTest::addColumn<ListExport>("kind");
+    QTest::addColumn<bool>("cancelled");  // or a read-only file chosen
+    QTest::newRow("CSV, cancelled") << ListExport::Csv << true;
+    QTest::newRow("CSV, read-only file") << ListExport::Csv << false;
+    QTest::newRow("calendar, cancelled") << ListExport::Calendar << true;
+    QTest::newRow("calendar, read-only file") << ListExport::Calendar << false;
+}
+
+void TestExportViews::cancelledOrFailedExportKeepsWhatWasThere()
+{
+    QFETCH(ListExport, kind);
+    QFETCH(bool, cancelled);
+    const ExportCommand command = commandFor(kind);
+    load();
+    const QString earlierFile = fixture->FilePath("earlier." + command.suffix);
+    const QByteArray earlier = "an earlier export";
+    TestFiles::Write(earlierFile, earlier);
+    QVERIFY(QFile::setPermissions(earlierFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QStringList files = fixture->FolderEntries();
+
+    fixture->prompts.saveFileNames.enqueue(cancelled ? QString() : earlierFile);
+    (fixture->window->Actions().*command.action)->trigger();
+
+    QCOMPARE(fixture->prompts.messages,
+             cancelled ? QStringList()
+                       : QStringList{command.failure + QDir::toNativeSeparators(earlierFile) + ": The file is read-only."});
+    QCOMPARE(TestFiles::Contents(earlierFile), earlier);
+    QCOMPARE(fixture->FolderEntries(), files);
 }
 
 QTEST_MAIN(TestExportViews)
