@@ -69,7 +69,9 @@ void TestFindInList::init()
 
 void TestFindInList::cleanup()
 {
+    const bool everyAnswerTaken = fixture->prompts.EveryAnswerTaken();
     fixture.reset();
+    QVERIFY2(everyAnswerTaken, "every scripted answer was asked for");
 }
 
 void TestFindInList::load()

@@ -20,71 +20,6 @@ namespace {
 const QByteArray steadyFile =
     "Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t02/18/2024\t03/18/2024\tYes\n";
 
-// The Exec value of an entry read back as a desktop environment reads it: the string
-// escapes first, then the quoting into arguments, then the field codes. Nothing for what
-// the Desktop Entry rules do not allow.
-std::optional<QStringList> execArguments(const QString& value)
-{
-    QString unescaped;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\') {
-            unescaped += value[i];
-            continue;
-        }
-        if (++i == value.size())
-            return std::nullopt;
-        const QHash<QChar, QChar> escapes{{'s', ' '}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'}};
-        if (!escapes.contains(value[i]))
-            return std::nullopt;
-        unescaped += escapes.value(value[i]);
-    }
-
-    QStringList quoted;
-    const QString reserved = QStringLiteral("\t\n\"'\\><~|&;$*?#()`");
-    for (qsizetype i = 0; i < unescaped.size(); ++i) {
-        if (unescaped[i] == ' ')
-            continue;
-        QString argument;
-        if (unescaped[i] != '"') {
-            for (; i < unescaped.size() && unescaped[i] != ' '; ++i) {
-                if (reserved.contains(unescaped[i]))
-                    return std::nullopt;
-                argument += unescaped[i];
-            }
-        } else {
-            for (++i;; ++i) {
-                if (i == unescaped.size())
-                    return std::nullopt;  // no closing quote
-                const QChar c = unescaped[i];
-                if (c == '"')
-                    break;
-                if (c == '`' || c == '$')
-                    return std::nullopt;
-                if (c == '\\') {
-                    if (++i == unescaped.size() || !QStringLiteral("\"`$\\").contains(unescaped[i]))
-                        return std::nullopt;
-                }
-                argument += unescaped[i];
-            }
-            if (i + 1 < unescaped.size() && unescaped[i + 1] != ' ')
-                return std::nullopt;
-        }
-        quoted.append(argument);
-    }
-
-    QStringList arguments;
-    for (const QString& argument : quoted) {
-        QString expanded;
-        for (qsizetype i = 0; i < argument.size(); ++i) {
-            if (argument[i] == '%' && (++i == argument.size() || argument[i] != '%'))
-                return std::nullopt;  // a field code, which would stand for something else
-            expanded += argument[i];
-        }
-        arguments.append(expanded);
-    }
-    return arguments;
-}
-
 // The entry's lines, each once.
 QStringList entryLines()
 {
@@ -106,6 +41,8 @@ class TestRemindAtLogin : public QObject {
 private slots:
     void init();
     void cleanup();
+    void execValuesReadAsADesktopReadsThem_data();
+    void execValuesReadAsADesktopReadsThem();
     void entryGivesThePathBack_data();
     void entryGivesThePathBack();
     void controlCharactersAreRefused_data();
@@ -137,6 +74,36 @@ void TestRemindAtLogin::cleanup()
 {
     fixture.reset();
     QFile::remove(AutostartEntry::Path());
+}
+
+// The reading every written entry is checked with, so it must refuse what a desktop would.
+void TestRemindAtLogin::execValuesReadAsADesktopReadsThem_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("arguments");  // none: refused
+    QTest::newRow("plain words") << "/usr/bin/app --remind /home/a.msd"
+                                 << QStringList{"/usr/bin/app", "--remind", "/home/a.msd"};
+    QTest::newRow("quoted blanks") << R"(app "my subs.msd")" << QStringList{"app", "my subs.msd"};
+    QTest::newRow("escaped in quotes") << R"(app "a\\"b\\$c")" << QStringList{"app", R"(a"b$c)"};
+    QTest::newRow("a string escape for the blank") << R"(app\sx)" << QStringList{"app", "x"};
+    QTest::newRow("percent doubled") << "app 100%%" << QStringList{"app", "100%"};
+    QTest::newRow("a field code") << "app %f" << QStringList();
+    QTest::newRow("a reserved character unquoted") << "app a;b" << QStringList();
+    QTest::newRow("a quote never closed") << R"(app "a b)" << QStringList();
+    QTest::newRow("a dollar in quotes") << R"(app "$HOME")" << QStringList();
+    QTest::newRow("a stray backslash in quotes") << R"(app "a\\qb")" << QStringList();
+    QTest::newRow("an unknown string escape") << R"(app\q)" << QStringList();
+    QTest::newRow("a quote glued to a word") << R"(app "a"b)" << QStringList();
+}
+
+void TestRemindAtLogin::execValuesReadAsADesktopReadsThem()
+{
+    QFETCH(QString, value);
+    QFETCH(QStringList, arguments);
+    const std::optional<QStringList> read = AutostartEntry::ExecArguments(value);
+    QCOMPARE(read.has_value(), !arguments.isEmpty());
+    if (read)
+        QCOMPARE(*read, arguments);
 }
 
 void TestRemindAtLogin::load(const QString& name)
@@ -179,7 +146,7 @@ void TestRemindAtLogin::entryGivesThePathBack()
     entry.Write(file);
 
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    const std::optional<QStringList> arguments = execArguments(execValue());
+    const std::optional<QStringList> arguments = AutostartEntry::ExecArguments(execValue());
     QVERIFY2(arguments, qPrintable(execValue()));
     QCOMPARE(*arguments, (QStringList{program, "--remind", absolute}));
     QVERIFY(entry.RemindsOf(file));
@@ -273,7 +240,7 @@ void TestRemindAtLogin::checkingWritesUncheckingRemoves()
     item()->trigger();
     QCOMPARE(fixture->prompts.messages, QStringList());
     QVERIFY(item()->isChecked());
-    const std::optional<QStringList> arguments = execArguments(execValue());
+    const std::optional<QStringList> arguments = AutostartEntry::ExecArguments(execValue());
     QVERIFY2(arguments, qPrintable(execValue()));
     QCOMPARE(*arguments,
              (QStringList{QCoreApplication::applicationFilePath(), "--remind", fixture->FilePath("my subs.msd")}));
@@ -346,7 +313,7 @@ void TestRemindAtLogin::entryOfAnyCopyOfTheProgram()
         QVERIFY(!QFile::exists(AutostartEntry::Path()));
         return;
     }
-    const std::optional<QStringList> arguments = execArguments(execValue());
+    const std::optional<QStringList> arguments = AutostartEntry::ExecArguments(execValue());
     QVERIFY2(arguments, qPrintable(execValue()));
     QCOMPARE(*arguments,
              (QStringList{QCoreApplication::applicationFilePath(), "--remind", fixture->FilePath("subs.msd")}));

@@ -55,46 +55,71 @@ QString escapedValue(const QString& value)
     return escaped;
 }
 
-// The arguments of an Exec value, read back as a desktop environment reads them: the string
-// escapes, then the quoting, then "%%" as "%". Nothing when the value is not one we could
-// have written.
-std::optional<QStringList> execArguments(const QString& value)
+// The string escapes of a desktop-entry value undone.
+std::optional<QString> unescapedString(const QString& value)
 {
+    static const QHash<QChar, QChar> escapes{{u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
     QString unescaped;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] != u'\\') {
             unescaped += value[i];
             continue;
         }
-        if (++i == value.size())
+        if (++i == value.size() || !escapes.contains(value[i]))
             return std::nullopt;
-        static const QHash<QChar, QChar> escapes{{u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
-        const auto escape = escapes.constFind(value[i]);
-        if (escape == escapes.cend())
-            return std::nullopt;
-        unescaped += *escape;
+        unescaped += escapes.value(value[i]);
     }
+    return unescaped;
+}
 
+// The Exec value split into arguments at blanks outside double quotes. Nothing for a reserved
+// character left unquoted, a quote never closed, or a quoted "`", "$" or stray backslash.
+std::optional<QStringList> unquotedArguments(const QString& line)
+{
+    static const QString reserved = QStringLiteral("\t\n\"'\\><~|&;$*?#()`");
+    static const QString escapedInQuotes = QStringLiteral("\"`$\\");
     QStringList arguments;
-    for (qsizetype i = 0; i < unescaped.size(); ++i) {
-        if (unescaped[i] == u' ')
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u' ')
             continue;
         QString argument;
-        if (unescaped[i] == u'"') {
-            for (++i; i < unescaped.size() && unescaped[i] != u'"'; ++i) {
-                if (unescaped[i] == u'\\' && ++i == unescaped.size())
+        if (line[i] != u'"') {
+            for (; i < line.size() && line[i] != u' '; ++i) {
+                if (reserved.contains(line[i]))
                     return std::nullopt;
-                argument += unescaped[i];
+                argument += line[i];
             }
-            if (i == unescaped.size())
-                return std::nullopt;  // no closing quote
         } else {
-            for (; i < unescaped.size() && unescaped[i] != u' '; ++i)
-                argument += unescaped[i];
+            for (++i;; ++i) {
+                if (i == line.size())
+                    return std::nullopt;  // no closing quote
+                if (line[i] == u'"')
+                    break;
+                if (line[i] == u'`' || line[i] == u'$')
+                    return std::nullopt;
+                if (line[i] == u'\\' && (++i == line.size() || !escapedInQuotes.contains(line[i])))
+                    return std::nullopt;
+                argument += line[i];
+            }
+            if (i + 1 < line.size() && line[i + 1] != u' ')
+                return std::nullopt;
         }
-        arguments.append(argument.replace(QStringLiteral("%%"), QStringLiteral("%")));
+        arguments.append(argument);
     }
     return arguments;
+}
+
+// "%%" made "%"; false for any other field code, which would stand for something else.
+bool expandFieldCodes(QString& argument)
+{
+    QString expanded;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        if (argument[i] == u'%' && (++i == argument.size() || argument[i] != u'%'))
+            return false;
+        expanded += argument[i];
+    }
+    argument = expanded;
+    return true;
 }
 
 }  // namespace
@@ -115,6 +140,21 @@ QString AutostartEntry::ExecFor(const QString& dataFile) const
     return escapedValue(quotedArgument(program_) + QStringLiteral(" --remind ") + quotedArgument(absolute));
 }
 
+std::optional<QStringList> AutostartEntry::ExecArguments(const QString& value)
+{
+    const std::optional<QString> unescaped = unescapedString(value);
+    if (!unescaped)
+        return std::nullopt;
+    std::optional<QStringList> arguments = unquotedArguments(*unescaped);
+    if (!arguments)
+        return std::nullopt;
+    for (QString& argument : *arguments) {
+        if (!expandFieldCodes(argument))
+            return std::nullopt;
+    }
+    return arguments;
+}
+
 std::optional<AutostartEntry::Reminder> AutostartEntry::Read()
 {
     QFile entry(Path());
@@ -126,7 +166,7 @@ std::optional<AutostartEntry::Reminder> AutostartEntry::Read()
             line.chop(1);
         if (!line.startsWith(ExecKey))
             continue;
-        const std::optional<QStringList> arguments = execArguments(line.mid(ExecKey.size()));
+        const std::optional<QStringList> arguments = ExecArguments(line.mid(ExecKey.size()));
         if (!arguments || arguments->size() != 3 || arguments->at(1) != QStringLiteral("--remind"))
             return std::nullopt;
         return Reminder{arguments->at(0), arguments->at(2)};

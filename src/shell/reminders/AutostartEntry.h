@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,10 @@ public:
     // argument quoted as the Exec key wants, then escaped as a desktop-entry string, "%" as
     // "%%". Throws Refused.
     QString ExecFor(const QString& dataFile) const;
+    // The arguments of an Exec value, read as a desktop environment reads it: the string
+    // escapes first, then the quoting, then the field codes. Nothing for what the Desktop
+    // Entry rules do not allow, such as an unquoted reserved character or a field code.
+    static std::optional<QStringList> ExecArguments(const QString& value);
     // What an entry runs "--remind" with, as written.
     struct Reminder {
         QString program;
