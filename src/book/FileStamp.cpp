@@ -4,35 +4,31 @@
 #include "RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 FileStamp FileStamp::Of(const QString& path, std::size_t digest)
 {
-    const QFileInfo info(path);
-    FileStamp stamp;
-    stamp.digest_ = digest;
-    stamp.size_ = info.size();
-    stamp.modified_ = info.lastModified();
-    return stamp;
+    const std::optional<FileStatus> status = FileStatus::OfPath(path);
+    return status ? FileStamp(*status, digest) : FileStamp();
 }
 
 bool FileStamp::ChangedSince(const QString& path) const
 {
-    if (size_ < 0)
+    if (!status_)
         return false;
-    const QFileInfo info(path);
-    if (!info.exists())
+    const std::optional<FileStatus> now = FileStatus::OfPath(path);
+    if (!now)
         return false;
-    if (info.size() == size_ && info.lastModified() == modified_)
+    // Every write sets the change time, which no program can set back, so a file that
+    // kept it, its size and its identity was not written.
+    if (*now == *status_)
         return false;
-    if (info.size() != size_)
+    if (now->size != status_->size)
         return true;
-    // Same size, another time: only the bytes can tell (a sync tool may just touch it).
     QFile file;
     if (!RegularFile::OpenForReading(path, file).ok)
         return true;
-    ContentDigest now;
-    if (!now.AddData(file))
+    ContentDigest bytes;
+    if (!bytes.AddData(file))
         return true;
-    return now.Result() != digest_;
+    return bytes.Result() != digest_;
 }

@@ -22,6 +22,8 @@ constexpr std::size_t NamedFields = Field::Count;
 // No file of ours comes near this; a line of a million tabs must not make a million columns,
 // each costing the list far more than its byte in the file. Its fields are all kept and saved.
 constexpr std::size_t MostColumns = 64;
+// Reads of a file that another program keeps writing, before the load gives up on it.
+constexpr int MostReads = 3;
 
 // The columns the list gives a record.
 std::size_t columnsFor(const SubscriptionRecord& record)
@@ -55,12 +57,47 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
         return outcome;
     }
     outcome.opened = true;
+    setFilePath(QString());
+    stamp_ = FileStamp();
+    // Before the first byte, so that a watch sees another program's write during the read.
+    emit readingFile(wholePath);
+    // The stamp describes the bytes read, from the open file: by the time the read ends, the
+    // path may name a file another program put in its place.
+    for (int reads = 1;; ++reads) {
+        const std::optional<FileStatus> before = FileStatus::OfOpen(file);
+        ContentDigest digest;
+        const QString failure = readRecords(file, digest);
+        const std::optional<FileStatus> after = FileStatus::OfOpen(file);
+        if (!failure.isEmpty()) {
+            outcome.error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + failure;
+            break;
+        }
+        if (before && after && *before == *after) {
+            stamp_ = FileStamp(*after, digest.Result());
+            break;
+        }
+        // Written while it was read: the bytes may be half old, half new.
+        if (reads == MostReads || !file.seek(0)) {
+            outcome.error = tr("%1: it kept changing while it was read, so what is shown may be incomplete. "
+                               "Load it again once the other program has finished with it.")
+                                .arg(QDir::toNativeSeparators(path));
+            break;
+        }
+    }
+    file.close();
+    // A file read only in part is not offered as the place to save to.
+    if (outcome.error.isEmpty())
+        setFilePath(wholePath);
+    setUpdatedData(false);
+    outcome.unreadable = UpdateAll();
+    return outcome;
+}
+
+QString SubscriptionBook::readRecords(QFile& file, ContentDigest& digest)
+{
     RecordList().swap(records_);  // gives the memory back before the new file comes in
     columns_ = NamedFields;       // the list shows this file's widest line, not the last one's
     unreadable_.clear();
-    setFilePath(QString());
-    stamp_ = FileStamp();
-    ContentDigest read;
     emit reset();
 
     // Records are announced in growing steps, so a view does not lay itself out again a
@@ -81,6 +118,7 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
         if (static_cast<std::size_t>(last - first) == DataFileReader::BatchSize && progress_)
             progress_();
     });
+    QString failure;
     try {
         std::vector<char> buffer(std::size_t(1) << 20);
         while (true) {
@@ -89,25 +127,17 @@ SubscriptionBook::LoadOutcome SubscriptionBook::Load(const QString& path)
                 throw std::runtime_error(file.errorString().toStdString());
             if (count == 0)
                 break;
-            read.AddData(QByteArrayView(buffer.data(), count));
+            digest.AddData(QByteArrayView(buffer.data(), count));
             reader.Feed({buffer.data(), static_cast<std::size_t>(count)});
         }
         reader.Finish();
-    } catch (const std::exception& failure) {
+    } catch (const std::exception& error) {
         reader.Abandon();
-        outcome.error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromUtf8(failure.what());
+        failure = QString::fromUtf8(error.what());
     }
     announce(true);
     byteOrderMark_ = reader.SkippedByteOrderMark();
-    file.close();
-    // A file read only in part is not offered as the place to save to.
-    if (outcome.error.isEmpty()) {
-        stamp_ = FileStamp::Of(wholePath, read.Result());
-        setFilePath(wholePath);
-    }
-    setUpdatedData(false);
-    outcome.unreadable = UpdateAll();
-    return outcome;
+    return failure;
 }
 
 SubscriptionBook::Names SubscriptionBook::Adopt(RecordList records)

@@ -14,6 +14,9 @@
 #include <unordered_set>
 #include <vector>
 
+class ContentDigest;
+class QFile;
+
 // The document: every subscription in file order, whether they differ from the file, which
 // file they came from, and the totals. It loads and saves, keeps the dates rolled forward and
 // the totals current after every change, and signals each change to whoever shows it.
@@ -49,7 +52,9 @@ public:
     void SetProgress(std::function<void()> progress) { progress_ = std::move(progress); }
 
     // Opens first: a file that cannot be opened leaves everything as it was. A read error
-    // keeps the lines read before it. Then the dates are rolled and the totals computed.
+    // keeps the lines read before it. A file another program writes while it is read is
+    // read again, and after a few tries kept as read, with an error. Then the dates are
+    // rolled and the totals computed.
     LoadOutcome Load(const QString& path);
     // Takes these records as the whole list, as a load of a file holding them would.
     Names Adopt(RecordList records);
@@ -79,6 +84,8 @@ public:
     Names UpdateAll();
 
 signals:
+    // A load is about to read this file.
+    void readingFile(const QString& path);
     // The whole list was replaced; the records so far are those of SubsMasterData().
     void reset();
     // Records joined the end of the list: `count` of them from index `first`.
@@ -93,6 +100,8 @@ signals:
     void filePathChanged(const QString& path);
 
 private:
+    // Replaces the records with those of the file, from its start; the reason it failed, or nothing.
+    QString readRecords(QFile& file, ContentDigest& digest);
     void setUpdatedData(bool updated);
     Names newlyUnreadable(const RecordList& notRolled, const RecordList& notCounted);
     void setFilePath(const QString& path);

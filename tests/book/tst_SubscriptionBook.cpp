@@ -27,6 +27,15 @@ QStringList texts(const SubscriptionBook::Names& names)
     return list;
 }
 
+// Lines enough for the load to report progress once, in the middle of the read.
+QByteArray progressingFile(const QByteArray& name, int extraLines = 0)
+{
+    QByteArray lines;
+    for (int i = 0; i < 1500 + extraLines; ++i)
+        lines += name + ' ' + QByteArray::number(i) + "\tBill\t\t\t$1.00\tMonthly\t01/01/2024\t03/20/2024\tYes\n";
+    return lines;
+}
+
 // On 10 March 2024, Hulu rolls to April, Bill is due this month and Office rolls two years.
 const QByteArray threeRows = "Hulu\tStreaming\tHulu\tCredit Card\t$7.99\tMonthly\t01/05/2024\t02/05/2024\tNo\n"
                              "Bill\tBill\t\tBank Account\t$20.00\tMonthly\t02/25/2024\t03/25/2024\tYes\n"
@@ -48,6 +57,8 @@ private slots:
     void unreadableRowIsNamedOnce();
     void failedSaveKeepsTheFlagAndTheFile();
     void longFileReportsProgress();
+    void anotherProgramsWriteDuringTheRead_data();
+    void anotherProgramsWriteDuringTheRead();
     void savingInPlaceWritesTheFileOpenedByARelativePath_data();
     void savingInPlaceWritesTheFileOpenedByARelativePath();
 
@@ -288,6 +299,48 @@ void TestSubscriptionBook::longFileReportsProgress()
     book.Save(path("copy.msd"));
     QCOMPARE(passes, 2);
     QCOMPARE(TestFiles::Contents(path("copy.msd")), lines);
+}
+
+void TestSubscriptionBook::anotherProgramsWriteDuringTheRead_data()
+{
+    QTest::addColumn<QString>("meanwhile");  // what another program does while the book reads
+    QTest::addColumn<QString>("shown");      // whose records the book holds after the load
+    QTest::addColumn<bool>("changedOnDisk");
+    QTest::addColumn<bool>("complete");  // read whole, and so the place to save to
+    // A sync tool's rename leaves the open file as it was: what was read is whole, and the
+    // file now at the path is another program's.
+    QTest::newRow("replaced by a rename") << "replace" << "Ours" << true << true;
+    QTest::newRow("rewritten in place, read again") << "rewrite once" << "Theirs" << false << true;
+    QTest::newRow("rewritten at every read") << "rewrite always" << "Theirs" << false << false;
+}
+
+void TestSubscriptionBook::anotherProgramsWriteDuringTheRead()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, shown);
+    QFETCH(bool, changedOnDisk);
+    QFETCH(bool, complete);
+    const QString file = path("shared.msd");
+    TestFiles::Write(file, progressingFile("Ours"));
+    SubscriptionBook book(clock);
+    int writes = 0;
+    book.SetProgress([&] {
+        if (meanwhile == "replace" && writes++ == 0)
+            SafeWrite::ToPath(file, [](const QString& temporary) { TestFiles::Write(temporary, progressingFile("Theirs")); });
+        else if (meanwhile == "rewrite once" && writes++ == 0)
+            TestFiles::Write(file, progressingFile("Theirs"));
+        else if (meanwhile == "rewrite always")
+            TestFiles::Write(file, progressingFile("Theirs", ++writes));
+    });
+    const SubscriptionBook::LoadOutcome outcome = book.Load(file);
+
+    QVERIFY(writes > 0);
+    QVERIFY(names(book).constFirst().startsWith(shown));
+    if (complete)
+        QCOMPARE(names(book).size(), 1500);
+    QCOMPARE(outcome.error.isEmpty(), complete);
+    QCOMPARE(book.FilePath(), complete ? file : QString());
+    QCOMPARE(book.FileChangedOnDisk(), changedOnDisk);
 }
 
 void TestSubscriptionBook::savingInPlaceWritesTheFileOpenedByARelativePath_data()

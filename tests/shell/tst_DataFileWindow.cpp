@@ -59,6 +59,7 @@ private slots:
     void saveProposesTheLastFile();
     void anotherProgramsWriteIsOfferedForReloading_data();
     void anotherProgramsWriteIsOfferedForReloading();
+    void fileReplacedWhileItLoadsIsNotOverwrittenUnasked();
     void anotherProgramsChangesAreNotOverwrittenUnasked_data();
     void anotherProgramsChangesAreNotOverwrittenUnasked();
     void unsavedChangesAreAskedAbout_data();
@@ -362,6 +363,36 @@ void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading()
     QTRY_COMPARE(fixture->prompts.reloadQuestions, 2);
 }
 
+void TestDataFileWindow::fileReplacedWhileItLoadsIsNotOverwrittenUnasked()
+{
+    const QString loaded = fixture->FilePath("synced.msd");
+    QByteArray ours;
+    for (int i = 0; i < 3000; ++i)
+        ours += "Ours " + QByteArray::number(i) + "\tBill\t\tBank Account\t$1.00\tMonthly\t02/09/2024\t03/29/2024\tYes\n";
+    const QByteArray theirs = "Theirs\tBill\n";
+    TestFiles::Write(loaded, ours);
+    fixture->window->show();
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+    // A sync tool puts its file in place once the first rows are in.
+    QMetaObject::Connection replace =
+        connect(&fixture->window->Book(), &SubscriptionBook::recordsAppended, this, [&] {
+            QObject::disconnect(replace);
+            SafeWrite::ToPath(loaded, [&](const QString& temporary) { TestFiles::Write(temporary, theirs); });
+        });
+    fixture->prompts.reloadChoices.enqueue(false);
+    fixture->window->LoadSubsFromCommandLine(loaded);
+    QCOMPARE(fixture->window->listBox_subs->RowCount(), 3000);
+
+    QTRY_COMPARE(fixture->prompts.reloadQuestions, 1);
+    WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Mine", "Bill"}));
+    fixture->prompts.overwriteChoices.enqueue(false);
+    fixture->window->Actions().saveInPlace->trigger();
+    QCOMPARE(fixture->prompts.overwriteQuestions, 1);
+    QCOMPARE(TestFiles::Contents(loaded), theirs);
+    QVERIFY(fixture->prompts.messages.isEmpty());
+}
+
 void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked_data()
 {
     QTest::addColumn<QString>("meanwhile");  // what another program does to the loaded file
@@ -373,6 +404,7 @@ void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked_data()
     QTest::newRow("rewritten, cancelled") << "rewrite" << "same" << true << false;
     QTest::newRow("rewritten, overwritten") << "rewrite" << "same" << true << true;
     QTest::newRow("same size, other bytes") << "same size" << "same" << true << false;
+    QTest::newRow("same size, time set back") << "same size, time kept" << "same" << true << false;
     QTest::newRow("rewritten, saved elsewhere") << "rewrite" << "other" << false << false;
     QTest::newRow("deleted") << "delete" << "same" << false << false;
 }
@@ -389,19 +421,21 @@ void TestDataFileWindow::anotherProgramsChangesAreNotOverwrittenUnasked()
     WindowRecords::AddUnsaved(*fixture->window, WindowRecords::Record({"Mine", "Bill"}));
 
     QByteArray theirs = steadyFile;
-    const QDateTime later = QFileInfo(loaded).lastModified().addSecs(5);
+    const QDateTime loadedTime = QFileInfo(loaded).lastModified();
     if (meanwhile == "rewrite")
         theirs += "Theirs\tBill\n";
-    else if (meanwhile == "same size")
+    else if (meanwhile.startsWith("same size"))
         theirs[0] = 'n';
-    if (meanwhile == "rewrite" || meanwhile == "same size")
+    if (meanwhile == "rewrite" || meanwhile.startsWith("same size"))
         TestFiles::Write(loaded, theirs);
     if (meanwhile == "delete")
         QVERIFY(QFile::remove(loaded));
     else if (meanwhile != "nothing") {
+        // A copy tool that keeps times sets the old one back.
+        const QDateTime time = meanwhile == "same size, time kept" ? loadedTime : loadedTime.addSecs(5);
         QFile file(loaded);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(later, QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
     const QString target = savedTo == "same" ? loaded : fixture->FilePath("elsewhere.msd");

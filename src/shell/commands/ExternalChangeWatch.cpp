@@ -11,6 +11,7 @@ ExternalChangeWatch::ExternalChangeWatch(QWidget* window, const SubscriptionBook
                                          std::function<void(const QString& path)> reload)
     : QObject(window), window_(window), book_(book), prompts_(prompts), reload_(std::move(reload))
 {
+    connect(&book_, &SubscriptionBook::readingFile, this, &ExternalChangeWatch::watch);
     connect(&book_, &SubscriptionBook::filePathChanged, this, &ExternalChangeWatch::watch);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ExternalChangeWatch::fileChanged);
     window_->installEventFilter(this);
@@ -19,6 +20,9 @@ ExternalChangeWatch::ExternalChangeWatch(QWidget* window, const SubscriptionBook
 
 void ExternalChangeWatch::watch(const QString& path)
 {
+    // Set when the load began: a write seen while the file was read stays pending.
+    if (!path.isEmpty() && watcher_.files() == QStringList{path})
+        return;
     if (!watcher_.files().isEmpty())
         watcher_.removePaths(watcher_.files());
     pending_ = false;

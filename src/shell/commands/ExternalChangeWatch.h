@@ -9,9 +9,10 @@ class Prompts;
 class QWidget;
 class SubscriptionBook;
 
-// Watches the book's file for another program's writes (a sync tool, a second window). When
-// one comes while the window is active, or once it becomes active again, and nothing is
-// left unsaved, it offers to load the file again; with unsaved changes, the save asks instead.
+// Watches the book's file, from the moment a load starts reading it, for another program's
+// writes (a sync tool, a second window). When one comes while the window is active, or once
+// it becomes active again, and nothing is left unsaved, it offers to load the file again;
+// with unsaved changes, the save asks instead.
 class ExternalChangeWatch : public QObject {
     Q_OBJECT
 public:
