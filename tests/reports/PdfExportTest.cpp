@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QScopeGuard>
@@ -127,7 +126,7 @@ void PdfExportTest::writesTheReport()
     QCOMPARE(info.value("Author"), QStringLiteral("Ra Divizevivaved"));
     QCOMPARE(info.value("Page size"), QStringLiteral("758 x 578 pts"));
     QCOMPARE(info.value("Pages").toInt(), pages);
-    const QString title = QStringLiteral("Vantrell Subscriptions ") + QLocale::system().toString(Today, QLocale::ShortFormat);
+    const QString title = QStringLiteral("Vantrell Subscriptions 12/24/31");  // Today, the same on any desktop
     for (int page = 1; page <= pages; ++page) {
         const QStringList lines = PopplerTools::Lines(pdf, page);
         QVERIFY(lines.size() >= 3);

@@ -2,8 +2,6 @@
 
 #include "RenderContext.h"
 
-#include <QLocale>
-
 #include <utility>
 
 DateLabelControl::DateLabelControl(QString name, QRectF box, ReportFont font)
@@ -13,5 +11,5 @@ DateLabelControl::DateLabelControl(QString name, QRectF box, ReportFont font)
 
 QString DateLabelControl::Text(const RenderContext& context) const
 {
-    return QLocale::system().toString(context.runDate, QLocale::ShortFormat);
+    return context.runDate.toString(u"M/d/yy");
 }
