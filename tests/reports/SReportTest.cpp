@@ -315,7 +315,7 @@ void SReportTest::printsTheListOnAPrinter()
 
     const QStringList lines = PopplerTools::Lines(pdf);
     const QStringList expected{
-        QStringLiteral("Vantrell Subscriptions 6/1/30"),  // today, the same on any desktop
+        QStringLiteral("Vantrell Subscriptions ") + QLocale::system().toString(today, QLocale::ShortFormat),
         SubscriptionTable::Headings, SubscriptionTable::Line(1, printer), SubscriptionTable::Line(2, printer),
         SubscriptionTable::Line(3, printer), QStringLiteral("Page # 1")};
     QCOMPARE(lines, expected);

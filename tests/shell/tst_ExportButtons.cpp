@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -425,7 +426,7 @@ void TestExportButtons::reportHoldsTheShownRows()
     this->button(button)->click();
 
     QCOMPARE(reportRows(pdf), printedRows(list, dotsPerInch));
-    const QString today = "3/10/24";  // the fixture's day, the same on any desktop
+    const QString today = QLocale::system().toString(QDate(2024, 3, 10), QLocale::ShortFormat);
     QVERIFY2(PopplerTools::Text(pdf).contains(today), qPrintable(today));
     QCOMPARE(shownRows(list), rows);
     QCOMPARE(fixture->window->Book().SubsMasterData(), master);

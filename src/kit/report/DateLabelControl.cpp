@@ -2,6 +2,8 @@
 
 #include "RenderContext.h"
 
+#include <QLocale>
+
 #include <utility>
 
 DateLabelControl::DateLabelControl(QString name, QRectF box, ReportFont font)
@@ -11,5 +13,5 @@ DateLabelControl::DateLabelControl(QString name, QRectF box, ReportFont font)
 
 QString DateLabelControl::Text(const RenderContext& context) const
 {
-    return context.runDate.toString(u"M/d/yy");
+    return QLocale::system().toString(context.runDate, QLocale::ShortFormat);
 }

@@ -8,6 +8,7 @@
 #include "TableDataset.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -144,7 +145,7 @@ void ReportTest::pagination()
     QVERIFY(RenderToPdfWriter(PdfPath(), PriceList(), fruits));
 
     QCOMPARE(PopplerTools::PageCount(PdfPath()), pages);
-    const QString heading = QStringLiteral("Fruit list 12/24/31");  // RunDate, the same on any desktop
+    const QString heading = QStringLiteral("Fruit list ") + QLocale::system().toString(RunDate, QLocale::ShortFormat);
     QStringList printedRows;
     for (int page = 1; page <= pages; ++page) {
         const QStringList lines = PopplerTools::Lines(PdfPath(), page);
