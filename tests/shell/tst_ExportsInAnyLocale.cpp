@@ -1,3 +1,4 @@
+#include "../kit/report/PopplerTools.h"
 #include "../reports/QpdfCheck.h"
 #include "../support/SixSubscriptions.h"
 #include "../support/TestFiles.h"
@@ -5,7 +6,9 @@
 #include "WorkbookDump.h"
 
 #include <QDir>
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,9 +29,18 @@ const QStringList OtherLocales{QStringLiteral("de_DE.UTF-8"), QStringLiteral("tr
 const QStringList WrittenFiles{QStringLiteral("saved.msd"), QStringLiteral("list.xlsx"), QStringLiteral("list.pdf"),
                                QStringLiteral("list.ics"), QStringLiteral("list.csv")};
 
+// The day vantrell_write_every_export's clock is set to.
+const QDate RunDate(2024, 3, 10);
+
 // The file's bytes; a workbook's are the parts of its archive, each named on a line before it.
-QByteArray Contents(const QString& path)
+// A PDF report's are its text, as a reader gets it: the report shows the day it was run in
+// the desktop's own short date format, which changes the fonts' subsets and so the bytes.
+QByteArray Contents(const QString& path, const QString& locale)
 {
+    if (path.endsWith(QLatin1String(".pdf"))) {
+        const QString runDate = QLocale(locale.section('.', 0, 0)).toString(RunDate, QLocale::ShortFormat);
+        return PopplerTools::Lines(path).join('\n').replace(runDate, QStringLiteral("(run date)")).toUtf8();
+    }
     if (!path.endsWith(QLatin1String(".xlsx")))
         return TestFiles::Contents(path);
     QByteArray parts;
@@ -40,9 +52,9 @@ QByteArray Contents(const QString& path)
 // The file's contents as every locale must write them alike: without the moment they were
 // written, which `moment` matches (when it is not empty), and cut after each line and each
 // tag, so that a difference shows where it is.
-QByteArrayList Comparable(const QString& path, const QString& moment)
+QByteArrayList Comparable(const QString& path, const QString& locale, const QString& moment)
 {
-    QByteArray contents = Contents(path);
+    QByteArray contents = Contents(path, locale);
     if (!moment.isEmpty())
         contents = QString::fromLatin1(contents).replace(QRegularExpression(moment), "(moment)").toLatin1();
     QByteArrayList pieces{QByteArray()};
@@ -104,8 +116,6 @@ void TestExportsInAnyLocale::initTestCase()
         TestFiles::Write(FilePath(locale, QStringLiteral("subs.msd")), SixSubscriptions);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), locale);
-        // Qt's hashes, which order the fonts of a PDF, are seeded afresh in each run otherwise.
-        environment.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
         QProcess writer;
         writer.setProcessEnvironment(environment);
         writer.setProcessChannelMode(QProcess::MergedChannels);
@@ -124,13 +134,12 @@ void TestExportsInAnyLocale::sameAsUnderThePlainLocale_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("moment");  // a pattern of the moment it was written; empty for none
     // The calendar's stamp is the set clock's; the workbook's creation and modification times
-    // (in docProps/core.xml) and the PDF's creation date are the machine's.
+    // (in docProps/core.xml) are the machine's.
     const QString workbookMoment = QStringLiteral("(?<=xsi:type=\"dcterms:W3CDTF\">)[^<]*");
-    const QString pdfMoment = QStringLiteral("(?<=/CreationDate \\(D:)[^)]*");
     for (const QString& locale : OtherLocales) {
         QTest::addRow("%s, data file", qPrintable(locale)) << locale << "saved.msd" << QString();
         QTest::addRow("%s, workbook", qPrintable(locale)) << locale << "list.xlsx" << workbookMoment;
-        QTest::addRow("%s, PDF report", qPrintable(locale)) << locale << "list.pdf" << pdfMoment;
+        QTest::addRow("%s, PDF report", qPrintable(locale)) << locale << "list.pdf" << QString();
         QTest::addRow("%s, calendar", qPrintable(locale)) << locale << "list.ics" << QString();
         QTest::addRow("%s, CSV", qPrintable(locale)) << locale << "list.csv" << QString();
     }
@@ -142,9 +151,9 @@ void TestExportsInAnyLocale::sameAsUnderThePlainLocale()
     QFETCH(QString, file);
     QFETCH(QString, moment);
     try {
-        const QByteArrayList plain = Comparable(FilePath(PlainLocale, file), moment);
+        const QByteArrayList plain = Comparable(FilePath(PlainLocale, file), PlainLocale, moment);
         QVERIFY(plain.size() > 1);
-        const QString difference = FirstDifference(Comparable(FilePath(locale, file), moment), plain);
+        const QString difference = FirstDifference(Comparable(FilePath(locale, file), locale, moment), plain);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     } catch (const std::exception& refused) {
         QFAIL(refused.what());
