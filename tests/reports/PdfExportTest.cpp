@@ -1,6 +1,7 @@
 #include "../support/TestFiles.h"
 #include "PdfExport.h"
 #include "PopplerTools.h"
+#include "QpdfCheck.h"
 #include "../support/SmallDisk.h"
 #include "SubscriptionTable.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,18 +31,6 @@ QStringList PrintedRows(const QString& pdf, int pages)
         rows += lines.mid(2, lines.size() - 3);
     }
     return rows;
-}
-
-// What qpdf finds wrong with the file's structure; empty when nothing.
-QString StructureFaults(const QString& pdf)
-{
-    QProcess qpdf;
-    qpdf.setProcessChannelMode(QProcess::MergedChannels);
-    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-    if (!qpdf.waitForFinished(-1))
-        return QStringLiteral("qpdf did not run: ") + qpdf.errorString();
-    const QString output = QString::fromUtf8(qpdf.readAll());
-    return qpdf.exitStatus() == QProcess::NormalExit && qpdf.exitCode() == 0 ? QString() : output;
 }
 
 // A row as the export draws it: on a PDF writer at its usual resolution.
@@ -120,7 +108,7 @@ void PdfExportTest::writesTheReport()
 
     PdfExport::Write(pdf, SubscriptionTable::Of(rows, Today));
 
-    const QString faults = StructureFaults(pdf);
+    const QString faults = QpdfCheck::StructureFaults(pdf);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     const auto info = PopplerTools::Info(pdf);
     QCOMPARE(info.value("Title"), QStringLiteral("Ra Divizevivaved PDF Report"));

@@ -3,8 +3,15 @@
 #include "MenuBarChevronStyle.h"
 #include "ProgramVersion.h"
 
+#include <clocale>
+
 VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Qt has just set the C library's locale from the environment, and libxlsxwriter writes
+    // a workbook's numbers with it: "20,7" on a German desktop, which no reader accepts. Set
+    // once here, before any file is written, it holds for every library and thread. The
+    // window's numbers go through QLocale, which this leaves alone.
+    std::setlocale(LC_NUMERIC, "C");
     Describe();
     setDesktopFileName(QStringLiteral("com.vantrellsoftware.Subscriptions"));  // matches the menu entry
     setStyle(new MenuBarChevronStyle(style()->name()));

@@ -44,5 +44,9 @@ WorkbookDump WorkbookDump::Read(const QString& path)
     for (auto width = widths.begin(); width != widths.end(); ++width)
         dump.widths_.insert(width.key().toInt(), width.value().toDouble());
     dump.cellStyles_ = found[QStringLiteral("cellStyles")].toInt();
+    for (const QJsonValue entry : found[QStringLiteral("parts")].toArray()) {
+        const QJsonObject part = entry.toObject();
+        dump.parts_.append({part[QStringLiteral("name")].toString(), part[QStringLiteral("text")].toString().toUtf8()});
+    }
     return dump;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
 // What an independent reader (openpyxl, run as a separate process) finds in an .xlsx
 // file: the sheet names, and for the first sheet its cells, column widths and the
-// number of cell styles the file holds. Throws std::runtime_error when the file
-// cannot be read.
+// number of cell styles the file holds; and the archive's parts as stored. Throws
+// std::runtime_error when the file cannot be read.
 class WorkbookDump {
 public:
     struct Cell {
@@ -16,6 +18,10 @@ public:
         QString type;  // "s" for a text cell
         bool bold = false;
         QStringList borders;  // left, right, top, bottom: "thin", "thick", or "" for none
+    };
+    struct Part {
+        QString name;  // its path in the archive, such as "xl/worksheets/sheet1.xml"
+        QByteArray text;
     };
 
     static WorkbookDump Read(const QString& path);
@@ -28,10 +34,13 @@ public:
     // The stored width of a column; 0 when none was set.
     double ColumnWidth(int column) const { return widths_.value(column); }
     int CellStyleCount() const { return cellStyles_; }
+    // In the archive's order.
+    QList<Part> Parts() const { return parts_; }
 
 private:
     QStringList sheets_;
     QHash<QPair<int, int>, Cell> cells_;
     QHash<int, double> widths_;
     int cellStyles_ = 0;
+    QList<Part> parts_;
 };

@@ -1,7 +1,8 @@
 """Prints as JSON what a spreadsheet reader finds in an .xlsx file.
 
 The tests read our workbooks through this independent reader (openpyxl), never
-through the writer that made them. Usage: python3 dump_workbook.py FILE.xlsx
+through the writer that made them; the archive's parts come as stored, for
+comparing two workbooks. Usage: python3 dump_workbook.py FILE.xlsx
 """
 import json
 import re
@@ -39,13 +40,20 @@ def cell_style_count(path):
     return int(re.search(r'<cellXfs count="(\d+)"', styles).group(1))
 
 
+def archive_parts(path):
+    with zipfile.ZipFile(path) as archive:
+        return [{"name": info.filename, "text": archive.read(info).decode("utf-8")}
+                for info in archive.infolist()]
+
+
 def main(path):
     book = openpyxl.load_workbook(path)
     sheet = book.worksheets[0]
     cells = [cell_entry(cell) for row in sheet.iter_rows() for cell in row
              if cell.value is not None or cell.has_style]
     json.dump({"sheets": book.sheetnames, "cells": cells,
-               "widths": column_widths(sheet), "cellStyles": cell_style_count(path)},
+               "widths": column_widths(sheet), "cellStyles": cell_style_count(path),
+               "parts": archive_parts(path)},
               sys.stdout)
 
 
