@@ -7,10 +7,12 @@
 
 namespace {
 
+// Only what splits a field or a line: the data file keeps a CR, so a name that a CSV file
+// brought in with one comes back as it went out.
 std::string withoutSeparators(std::string_view text)
 {
     std::string clean(text);
-    std::replace_if(clean.begin(), clean.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(clean.begin(), clean.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
     return clean;
 }
 

@@ -40,8 +40,9 @@ public:
     // record lacks them: cheaper than a field() call each when a figure reads the dates, cost
     // and words at the end of a record.
     void fieldsFrom(std::size_t first, std::span<std::string_view> out) const;
-    // Sets a key, adding empty keys before it when needed. Tabs and line breaks become
-    // spaces, so no value can split a line of the data file.
+    // Sets a key, adding empty keys before it when needed. Tabs and line feeds become
+    // spaces, so no value can split a field or a line of the data file; a CR is kept, as the
+    // file keeps it.
     void setField(std::size_t key, std::string_view text);
     // Adds empty keys up to `count`; never removes any.
     void padTo(std::size_t count);

@@ -33,12 +33,6 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-std::optional<CalendarDate> renewalOf(const SubscriptionRecord& record)
-{
-    const auto schedule = PaymentSchedule::Of(record);
-    return schedule ? std::optional<CalendarDate>(schedule->Renewal()) : std::nullopt;
-}
-
 // Through QString, so that bytes a hand-edited file got wrong cannot make the file invalid UTF-8.
 // RFC 5545 text holds no control characters but the tab, and libical takes C strings, which
 // a NUL would cut short.
@@ -86,6 +80,16 @@ icaltimetype dayOf(const CalendarDate& date)
     day.month = date.month;
     day.day = date.day;
     return day;
+}
+
+// libical holds no day after the year 3000: it writes one as DTSTART:00000000T000000, which
+// calendar programs cannot read. The event ends the day after the renewal, so that day must fit too.
+std::optional<CalendarDate> renewalOf(const SubscriptionRecord& record)
+{
+    const auto schedule = PaymentSchedule::Of(record);
+    if (!schedule || !icaltime_is_valid_time(dayOf(schedule->Renewal().addDays(1))))
+        return std::nullopt;
+    return schedule->Renewal();
 }
 
 icaltimetype utcStamp(const LocalDateTime& now)

@@ -9,13 +9,13 @@
 
 // Writes every subscription's renewal into an iCalendar (RFC 5545) file: one all-day event on
 // the renewal date, repeating as the roll-forward moves it when the subscription renews by
-// itself, with a reminder three days before. Rows whose renewal date cannot be read are
-// left out.
+// itself, with a reminder three days before. Rows whose renewal date cannot be read, or
+// falls beyond what libical holds (the year 3000), are left out.
 class CalendarExport {
 public:
     struct Outcome {
         std::size_t events = 0;
-        std::size_t leftOut = 0;  // rows without a readable renewal date
+        std::size_t leftOut = 0;  // rows without a renewal date a calendar can hold
     };
 
     // How many events a calendar of these records holds.

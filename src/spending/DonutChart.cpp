@@ -1,6 +1,7 @@
 #include "DonutChart.h"
 
 #include "ChartColours.h"
+#include "ChartLabel.h"
 #include "MoneyText.h"
 #include "PlainTextToolTip.h"
 
@@ -30,9 +31,10 @@ void DonutChart::Show(const std::vector<SpendingFigures::Group>& groups, const Q
 {
     series_->clear();
     for (const SpendingFigures::Group& group : groups) {
-        QPieSlice* slice = series_->append(QString::fromStdString(group.name), group.yearlyCost);
+        const QString name = QString::fromStdString(group.name);
+        QPieSlice* slice = series_->append(ChartLabel(name), group.yearlyCost);
         const QString words = PlainTextToolTip(tr("%1: %2 a year (%3%)")
-                                                   .arg(slice->label(), MoneyText(group.yearlyCost, currency))
+                                                   .arg(name, MoneyText(group.yearlyCost, currency))
                                                    .arg(group.share, 0, 'f', 1));
         connect(slice, &QPieSlice::hovered, this, [this, slice, words](bool over) {
             slice->setExploded(over);

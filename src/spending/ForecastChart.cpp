@@ -1,6 +1,7 @@
 #include "ForecastChart.h"
 
 #include "ChartColours.h"
+#include "ChartLabel.h"
 #include "MoneyText.h"
 #include "PlainTextToolTip.h"
 #include "SpendingForecast.h"
@@ -57,15 +58,18 @@ void ForecastChart::Show(const SpendingForecast& forecast, const QString& curren
         months_.append(QLocale::c().toString(QDate(start.year, start.month, 1), QStringLiteral("MMM yyyy")));
     }
     series_->clear();
+    types_.clear();
     for (std::size_t type = 0; type < forecast.Types().size(); ++type) {
-        auto* set = new QBarSet(QString::fromStdString(forecast.Types()[type]));
+        types_.append(QString::fromStdString(forecast.Types()[type]));
+        auto* set = new QBarSet(ChartLabel(types_.back()));
         for (int month = 0; month < SpendingForecast::Months; ++month)
             set->append(forecast.Amount(month, type));
         series_->append(set);
     }
     // Month over year, so that twelve of them fit side by side in a narrow window or a large font.
-    QStringList twoLines = months_;
-    twoLines.replaceInStrings(QStringLiteral(" "), QStringLiteral("<br>"));
+    QStringList twoLines;
+    for (const QString& month : months_)
+        twoLines.append(ChartLabel(month).replace(QLatin1Char(' '), QStringLiteral("<br>")));
     monthAxis_->setCategories(twoLines);
     double highest = 0;
     for (int month = 0; month < SpendingForecast::Months; ++month)
@@ -77,7 +81,9 @@ void ForecastChart::Show(const SpendingForecast& forecast, const QString& curren
 
 QString ForecastChart::BarText(int month, const QBarSet& set) const
 {
-    return tr("%1 · %2: %3").arg(months_.value(month), set.label(), MoneyText(set.at(month), currency_));
+    const QList<QBarSet*> sets = series_->barSets();
+    const QString type = types_.value(std::find(sets.begin(), sets.end(), &set) - sets.begin());
+    return tr("%1 · %2: %3").arg(months_.value(month), type, MoneyText(set.at(month), currency_));
 }
 
 void ForecastChart::changeEvent(QEvent* event)

@@ -36,5 +36,6 @@ private:
     QBarCategoryAxis* monthAxis_;
     QValueAxis* amountAxis_;
     QStringList months_;
+    QStringList types_;  // as written, in the order of the bar sets, whose labels are escaped
     QString currency_;
 };

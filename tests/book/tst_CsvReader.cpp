@@ -103,6 +103,9 @@ void TestCsvReader::readsRecords_data()
     QTest::newRow("apostrophe before a formula") << QByteArray("Name,Cost\r\n'=1+2,'=3*3\r\n'+1,'-5\r\n'@x,''=1\r\n")
                                                  << QList<QStringList>{nameAndCost("=1+2", "=3*3"),
                                                                        nameAndCost("+1", "-5"), nameAndCost("@x", "'=1")};
+    // As the export writes a name that starts with a CR: the CR is the name's, the data file keeps it.
+    QTest::newRow("apostrophe before a CR") << QByteArray("Name,Cost\r\n\"'\r=1+2\",$1\r\n")
+                                            << QList<QStringList>{nameAndCost("\r=1+2", "$1")};
     QTest::newRow("apostrophe before text is kept")
         << QByteArray("Name,Cost\r\n'Tis,'\r\n'' x,=2\r\n")
         << QList<QStringList>{nameAndCost("'Tis", "'"), nameAndCost("'' x", "=2")};

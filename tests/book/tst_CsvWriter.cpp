@@ -24,6 +24,14 @@ QByteArray textOf(const RecordList& records)
     return QByteArray::fromStdString(CsvWriter::Text(records));
 }
 
+QList<QStringList> textsOf(const SubscriptionBook& book)
+{
+    QList<QStringList> texts;
+    for (const RecordPtr& record : book.SubsMasterData())
+        texts.append(RecordTexts(*record));
+    return texts;
+}
+
 }  // namespace
 
 // Writing CSV files that spreadsheet programs and our own reader take back unchanged.
@@ -118,7 +126,9 @@ void TestCsvWriter::bookComesBackThroughAFile()
                            "02/18/2024", "03/18/2024", "No"}),
                    record({"Hulu, Live", "", "", "", "", "", "", "", ""}),
                    record({"=1+2", "-Choose-", "@home", "'=quoted", "=3*3", "+Monthly", "", "", "No"}),
-                   record({" padded ", "Bill", "", "Card", "$15.49", "Annually", "06/01/2023", "06/01/2024", "Yes"})});
+                   record({" padded ", "Bill", "", "Card", "$15.49", "Annually", "06/01/2023", "06/01/2024", "Yes"}),
+                   // Through fromLine, so the name starts with a CR as a data file may hold it.
+                   std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine("\r=1+2\tBill\t\t\t\t\t\t\t"))});
     QTemporaryDir directory;
     const QString path = directory.filePath("subs.csv");
     CsvWriter::WriteFile(path, written.SubsMasterData());
@@ -126,9 +136,13 @@ void TestCsvWriter::bookComesBackThroughAFile()
 
     SubscriptionBook read(clock);
     read.AddAll(CsvReader::ReadFile(path).records);
-    QCOMPARE(read.SubsMasterData().size(), written.SubsMasterData().size());
-    for (std::size_t i = 0; i < read.SubsMasterData().size(); ++i)
-        QCOMPARE(RecordTexts(*read.SubsMasterData()[i]), RecordTexts(*written.SubsMasterData()[i]));
+    QCOMPARE(textsOf(read), textsOf(written));
+
+    // What came in is saved as a data file and loads back the same.
+    read.Save(directory.filePath("subs.msd"));
+    SubscriptionBook loaded(clock);
+    QVERIFY(loaded.Load(directory.filePath("subs.msd")).error.isEmpty());
+    QCOMPARE(textsOf(loaded), textsOf(written));
 }
 
 QTEST_GUILESS_MAIN(TestCsvWriter)

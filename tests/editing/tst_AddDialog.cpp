@@ -405,7 +405,7 @@ void TestAddDialog::separatorsBecomeSpaces()
     windowAddSub dialog(today, record);
     ModalDriver::WhenModalOpens([&](QDialog&) {
         dialog.input_name->insert("Tab\there\nand line");
-        dialog.input_platform->lineEdit()->insert("A\tB");
+        dialog.input_platform->lineEdit()->insert("A\tB\rC");
         dialog.input_paymentGateway->lineEdit()->insert("C\r\nD");
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
@@ -413,7 +413,7 @@ void TestAddDialog::separatorsBecomeSpaces()
     QVERIFY(added);
     QCOMPARE(added->size(), std::size_t(9));
     QCOMPARE(added->field(0), std::string_view("Tab here and line"));
-    QCOMPARE(added->field(2), std::string_view("A B"));
+    QCOMPARE(added->field(2), std::string_view("A B C"));
     QCOMPARE(added->field(3), std::string_view("C  D"));
 }
 

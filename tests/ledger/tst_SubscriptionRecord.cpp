@@ -65,9 +65,10 @@ void TestSubscriptionRecord::setFieldGrowsAndKeepsOthers()
 void TestSubscriptionRecord::separatorsBecomeSpaces()
 {
     SubscriptionRecord record;
-    record.setField(0, "a\tb\nc\r\nd");
+    record.setField(0, "a\tb\nc\rd");
     QCOMPARE(record.size(), std::size_t(1));
-    QCOMPARE(record.field(0), std::string_view("a b c  d"));
+    // A CR splits nothing: the data file keeps it.
+    QCOMPARE(record.field(0), std::string_view("a b c\rd"));
 }
 
 void TestSubscriptionRecord::padToNeverShrinks()

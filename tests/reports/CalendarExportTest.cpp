@@ -170,8 +170,8 @@ private slots:
     void eventTexts_data();
     void eventTexts();
     void uidsSurviveAnotherExport();
-    void unreadableRenewalsAreLeftOut_data();
-    void unreadableRenewalsAreLeftOut();
+    void renewalsNoCalendarHoldsAreLeftOut_data();
+    void renewalsNoCalendarHoldsAreLeftOut();
     void noEventWritesNothing();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
@@ -383,36 +383,48 @@ void CalendarExportTest::uidsSurviveAnotherExport()
     QCOMPARE(laterUids, uids);
 }
 
-void CalendarExportTest::unreadableRenewalsAreLeftOut_data()
+void CalendarExportTest::renewalsNoCalendarHoldsAreLeftOut_data()
 {
     QTest::addColumn<QString>("renewal");
-    QTest::newRow("empty") << "";
-    QTest::newRow("words") << "next month";
-    QTest::newRow("another form") << "2025-03-18";
-    QTest::newRow("no year") << "03/18";
-    QTest::newRow("month 13") << "13/18/2025";
-    QTest::newRow("day the month lacks") << "02/30/2025";
-    QTest::newRow("a fourth part") << "03/18/2025/1";
-    QTest::newRow("year 10000") << "03/18/10000";
+    QTest::addColumn<QDate>("eventDay");  // none when the row is left out
+    QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("words") << "next month" << QDate();
+    QTest::newRow("another form") << "2025-03-18" << QDate();
+    QTest::newRow("no year") << "03/18" << QDate();
+    QTest::newRow("month 13") << "13/18/2025" << QDate();
+    QTest::newRow("day the month lacks") << "02/30/2025" << QDate();
+    QTest::newRow("a fourth part") << "03/18/2025/1" << QDate();
+    QTest::newRow("year 10000") << "03/18/10000" << QDate();
+    // Readable, but libical holds no day after the year 3000, and the event ends the day after.
+    QTest::newRow("year 5000") << "03/18/5000" << QDate();
+    QTest::newRow("year 9998") << "03/18/9998" << QDate();
+    QTest::newRow("last day of 3000, ending in 3001") << "12/31/3000" << QDate();
+    QTest::newRow("the last day libical holds") << "12/30/3000" << QDate(3000, 12, 30);
 }
 
-void CalendarExportTest::unreadableRenewalsAreLeftOut()
+void CalendarExportTest::renewalsNoCalendarHoldsAreLeftOut()
 {
     QFETCH(QString, renewal);
+    QFETCH(QDate, eventDay);
     const RecordList records{
         Subscription({"Kept", "Bill", "Web", "Card", "$1.00", "Monthly", "02/18/2025", "03/18/2025", "No"}),
-        Subscription({"Left out", "Bill", "Web", "Card", "$2.00", "Monthly", "", renewal.toStdString(), "No"}),
+        Subscription({"Tried", "Bill", "Web", "Card", "$2.00", "Monthly", "", renewal.toStdString(), "No"}),
         Subscription({"Also kept", "Bill", "Web", "Card", "$3.00", "Monthly", "", "04/01/2025", "Yes"}),
     };
-    QCOMPARE(CalendarExport::EventCount(records), std::size_t(2));
+    const std::size_t events = eventDay.isValid() ? 3 : 2;
+    QCOMPARE(CalendarExport::EventCount(records), events);
     const CalendarExport::Outcome outcome = CalendarExport::Write(PathOf("some.ics"), records, Now);
-    QCOMPARE(outcome.events, std::size_t(2));
-    QCOMPARE(outcome.leftOut, std::size_t(1));
-    const CalendarFile calendar = LibicalCalendar::Read(PathOf("some.ics"), 1);
+    QCOMPARE(outcome.events, events);
+    QCOMPARE(outcome.leftOut, 3 - events);
+    // Read by icalendar: libical expands no rule that starts after 2582.
+    const CalendarFile calendar = PythonCalendar::Read(PathOf("some.ics"), 1);
     QStringList summaries;
     for (const CalendarEvent& event : calendar.events)
         summaries.append(event.summary);
-    QCOMPARE(summaries, (QStringList{"Kept $1.00", "Also kept $3.00"}));
+    QCOMPARE(summaries, eventDay.isValid() ? QStringList({"Kept $1.00", "Tried $2.00", "Also kept $3.00"})
+                                           : QStringList({"Kept $1.00", "Also kept $3.00"}));
+    if (eventDay.isValid())
+        QCOMPARE(calendar.Event("Tried $2.00").start, eventDay);
 }
 
 void CalendarExportTest::noEventWritesNothing()

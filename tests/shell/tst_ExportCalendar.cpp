@@ -13,6 +13,7 @@ private slots:
     void init();
     void cleanup();
     void proposesSubsIcsBeforeAnyFile();
+    void nothingToExportAsksForNoFile_data();
     void nothingToExportAsksForNoFile();
 
 private:
@@ -42,9 +43,20 @@ void TestExportCalendar::proposesSubsIcsBeforeAnyFile()
     QCOMPARE(fixture->prompts.proposedNames, QStringList{"subs.ics"});
 }
 
+void TestExportCalendar::nothingToExportAsksForNoFile_data()
+{
+    QTest::addColumn<QString>("renewal");
+    QTest::newRow("no renewal date") << "";
+    // Beyond the year 3000, which the calendar library cannot hold.
+    QTest::newRow("a renewal in 5000") << "03/18/5000";
+    QTest::newRow("a renewal in 9998") << "03/18/9998";
+}
+
 void TestExportCalendar::nothingToExportAsksForNoFile()
 {
-    WindowRecords::Adopt(*fixture->window, {WindowRecords::Record({"Undated", "Bill", "Web", "Card", "$1.00"})});
+    QFETCH(QString, renewal);
+    WindowRecords::Adopt(*fixture->window, {WindowRecords::Record({"Gym", "Bill", "Web", "Card", "$1.00", "Monthly",
+                                                                   "", renewal.toStdString(), "No"})});
     exportCalendar();
     QVERIFY(fixture->prompts.fileTypes.isEmpty());
     QCOMPARE(fixture->prompts.messages,

@@ -1,5 +1,6 @@
 #include "BreakdownPanel.h"
 #include "ChartColours.h"
+#include "ChartFile.h"
 #include "DonutChart.h"
 #include "ForecastChart.h"
 #include "MoneyText.h"
@@ -10,6 +11,7 @@
 #include <QAbstractAxis>
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
 #include <QToolTip>
@@ -32,6 +35,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -109,6 +113,77 @@ QString shownWords(const QString& toolTip)
     return document.toPlainText();
 }
 
+// A chart label's words as Qt Charts shows them: it reads every label as rich text.
+QString chartWords(const QString& label)
+{
+    QTextDocument document;
+    document.setHtml(label);
+    return document.toPlainText();
+}
+
+QPieSlice& firstSlice(windowSpending& spending, BreakdownPanel::Tab tab)
+{
+    spending.breakdown->Tabs()->setCurrentIndex(tab);
+    return *spending.breakdown->Donut()->Series()->slices().front();
+}
+
+// The words one place of the window shows.
+using ShownWords = std::function<QString(windowSpending&)>;
+
+// A place that shows a Type or a Payment Gateway, and what it must show of a Gym of $10.00 a
+// month renewing on 20 December 2026 whose Type and Payment Gateway are both NAME.
+struct Place {
+    const char* name;
+    ShownWords shown;
+    QString expected;  // NAME where the name goes
+};
+
+QList<Place> placesShowingAName()
+{
+    const auto barToolTip = [](windowSpending& spending) {
+        QStackedBarSeries& series = *spending.forecastChart->Series();
+        emit series.hovered(true, 0, series.barSets().front());
+        return shownWords(QToolTip::text());
+    };
+    const auto sliceToolTip = [](BreakdownPanel::Tab tab) {
+        return [tab](windowSpending& spending) {
+            emit firstSlice(spending, tab).hovered(true);
+            return shownWords(QToolTip::text());
+        };
+    };
+    const auto sliceLabel = [](BreakdownPanel::Tab tab) {
+        return [tab](windowSpending& spending) { return chartWords(firstSlice(spending, tab).label()); };
+    };
+    // The months, not a name, but drawn from labels escaped like the names.
+    const auto monthAxis = [](windowSpending& spending) {
+        const QList<QAbstractAxis*> axes = spending.forecastChart->chart()->axes(Qt::Horizontal);
+        return chartWords(qobject_cast<QBarCategoryAxis*>(axes.front())->categories().front());
+    };
+    // As "Save Chart…" draws it into a picture, where the legend comes last.
+    const auto legendOfTheSavedChart = [](windowSpending& spending) {
+        QTemporaryDir folder;
+        ChartFile::Write(folder.filePath("chart.svg"), *spending.forecastChart);
+        QFile picture(folder.filePath("chart.svg"));
+        if (!picture.open(QIODevice::ReadOnly))
+            return picture.errorString();
+        QXmlStreamReader reader(&picture);
+        QString last;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace())
+                last = reader.text().toString().trimmed();
+        return last;
+    };
+    return {
+        {"bar tooltip", barToolTip, "Dec 2026 · NAME: $10.00"},
+        {"slice tooltip by type", sliceToolTip(BreakdownPanel::ByType), "NAME: $120.00 a year (100.0%)"},
+        {"slice tooltip by gateway", sliceToolTip(BreakdownPanel::ByGateway), "NAME: $120.00 a year (100.0%)"},
+        {"legend of the saved chart", legendOfTheSavedChart, "NAME"},
+        {"month axis", monthAxis, "Dec\n2026"},
+        {"slice label by type", sliceLabel(BreakdownPanel::ByType), "NAME"},
+        {"slice label by gateway", sliceLabel(BreakdownPanel::ByGateway), "NAME"},
+    };
+}
+
 void choose(windowSpending& spending, const QString& currency)
 {
     const int index = spending.cmbCurrency->findText(currency);
@@ -131,6 +206,8 @@ QPalette darkPalette()
 
 }  // namespace
 
+Q_DECLARE_METATYPE(ShownWords)
+
 // The spending window as a user meets it: opened from the View menu, its figures, charts and
 // tables, following the list as it changes, and the chart saved as a picture.
 class TestSpendingWindow : public QObject {
@@ -144,8 +221,8 @@ private slots:
     void followsTheListLive();
     void chartBarsAddUpToTheForecast();
     void hoveringABarNamesMonthTypeAndAmount();
-    void hoveringShowsATypeAsWritten_data();
-    void hoveringShowsATypeAsWritten();
+    void typeAndGatewayShowAsWritten_data();
+    void typeAndGatewayShowAsWritten();
     void saveChartWritesAPicture_data();
     void saveChartWritesAPicture();
     void saveChartCancelledOrFailed();
@@ -341,29 +418,35 @@ void TestSpendingWindow::hoveringABarNamesMonthTypeAndAmount()
     QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
-void TestSpendingWindow::hoveringShowsATypeAsWritten_data()
+void TestSpendingWindow::typeAndGatewayShowAsWritten_data()
 {
-    QTest::addColumn<QString>("type");
-    QTest::newRow("a link") << R"(<a href="https://example.org/x">Click here to renew</a>)";
-    QTest::newRow("a local picture") << R"(<img src="picture.png">)";
-    QTest::newRow("an escaped sign") << "Fish &lt;&amp;&gt; Chips";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ShownWords>("shown");
+    QTest::addColumn<QString>("expected");
+    const QList<QPair<const char*, QString>> names{
+        {"a link", R"(<a href="https://example.org/x">Click here to renew</a>)"},
+        {"a local picture", R"(<img src="picture.png">)"},
+        {"bold", "<b>bold</b>"},
+        {"an escaped sign", "Fish &lt;&amp;&gt; Chips"},
+    };
+    for (const Place& place : placesShowingAName())
+        for (const auto& [what, name] : names)
+            QTest::addRow("%s, %s", place.name, what)
+                << name << place.shown << QString(place.expected).replace("NAME", name);
 }
 
-void TestSpendingWindow::hoveringShowsATypeAsWritten()
+void TestSpendingWindow::typeAndGatewayShowAsWritten()
 {
-    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(ShownWords, shown);
+    QFETCH(QString, expected);
+    const std::string text = name.toStdString();
     fixture->window->Book().Adopt(
-        {Record({"Gym", type.toStdString(), "", "Card", "$10.00", "Monthly", "11/20/2026", "12/20/2026", "No"})});
+        {Record({"Gym", text, "", text, "$10.00", "Monthly", "11/20/2026", "12/20/2026", "No"})});
     windowSpending* spending = open();
     QVERIFY(spending);
     QVERIFY(QTest::qWaitForWindowExposed(spending));
-    QBarSet* bar = spending->forecastChart->Series()->barSets().front();
-    emit spending->forecastChart->Series()->hovered(true, 0, bar);
-    QTRY_COMPARE(shownWords(QToolTip::text()), "Dec 2026 · " + type + ": $10.00");
-    emit spending->forecastChart->Series()->hovered(false, 0, bar);
-    QTRY_VERIFY(QToolTip::text().isEmpty());
-    emit spending->breakdown->Donut()->Series()->slices().front()->hovered(true);
-    QTRY_COMPARE(shownWords(QToolTip::text()), type + ": $120.00 a year (100.0%)");
+    QTRY_COMPARE(shown(*spending), expected);
 }
 
 void TestSpendingWindow::saveChartWritesAPicture_data()

@@ -1,0 +1,6 @@
+#include "ChartLabel.h"
+
+QString ChartLabel(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
