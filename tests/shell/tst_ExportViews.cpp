@@ -111,7 +111,7 @@ void TestExportViews::exportsEverySubscriptionWhateverTheView_data()
     const QStringList renewals{"Netflix $15.49", "Water $46.75", "Gym $30.00", "Insurance $80.00",
                                "Caf\xC3\xA9 \xE2\x98\x95, \"Corner\" $1,249.99"};
     const QString exportedRenewals = "The renewals of 5 subscriptions were exported to %1.\n\n"
-                                     "1 subscription without a readable renewal date was left out.";
+                                     "1 subscription whose renewal date cannot be read, or is after the year 3000, was left out.";
     QTest::newRow("calendar, Show All") << ListExport::Calendar << 0 << 6 << renewals << exportedRenewals;
     QTest::newRow("calendar, Due Next Month") << ListExport::Calendar << 1 << 4 << renewals << exportedRenewals;
     QTest::newRow("calendar, Due This Month") << ListExport::Calendar << 2 << 3 << renewals << exportedRenewals;

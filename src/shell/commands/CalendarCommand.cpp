@@ -25,9 +25,9 @@ QString exported(const CalendarExport::Outcome& outcome, const QString& path)
     QString message = tr("The renewals of %1 were exported to %2.")
                           .arg(subscriptions(outcome.events), QDir::toNativeSeparators(path));
     if (outcome.leftOut == 1)
-        message += tr("\n\n1 subscription without a readable renewal date was left out.");
+        message += tr("\n\n1 subscription whose renewal date cannot be read, or is after the year 3000, was left out.");
     else if (outcome.leftOut > 1)
-        message += tr("\n\n%1 subscriptions without a readable renewal date were left out.").arg(outcome.leftOut);
+        message += tr("\n\n%1 subscriptions whose renewal dates cannot be read, or are after the year 3000, were left out.").arg(outcome.leftOut);
     return message;
 }
 
