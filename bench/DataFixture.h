@@ -21,9 +21,13 @@ inline LocalDateTime Now()
 // Now()'s date, as the exports carry it.
 QDate Today();
 
+// Plain ASCII texts, or French ones with accents in most fields ("Électricité", "Carte de
+// crédit"), which Find has to fold.
+enum class Texts { Plain, Accented };
+
 // A file of `records` realistic lines (about 90 bytes each); made on first use.
-QString FileWith(long records);
-RecordList RecordsWith(long records);
+QString FileWith(long records, Texts texts = Texts::Plain);
+RecordList RecordsWith(long records, Texts texts = Texts::Plain);
 QString ScratchPath(const QString& name);
 
 // What the window's export commands hand to the exports: the list as shown, the book's

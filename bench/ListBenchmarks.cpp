@@ -53,24 +53,37 @@ void DueNextMonth(benchmark::State& state)
     View(state, &MainActions::dueNextMonth);
 }
 
-// The rows holding a typed text, ignoring case and accents, as the search field narrows a view.
-void FindInRows(benchmark::State& state)
+// The rows where a word starts with a typed text, ignoring case and accents, as Find narrows a
+// view. "elec" finds a fifth of the rows: "Electricity" in the plain fixture, "Électricité" in
+// the accented one.
+void findIn(benchmark::State& state, DataFixture::Texts texts)
 {
-    const RecordList records = DataFixture::RecordsWith(state.range(0));
-    const RowMatcher matcher(QStringLiteral("netf"));
+    const RecordList records = DataFixture::RecordsWith(state.range(0), texts);
+    const RowMatcher matcher(QStringLiteral("elec"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(matcher.Narrow(records));
+        state.counters["found"] = static_cast<double>(matcher.Narrow(records).size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The baseline: a plain, case-sensitive search of each record's line.
+void FindInRows(benchmark::State& state)
+{
+    findIn(state, DataFixture::Texts::Accented);
+}
+
+// The baseline of FindInRows: the same search in plain ASCII rows.
+void FindInPlainRows(benchmark::State& state)
+{
+    findIn(state, DataFixture::Texts::Plain);
+}
+
+// The baseline of FindInPlainRows: a plain, case-sensitive search of each record's line.
 void FindInRowsBaseline(benchmark::State& state)
 {
     const RecordList records = DataFixture::RecordsWith(state.range(0));
     for (auto _ : state) {
         RecordList found;
         for (const RecordPtr& record : records) {
-            if (record->joined().find("Netf") != std::string_view::npos)
+            if (record->joined().find("Elec") != std::string_view::npos)
                 found.push_back(record);
         }
         benchmark::DoNotOptimize(found);
@@ -130,6 +143,7 @@ BENCHMARK(ShowAll)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::k
 BENCHMARK(DueThisMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DueNextMonth)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindInRows)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindInPlainRows)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindInRowsBaseline)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSort)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSortBy)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -199,6 +199,7 @@ int main(int argc, char** argv)
         reporter.PrintRatio("save vs write", "Save/" + n, "WriteBaseline/" + n, 2.0);
         reporter.PrintRowsPerSecond("PDF export", "ExportPdf/" + n, "PdfBaseline/" + n, 15'000);
         reporter.PrintRowsPerSecond("printed report", "PrintReport/" + n, "PdfBaseline/" + n, 15'000);
+        reporter.PrintRatio("find, accented vs plain rows", "FindInRows/" + n, "FindInPlainRows/" + n, 2.0);
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
     // Whole processes: the load is the start with the file less the empty start.

@@ -15,6 +15,7 @@
 #include "RecordCommands.h"
 #include "RemindAtLogin.h"
 #include "ReportUnreadable.h"
+#include "RowNarrowing.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
@@ -76,7 +77,8 @@ QDate toQDate(const CalendarDate& date)
 
 windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
-      documents_(new DocumentCommands(this, book_, prompts_)), records_(new RecordCommands(book_, prompts_, this))
+      documents_(new DocumentCommands(this, book_, prompts_)), records_(new RecordCommands(book_, prompts_, this)),
+      narrowing_(new RowNarrowing(this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
     setAcceptDrops(true);
@@ -117,6 +119,11 @@ void windowMain::createFindField()
     menuBar->setCornerWidget(findField, Qt::TopRightCorner);
     connect(findField, &FindField::changed, this, &windowMain::showCurrentView);
     connect(findField, &FindField::dismissed, listBox_subs, [this] { listBox_subs->setFocus(); });
+    connect(narrowing_, &RowNarrowing::finished, this, [this] {
+        const RecordPtr selected = listBox_subs->SelectedRecord();
+        setShownRows(narrowing_->TakeFound());
+        listBox_subs->SelectRecord(selected);
+    });
 }
 
 void windowMain::createControls()
@@ -312,6 +319,7 @@ void windowMain::followBook()
         model.Clear();
         model.SetColumnCount(static_cast<int>(book_.ColumnCount()));
         listBox_subs->ClearSortIndicator();
+        narrowing_->Stop();
         findField->Reset();
         selectView(0);  // the list shows every record again
     });
@@ -321,6 +329,12 @@ void windowMain::followBook()
         model.AppendRows(begin, begin + count);
     });
     connect(&book_, &SubscriptionBook::recordsChanged, &model, &SubscriptionTableModel::RecordsChanged);
+    // Every change ends here. A search begun before it may have passed rows that changed or
+    // left since, so it begins again on the book as it is now.
+    connect(&book_, &SubscriptionBook::recordsChanged, this, [this] {
+        if (narrowing_->IsRunning())
+            showCurrentView();
+    });
     connect(&book_, &SubscriptionBook::recordChanged, &model, &SubscriptionTableModel::RecordChanged);
     connect(&book_, &SubscriptionBook::recordRemoved, &model, &SubscriptionTableModel::RemoveRecord);
     connect(&book_, &SubscriptionBook::recordInserted, this, &windowMain::showCurrentView);
@@ -421,8 +435,19 @@ void windowMain::markSelectedPaid()
 
 void windowMain::showRows(RecordList rows)
 {
-    if (!findField->Matcher().IsEmpty())
-        rows = findField->Matcher().Narrow(rows);
+    narrowing_->Stop();  // what it would find is not what the list should show now
+    const RowMatcher& matcher = findField->Matcher();
+    if (matcher.IsEmpty()) {
+        setShownRows(std::move(rows));
+    } else if (static_cast<qsizetype>(rows.size()) < FindField::LongList) {
+        setShownRows(matcher.Narrow(rows));
+    } else {
+        narrowing_->Start(matcher, std::move(rows));
+    }
+}
+
+void windowMain::setShownRows(RecordList rows)
+{
     listBox_subs->Model().SetRows(std::move(rows));
     listBox_subs->ClearSortIndicator();
 }

@@ -21,6 +21,7 @@ class FindField;
 class Prompts;
 class QMenuBar;
 class RecordCommands;
+class RowNarrowing;
 
 // The main window: a view of the book (the list, the two totals) and the controller of its
 // commands. Each command is a QAction; the menus, the buttons, the view pop-up, the list's
@@ -98,7 +99,10 @@ private:
     void showUserGuide();
 
     void setWorking(bool working);
+    // A view's rows, narrowed to what Find finds: at once for a short list, in the
+    // background for a long one.
     void showRows(RecordList rows);
+    void setShownRows(RecordList rows);
     void selectView(int index);
     // The totals, and the due marks, which move with the same recalculation.
     void showTotals();
@@ -113,5 +117,6 @@ private:
     MainActions actions_;
     DocumentCommands* documents_;
     RecordCommands* records_;
+    RowNarrowing* narrowing_;
     int dueSoonDays_ = DueMark::DefaultDueSoonDays;
 };
