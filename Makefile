@@ -19,10 +19,17 @@ DEBIAN_PACKAGES = build-essential cmake pkg-config \
 	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation2 dpkg-dev file \
 	python3-markdown lintian man-db xdg-utils shared-mime-info libfile-mimeinfo-perl desktop-file-utils \
 	appstream libical-dev python3-icalendar dbus-bin dbus-daemon libcsv-dev libreoffice-calc-nogui \
-	locales-all
+	locales-all ccache
 
 # The ledger cross-built for Windows and run under Wine; no Qt.
-WINDOWS_CORE_PACKAGES = cmake g++ g++-mingw-w64-x86-64-posix wine64
+WINDOWS_CORE_PACKAGES = cmake g++ g++-mingw-w64-x86-64-posix wine64 ccache
+
+# A compiler cache shared by every build folder and every clone on this machine: paths under
+# the checkout are hashed relative to it, and the build folder's own path is left out of the
+# hash, so a fresh clone reuses what the checkout built.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+CACHED = -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -50,7 +57,7 @@ windows-core-deps:
 	$(call install_missing,$(WINDOWS_CORE_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CACHED)
 
 configure: $(BUILD)/CMakeCache.txt
 
@@ -71,7 +78,7 @@ test: build
 # Its own folder, -O1 so the suite stays quick; the first report of either checker fails the test.
 SANITIZE_BUILD = sanitize-build
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	cmake -S . -B $(SANITIZE_BUILD) $(CACHED) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 		-DVANTRELL_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
@@ -85,7 +92,7 @@ test-windows-core: windows-core-deps
 	tests/windows/compare_core.sh $(BUILD)
 
 bench: deps
-	cmake -S . -B bench-build -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BENCHMARKS=ON -DBUILD_TESTING=OFF
+	cmake -S . -B bench-build $(CACHED) -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BENCHMARKS=ON -DBUILD_TESTING=OFF
 	cmake --build bench-build -j$(JOBS) --target vantrell_bench
 	bench-build/bench/vantrell_bench
 
