@@ -7,5 +7,7 @@ namespace EventPass {
 void Run();
 // How many passes have run since the program started.
 long Count();
+// True inside a pass: whatever runs from a timer then runs in the middle of file work.
+bool IsRunning();
 
 }  // namespace EventPass

@@ -3,6 +3,7 @@
 #include "AnchorLayout.h"
 #include "CsvCommands.h"
 #include "CustomButton.h"
+#include "DayWatch.h"
 #include "DeferredFeaturesLoader.h"
 #include "DocumentCommands.h"
 #include "EventPass.h"
@@ -30,9 +31,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -78,7 +81,7 @@ QDate toQDate(const CalendarDate& date)
 windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
       documents_(new DocumentCommands(this, book_, prompts_)), records_(new RecordCommands(book_, prompts_, this)),
-      narrowing_(new RowNarrowing(this))
+      narrowing_(new RowNarrowing(this)), dayWatch_(new DayWatch(clock_, this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
     setAcceptDrops(true);
@@ -340,6 +343,7 @@ void windowMain::followBook()
     connect(&book_, &SubscriptionBook::recordInserted, this, &windowMain::showCurrentView);
     connect(&book_, &SubscriptionBook::totalsChanged, this, &windowMain::showTotals);
     connect(documents_, &DocumentCommands::working, this, &windowMain::setWorking);
+    connect(dayWatch_, &DayWatch::dayChanged, this, &windowMain::showNewDay);
 }
 
 void windowMain::Event_Opening()
@@ -484,6 +488,20 @@ void windowMain::showCurrentView()
     else
         ShowAllSubs();
     listBox_subs->SelectRecord(selected);
+}
+
+void windowMain::showNewDay()
+{
+    // Rows roll, leave or join the month views, and a sorted column may be out of order.
+    const int scrolled = listBox_subs->verticalScrollBar()->value();
+    const QHeaderView* header = listBox_subs->horizontalHeader();
+    const int sortedBy = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    ReportUnreadable(prompts_, book_.UpdateAll());
+    showCurrentView();
+    if (sortedBy >= 0 && !narrowing_->IsRunning())
+        listBox_subs->sortByColumn(sortedBy, order);
+    listBox_subs->verticalScrollBar()->setValue(scrolled);
 }
 
 void windowMain::showChanged(const RecordPtr& record)

@@ -15,6 +15,7 @@
 #include <functional>
 
 class CustomButton;
+class DayWatch;
 class DeferredFeatures;
 class DocumentCommands;
 class FindField;
@@ -34,6 +35,8 @@ public:
     ~windowMain() override;
 
     SubscriptionBook& Book() { return book_; }
+    // Checks the clock every minute and at midnight; tests move the clock and ask it to look.
+    DayWatch& Day() { return *dayWatch_; }
     const MainActions& Actions() const { return actions_; }
 
     // Puts the window where it was last time, then opens the data file named on the
@@ -92,6 +95,8 @@ private:
     void RefreshList();
     // Shows the current view again, after the book's list changed under it.
     void showCurrentView();
+    // What a load on the new day would show, in the view, sort and place the list has now.
+    void showNewDay();
     // After a change: its record selected and in sight when the view shows it, and the
     // keyboard back in the list.
     void showChanged(const RecordPtr& record);
@@ -118,5 +123,6 @@ private:
     DocumentCommands* documents_;
     RecordCommands* records_;
     RowNarrowing* narrowing_;
+    DayWatch* dayWatch_;
     int dueSoonDays_ = DueMark::DefaultDueSoonDays;
 };
