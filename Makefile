@@ -19,7 +19,7 @@ DEBIAN_PACKAGES = build-essential cmake pkg-config \
 	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation2 dpkg-dev file \
 	python3-markdown lintian man-db xdg-utils shared-mime-info libfile-mimeinfo-perl desktop-file-utils \
 	appstream libical-dev python3-icalendar dbus-bin dbus-daemon libcsv-dev libreoffice-calc-nogui \
-	locales-all ccache
+	locales-all ccache mold
 
 # The ledger cross-built for Windows and run under Wine; no Qt.
 WINDOWS_CORE_PACKAGES = cmake g++ g++-mingw-w64-x86-64-posix wine64 ccache
@@ -75,17 +75,20 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# Its own folder, -O1 so the suite stays quick; the first report of either checker fails the test.
+# Its own folder, -O1 so the suite stays quick, the debug information beside the objects so
+# links stay quick; the first report of either checker fails the test.
+# Tests whose checks run in another program (LibreOffice, Python, poppler, cpack) are left out:
+# the checkers cannot see into them, and make test runs them.
 SANITIZE_BUILD = sanitize-build
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) $(CACHED) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	cmake -S . -B $(SANITIZE_BUILD) $(CACHED) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -gsplit-dwarf" \
 		-DVANTRELL_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp:print_suppressions=0 \
-		ctest --output-on-failure -j$(JOBS)
+		ctest --output-on-failure -j$(JOBS) --label-exclude 'external|packaging'
 
 # Builds in $(BUILD)/windows-core, with a Wine prefix of its own there.
 test-windows-core: windows-core-deps

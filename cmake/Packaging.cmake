@@ -117,5 +117,5 @@ include(CPack)
 if(BUILD_TESTING)
     add_test(NAME test_packaging
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/check_package.sh ${PROJECT_BINARY_DIR})
-    set_tests_properties(test_packaging PROPERTIES TIMEOUT 600)
+    set_tests_properties(test_packaging PROPERTIES TIMEOUT 600 LABELS packaging)
 endif()
