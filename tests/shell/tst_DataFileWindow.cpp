@@ -108,7 +108,7 @@ void TestDataFileWindow::loadShowsRollsAndTotals()
     QCOMPARE(fixture->window->txtDueNext->text(), QString("$7.99"));
     QVERIFY(fixture->window->Book().UpdatedData());  // the dates moved
     QCOMPARE(fixture->window->popRecordsShowing->currentIndex(), 0);
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
     QCOMPARE(fixture->prompts.fileTypes.constFirst().filter(), QString("RoVivezuvazore Data (*.msd)"));
     QVERIFY(fixture->prompts.messages.isEmpty());
     // The rows show the master list's own records.
@@ -225,7 +225,7 @@ void TestDataFileWindow::unreadableFileChangesNothing()
         QCOMPARE(fixture->prompts.messages.constFirst(), named + problem);
     QCOMPARE(fixture->window->Book().SubsMasterData(), before);
     QCOMPARE(fixture->window->listBox_subs->RowCount(), 2);
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
 }
 
 void TestDataFileWindow::readErrorKeepsWhatWasRead()
@@ -237,7 +237,7 @@ void TestDataFileWindow::readErrorKeepsWhatWasRead()
     QVERIFY2(fixture->prompts.messages.constFirst().startsWith("Error reading file: "),
              qPrintable(fixture->prompts.messages.constFirst()));
     QCOMPARE(fixture->window->listBox_subs->RowCount(), 0);
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
 #else
     QSKIP("needs a file that opens but cannot be read");
 #endif
@@ -272,7 +272,7 @@ void TestDataFileWindow::failedSaveKeepsThePreviousFile()
     QCOMPARE(TestFiles::Contents(fixture->FilePath("subs.msd")), previous);
     QCOMPARE(QDir(fixture->folder.path()).entryList(QDir::Files), QStringList{"subs.msd"});
     QVERIFY(fixture->window->Book().UpdatedData());
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
 #else
     QSKIP("uses a file size limit");
 #endif
@@ -309,7 +309,7 @@ void TestDataFileWindow::cancelledDialogsChangeNothing()
     fixture->window->btnSave->click();
     QCOMPARE(fixture->window->listBox_subs->RowCount(), 3);
     QVERIFY(fixture->window->Book().UpdatedData());
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
     QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
@@ -579,7 +579,7 @@ void TestDataFileWindow::saveWritesTheCurrentFileInPlace()
         QVERIFY(fixture->prompts.messages.isEmpty());
     }
     QCOMPARE(QDir(fixture->folder.path()).entryList(QDir::Files), QStringList{"current.msd"});
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
 }
 
 void TestDataFileWindow::unsavedChangesAreSavedInPlace_data()

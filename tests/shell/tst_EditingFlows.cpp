@@ -89,7 +89,7 @@ void TestEditingFlows::addedRecordReachesBookAndList()
     QCOMPARE(fixture->window->txtStillDue->text(), QString("$3.00"));
     QCOMPARE(fixture->window->txtDueNext->text(), QString("$10.00"));
     QVERIFY(fixture->window->Book().UpdatedData());
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
     QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
@@ -107,7 +107,7 @@ void TestEditingFlows::cancelledAddAddsNothingButStillRolls()
     QCOMPARE(fixture->window->Book().SubsMasterData(), RecordList{stale});
     QCOMPARE(fixture->window->listBox_subs->RowCount(), 1);
     QCOMPARE(stale->field(7), std::string_view("05/05/2024"));  // the roll-forward ran all the same
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
 }
 
 void TestEditingFlows::editNeedsASelection()

@@ -224,7 +224,7 @@ void TestWindowMain::accessibleNames()
 
 void TestWindowMain::startState()
 {
-    QVERIFY(!fixture->window->lblWorking->isVisible());
+    QVERIFY(fixture->window->lblWorking->isHidden());
     QCOMPARE(fixture->window->lblWorking->text(), QString("WORKING"));
     QVERIFY(fixture->window->lblWorking->font().bold());
     QCOMPARE(fixture->window->txtStillDue->text(), QString("$0.00"));
