@@ -102,6 +102,7 @@ void TestDataFile::readerSplitsLinesAndFields_data()
         {"last line without line end", "a\nb\tc", {"a", "b\tc"}},
         {"last line ending in CR keeps it", "a\r\nb\tc\r", {"a", "b\tc\r"}},
         {"no record after final line end", "a\r\n", {"a"}},
+        {"a lone CR after the last line end is no record", "a\r\n\r", {"a"}},
         {"empty line between records", "a\n\nb\n", {"a", "", "b"}},
         {"empty CRLF line between records", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         {"empty CRLF line at the end", "a\r\n\r\n", {"a", ""}},
@@ -360,6 +361,8 @@ void TestDataFile::oddBytesSurviveASave_data()
     QTest::newRow("a doubled byte-order mark") << mark + mark + "a\tb\n" << QByteArray("\n") << mark + mark + "a\tb\n";
     QTest::newRow("a byte-order mark is no field, and stays") << mark + "a\tb\n" << QByteArray("\n") << mark + "a\tb\n";
     QTest::newRow("a byte-order mark alone") << mark << QByteArray("\n") << mark;
+    QTest::newRow("a first field beginning with the mark's bytes, after a line")
+        << "a\tb\n" + mark + "c\n" << QByteArray("\n") << "a\tb\n" + mark + "c\n";
     // A CR with no LF after it is the field's own byte: it stays, and a line end follows.
     QTest::newRow("a last line ending in CR") << QByteArray("c\td\na\tb\r") << QByteArray("\n")
                                               << QByteArray("c\td\na\tb\r\r\n");

@@ -61,6 +61,9 @@ void TestPaymentSchedule::datesBetween_data()
         << QStringList{"01/30/2028", "02/29/2028", "03/30/2028"};
     QTest::newRow("a range that starts mid-way") << "Monthly" << "" << "12/15/2026" << "No" << QDate(2027, 2, 16)
                                                  << QDate(2027, 4, 15) << QStringList{"03/15/2027", "04/15/2027"};
+    QTest::newRow("a range that starts on a payment") << "Monthly" << "" << "12/15/2026" << "No" << QDate(2027, 2, 15)
+                                                     << QDate(2027, 4, 15)
+                                                     << QStringList{"02/15/2027", "03/15/2027", "04/15/2027"};
     QTest::newRow("nothing before the renewal") << "Monthly" << "" << "03/10/2027" << "No" << dec1 << mar31
                                                 << QStringList{"03/10/2027"};
     QTest::newRow("weekly over the year turn") << "Weekly" << "" << "12/16/2026" << "No" << QDate(2026, 12, 14)

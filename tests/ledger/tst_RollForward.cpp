@@ -324,6 +324,10 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows_data()
     QTest::newRow("expires unchosen left alone") << "Monthly" << "-Choose-" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
     QTest::newRow("cycle unchosen left alone") << "-Choose-" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
     QTest::newRow("unknown cycle left alone") << "Fortnightly" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
+    // A word is read whole: one that only begins like a known word is not it.
+    QTest::newRow("expires Nope left alone") << "Monthly" << "Nope" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
+    QTest::newRow("expires Not sure left alone") << "Monthly" << "Not sure" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
+    QTest::newRow("cycle Weekly-ish left alone") << "Weekly-ish" << "No" << "02/05/2024" << "03/05/2024" << "02/05/2024" << "03/05/2024" << false;
     QTest::newRow("weekly rolled") << "Weekly" << "No" << "02/26/2024" << "03/04/2024" << "03/04/2024" << "03/11/2024" << true;
     QTest::newRow("every 2 weeks rolled") << "Every 2 Weeks" << "No" << "02/05/2024" << "02/19/2024" << "03/04/2024" << "03/18/2024" << true;
     QTest::newRow("quarterly month ends rolled") << "quarterly" << "No" << "11/30/2023" << "02/29/2024" << "02/29/2024" << "05/31/2024" << true;
