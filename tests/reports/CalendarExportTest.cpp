@@ -170,6 +170,7 @@ private slots:
     void eventTexts_data();
     void eventTexts();
     void uidsSurviveAnotherExport();
+    void twinsKeepTheirUidsWhenAnEarlierTwinBecomesReadable();
     void renewalsNoCalendarHoldsAreLeftOut_data();
     void renewalsNoCalendarHoldsAreLeftOut();
     void noEventWritesNothing();
@@ -381,6 +382,25 @@ void CalendarExportTest::uidsSurviveAnotherExport()
     laterUids.sort();
     uids.sort();
     QCOMPARE(laterUids, uids);
+}
+
+void CalendarExportTest::twinsKeepTheirUidsWhenAnEarlierTwinBecomesReadable()
+{
+    auto twins = [](const char* firstRenewal) {
+        return RecordList{
+            Subscription({"Gym", "Fitness", "GymCo", "Debit", "$30.00", "Monthly", "", firstRenewal, "No"}),
+            Subscription({"Gym", "Fitness", "GymCo", "Debit", "$30.00", "Monthly", "", "12/31/2024", "No"}),
+            Subscription({"Gym", "Fitness", "GymCo", "Debit", "$30.00", "Monthly", "", "12/15/2024", "No"}),
+        };
+    };
+    CalendarExport::Write(PathOf("unreadable first.ics"), twins("soon"), Now);
+    const QStringList before = Uids(LibicalCalendar::Read(PathOf("unreadable first.ics"), 1));
+    QCOMPARE(before.size(), 2);
+
+    CalendarExport::Write(PathOf("readable first.ics"), twins("12/20/2024"), Now);
+    const QStringList after = Uids(LibicalCalendar::Read(PathOf("readable first.ics"), 1));
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.mid(1), before);
 }
 
 void CalendarExportTest::renewalsNoCalendarHoldsAreLeftOut_data()
