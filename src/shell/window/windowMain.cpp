@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -227,7 +228,24 @@ void windowMain::createControls()
 
 void windowMain::connectActions()
 {
-    auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
+    // An exception must not cross Qt's event loop, which would end the program with the list
+    // unsaved: each command that fails says why, and the window goes on.
+    auto on = [this](QAction* action, auto slot) {
+        connect(action, &QAction::triggered, this, [this, slot] {
+            try {
+                if constexpr (std::is_member_function_pointer_v<decltype(slot)>)
+                    (this->*slot)();
+                else
+                    slot();
+            } catch (const std::exception& failure) {
+                setWorking(false);
+                prompts_.Message(tr("The command could not be completed: %1").arg(QString::fromUtf8(failure.what())));
+            } catch (...) {
+                setWorking(false);
+                prompts_.Message(tr("The command could not be completed."));
+            }
+        });
+    };
     on(actions_.load, &windowMain::LoadSubsFromFile);
     on(actions_.saveInPlace, [this] { documents_->SaveInPlace(); });
     on(actions_.save, &windowMain::SaveData);
