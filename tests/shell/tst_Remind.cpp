@@ -499,7 +499,8 @@ void TestRemind::unreadableRowsAreNamed()
     // At login nobody reads the standard error: the rows are named where the user looks.
     QCOMPARE(server->received.size(), 1);
     const NotificationServer::Notification& sent = server->received.constFirst();
-    QCOMPARE(sent.summary, due ? QString("1 payment needs attention") : QString("Some subscriptions could not be read"));
+    QCOMPARE(sent.summary,
+             due ? QString("1 payment needs attention") : QString("Some subscriptions could not be read"));
     QCOMPARE(sent.body, (due ? dueLine : nothingDue) + '\n' + note);
 }
 
