@@ -5,6 +5,7 @@
 #include "Reminder.h"
 #include "ReportUnreadable.h"
 #include "SubscriptionBook.h"
+#include "VantrellSubscriptions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ DesktopNotification unreadableFileNotification(const QString& error)
     return {tr("The reminder cannot read its file"),
             error + QLatin1Char('\n')
                 + tr("If the file was moved, open it in %1 and choose \"Remind Me at Login\" again.")
-                      .arg(QCoreApplication::applicationName())};
+                      .arg(VantrellSubscriptions::ProductName())};
 }
 
 DesktopNotification reminderNotification(const Reminder& reminder, const SubscriptionBook::Names& unreadable,
