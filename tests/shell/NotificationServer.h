@@ -4,10 +4,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
+
 // A desktop's notification service, as far as the reminder meets it: it answers on
-// org.freedesktop.Notifications and keeps every notification it is sent.
+// org.freedesktop.Notifications, keeps every notification it is sent, and answers one as a
+// test tells it to. Registered with its scriptable signals, so that ActionInvoked and
+// NotificationClosed go out on the bus.
 class NotificationServer : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -26,11 +31,20 @@ public:
     QList<Notification> received;
     // Whether the service says it reads markup in a body, as most desktops' do.
     bool readsMarkup = true;
+    // Whether it says it shows actions, as most desktops' do.
+    bool showsActions = false;
+    // What the user does with a notification, run once the reply to Notify has gone.
+    std::function<void(uint id)> userAnswers;
 
 public slots:
     Q_SCRIPTABLE QStringList GetCapabilities() const
     {
-        return readsMarkup ? QStringList{"body", "body-markup"} : QStringList{"body"};
+        QStringList capabilities{"body"};
+        if (readsMarkup)
+            capabilities.append("body-markup");
+        if (showsActions)
+            capabilities.append("actions");
+        return capabilities;
     }
 
     Q_SCRIPTABLE uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
@@ -38,6 +52,13 @@ public slots:
                              int expireTimeout)
     {
         received.append({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
-        return static_cast<uint>(received.size());
+        const auto id = static_cast<uint>(received.size());
+        if (userAnswers)
+            QTimer::singleShot(0, this, [this, id] { userAnswers(id); });
+        return id;
     }
+
+signals:
+    Q_SCRIPTABLE void ActionInvoked(uint id, const QString& actionKey);
+    Q_SCRIPTABLE void NotificationClosed(uint id, uint reason);
 };

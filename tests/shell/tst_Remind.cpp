@@ -2,11 +2,14 @@
 #include "../support/TestFiles.h"
 #include "NotificationServer.h"
 #include "Reminder.h"
+#include "WindowOnBus.h"
+#include "WindowStandIn.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -20,6 +23,7 @@ namespace {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString ObjectPath = QStringLiteral("/org/freedesktop/Notifications");
 const QDate FixedToday(2026, 12, 13);
+const QString DesktopEntry = QStringLiteral("com.vantrellsoftware.Subscriptions");
 
 // The program reads the machine's clock, so its files are written relative to today.
 QString dayText(int daysFromToday)
@@ -62,6 +66,20 @@ QProcessEnvironment headless()
     return environment;
 }
 
+QString windowName()
+{
+    return WindowOnBus::ServicePrefix() + QString::number(QCoreApplication::applicationPid());
+}
+
+// A byte, as the notification protocol has it: a service reading another type ignores it.
+void verifyHints(const QVariantMap& hints, uchar urgency)
+{
+    QCOMPARE(hints.keys(), QStringList({"desktop-entry", "urgency"}));
+    QCOMPARE(hints.value("desktop-entry"), QVariant(DesktopEntry));
+    QCOMPARE(hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
+    QCOMPARE(hints.value("urgency").value<uchar>(), urgency);
+}
+
 struct Finished {
     int exitCode = -1;
     QString standardOutput;
@@ -89,6 +107,10 @@ private slots:
     void nothingDueSendsNothing();
     void aNulInANameKeepsTheRowsAfterIt();
     void aLongListIsCutInTheNotificationOnly();
+    void hintsNameTheProgramAndTheUrgency_data();
+    void hintsNameTheProgramAndTheUrgency();
+    void openIsOfferedAndFollowed_data();
+    void openIsOfferedAndFollowed();
     void unreadableRowsAreNamed_data();
     void unreadableRowsAreNamed();
     void withoutANotificationServiceTheListIsStillPrinted_data();
@@ -99,10 +121,11 @@ private slots:
 private:
     // Runs the built program while this process goes on answering on the bus.
     void remind(const QStringList& arguments, Finished& finished,
-                const QProcessEnvironment& environment = headless());
+                const QProcessEnvironment& environment = headless(), const QString& workingDirectory = {});
     QString path(const QString& name) const { return directory->filePath(name); }
 
     NotificationServer* server = nullptr;
+    WindowStandIn* window = nullptr;
     QTemporaryDir* directory = nullptr;
 };
 
@@ -119,8 +142,12 @@ void TestRemind::init()
     directory = new QTemporaryDir;
     server = new NotificationServer;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY(bus.registerObject(ObjectPath, server, QDBusConnection::ExportScriptableSlots));
+    QVERIFY(bus.registerObject(ObjectPath, server,
+                               QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals));
     QVERIFY(bus.registerService(Service));
+    window = new WindowStandIn;
+    QVERIFY(bus.registerObject(WindowOnBus::ObjectPath(), window, QDBusConnection::ExportScriptableSlots));
+    QVERIFY(bus.registerService(windowName()));
 }
 
 void TestRemind::cleanup()
@@ -128,16 +155,22 @@ void TestRemind::cleanup()
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(Service);
     bus.unregisterObject(ObjectPath);
+    bus.unregisterService(windowName());
+    bus.unregisterObject(WindowOnBus::ObjectPath());
     delete server;
     server = nullptr;
+    delete window;
+    window = nullptr;
     delete directory;
     directory = nullptr;
 }
 
-void TestRemind::remind(const QStringList& arguments, Finished& finished, const QProcessEnvironment& environment)
+void TestRemind::remind(const QStringList& arguments, Finished& finished, const QProcessEnvironment& environment,
+                        const QString& workingDirectory)
 {
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(workingDirectory);
     QSignalSpy ended(&program, &QProcess::finished);
     program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
@@ -279,7 +312,7 @@ void TestRemind::notifiesOnceAndPrintsTheSameList()
     const QString body = lines.join('\n');
     QCOMPARE(sent.body, readsMarkup ? body.toHtmlEscaped() : body);
     QCOMPARE(sent.actions, QStringList());
-    QCOMPARE(sent.hints, QVariantMap());
+    verifyHints(sent.hints, 2);
     QCOMPARE(sent.expireTimeout, -1);
 
     // Rolled forward in memory only: the file and its folder are as they were.
@@ -347,24 +380,105 @@ void TestRemind::aLongListIsCutInTheNotificationOnly()
     QCOMPARE(server->received.constFirst().body, lines.mid(0, 20).join('\n') + "\nand 5 more");
 }
 
+void TestRemind::hintsNameTheProgramAndTheUrgency_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("urgency");
+    QTest::newRow("overdue: critical") << line("Rent", "$900.00", -35, -5, "Yes") << 2;
+    QTest::newRow("due soon: normal") << line("Netflix", "$15.49", -30, 1, "No") << 1;
+    QTest::newRow("only unreadable rows: normal")
+        << QByteArray("Broken\tStreaming\tWeb\tCard\t$1.00\tMonthly\t01/01/2026\tsoon\tYes\n") << 1;
+}
+
+void TestRemind::hintsNameTheProgramAndTheUrgency()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, urgency);
+    const QString file = path("subs.msd");
+    TestFiles::Write(file, contents);
+    Finished finished;
+    remind({"--remind", file}, finished);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(server->received.size(), 1);
+    verifyHints(server->received.constFirst().hints, static_cast<uchar>(urgency));
+}
+
+void TestRemind::openIsOfferedAndFollowed_data()
+{
+    QTest::addColumn<bool>("showsActions");
+    QTest::addColumn<QString>("answer");  // what the user does: an action's key, "close", "leave"
+    QTest::addColumn<bool>("opens");  // whether the window on the bus is asked to show the file
+    QTest::newRow("a service without actions") << false << "" << false;
+    QTest::newRow("Open") << true << "open" << true;
+    QTest::newRow("the notification itself") << true << "default" << true;
+    QTest::newRow("closed unanswered") << true << "close" << false;
+    QTest::newRow("an action of another notification") << true << "open elsewhere" << false;
+    QTest::newRow("the service leaves") << true << "leave" << false;
+}
+
+void TestRemind::openIsOfferedAndFollowed()
+{
+    QFETCH(bool, showsActions);
+    QFETCH(QString, answer);
+    QFETCH(bool, opens);
+    server->showsActions = showsActions;
+    server->userAnswers = [this, answer](uint id) {
+        if (answer == "leave") {
+            QDBusConnection::sessionBus().unregisterService(Service);
+            return;
+        }
+        if (answer == "open elsewhere")
+            emit server->ActionInvoked(id + 1, "open");
+        else if (answer != "close")
+            emit server->ActionInvoked(id, answer);
+        // As a service does once an action is chosen, or the user dismissed it.
+        emit server->NotificationClosed(id, 2);
+    };
+    QVERIFY(QDir(directory->path()).mkdir("folder"));
+    const QString file = path("folder/subs.msd");
+    TestFiles::Write(file, dueFile());
+
+    Finished finished;
+    // Relative, and through "..": the window is asked about the file by its absolute path.
+    remind({"--remind", "folder/../folder/subs.msd"}, finished, headless(), directory->path());
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(finished.standardOutput, dueLines(3).join('\n') + '\n');
+    QCOMPARE(finished.standardError, QString());
+    QCOMPARE(server->received.size(), 1);
+    QCOMPARE(server->received.constFirst().actions,
+             showsActions ? QStringList({"default", "Open", "open", "Open"}) : QStringList());
+    QCOMPARE(window->asked, opens ? QStringList{QDir(directory->path()).absoluteFilePath("folder/subs.msd")}
+                                  : QStringList());
+}
+
 void TestRemind::unreadableRowsAreNamed_data()
 {
     QTest::addColumn<QStringList>("names");  // of rows whose renewal date cannot be read
+    QTest::addColumn<bool>("due");  // whether a readable row is due
     QTest::addColumn<QString>("named");
-    QTest::newRow("two") << QStringList{"A", "B"} << "A, B";
-    QTest::newRow("one without a name") << QStringList{""} << "(no name)";
+    QTest::newRow("two") << QStringList{"A", "B"} << false << "A, B";
+    QTest::newRow("one without a name") << QStringList{""} << false << "(no name)";
     QStringList twelve;
     for (int i = 1; i <= 12; ++i)
         twelve.append(QString("Row %1").arg(i));
-    QTest::newRow("twelve") << twelve << QStringList(twelve.mid(0, 10)).join(", ") + " and 2 more";
+    QTest::newRow("twelve") << twelve << false << QStringList(twelve.mid(0, 10)).join(", ") + " and 2 more";
+    QTest::newRow("beside a payment due") << QStringList{"A"} << true << "A";
 }
 
 void TestRemind::unreadableRowsAreNamed()
 {
     QFETCH(QStringList, names);
+    QFETCH(bool, due);
     QFETCH(QString, named);
+    server->readsMarkup = false;
     const QString file = path("subs.msd");
     QByteArray unreadable = line("Gym", "$30.00", -20, 10, "No");
+    if (due)
+        unreadable += line("Netflix", "$15.49", -30, 1, "No");
     for (const QString& name : names)
         unreadable += QStringList{name, "Streaming", "Web", "Card", "$1.00", "Monthly", dayText(-30), "soon", "No"}
                           .join('\t')
@@ -377,9 +491,17 @@ void TestRemind::unreadableRowsAreNamed()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(finished.exitCode, 0);
-    QCOMPARE(finished.standardOutput, QString("Nothing due in the next 3 days.\n"));
-    QCOMPARE(finished.standardError, "These subscriptions could not be read and were left out: " + named + ".\n");
-    QVERIFY(server->received.isEmpty());
+    const QString dueLine = "Netflix $15.49 — Due tomorrow (" + dayText(1) + ")";
+    const QString nothingDue = "Nothing due in the next 3 days.";
+    QCOMPARE(finished.standardOutput, (due ? dueLine : nothingDue) + '\n');
+    const QString note = "These subscriptions could not be read and were left out: " + named + ".";
+    QCOMPARE(finished.standardError, note + '\n');
+    // At login nobody reads the standard error: the rows are named where the user looks.
+    QCOMPARE(server->received.size(), 1);
+    const NotificationServer::Notification& sent = server->received.constFirst();
+    QCOMPARE(sent.summary,
+             due ? QString("1 payment needs attention") : QString("Some subscriptions could not be read"));
+    QCOMPARE(sent.body, (due ? dueLine : nothingDue) + '\n' + note);
 }
 
 void TestRemind::withoutANotificationServiceTheListIsStillPrinted_data()
@@ -418,7 +540,8 @@ void TestRemind::unreadableFileEndsWithItsReason_data()
 {
     QTest::addColumn<QString>("file");  // in the test's folder unless absolute
     QTest::addColumn<QString>("reason");  // a pattern for what follows the file's name
-    QTest::newRow("missing") << "absent.msd" << ": No such file or directory";
+    QTest::newRow("moved") << "moved.msd" << ": No such file or directory";
+    QTest::newRow("deleted") << "deleted.msd" << ": No such file or directory";
     QTest::newRow("a folder") << "folder.msd" << " is not a regular file\\.";
 #ifdef Q_OS_LINUX
     // Opens, then fails on the first read: the reading process's own unmapped page zero.
@@ -431,6 +554,14 @@ void TestRemind::unreadableFileEndsWithItsReason()
     QFETCH(QString, file);
     QFETCH(QString, reason);
     QVERIFY(QDir(directory->path()).mkdir("folder.msd"));
+    TestFiles::Write(path("moved.msd"), dueFile());
+    QVERIFY(QFile::rename(path("moved.msd"), path("elsewhere.msd")));
+    TestFiles::Write(path("deleted.msd"), dueFile());
+    QVERIFY(QFile::remove(path("deleted.msd")));
+    server->readsMarkup = false;
+    // Were "Open" offered, the reminder would wait for the answer.
+    server->showsActions = true;
+    server->userAnswers = [this](uint id) { emit server->NotificationClosed(id, 2); };
     const QString chosen = QDir::isAbsolutePath(file) ? file : path(file);
     Finished finished;
     remind({"--remind", chosen}, finished);
@@ -438,10 +569,18 @@ void TestRemind::unreadableFileEndsWithItsReason()
         return;
     QCOMPARE(finished.exitCode, 1);
     QCOMPARE(finished.standardOutput, QString());
-    const QRegularExpression expected("^Error reading file: " + QRegularExpression::escape(chosen) + reason
-                                      + "\\n$");
+    const QString error = QRegularExpression::escape(chosen) + reason;
+    const QRegularExpression expected("^Error reading file: " + error + "\\n$");
     QVERIFY2(expected.match(finished.standardError).hasMatch(), qPrintable(finished.standardError));
-    QVERIFY(server->received.isEmpty());
+    // At login nobody reads the standard error: the notification names the file.
+    QCOMPARE(server->received.size(), 1);
+    const NotificationServer::Notification& sent = server->received.constFirst();
+    QCOMPARE(sent.summary, QString("The reminder cannot read its file"));
+    const QRegularExpression body("^" + error + "\\nIf the file was moved, open it in Vantrell Subscriptions and "
+                                  "choose \"Remind Me at Login\" again\\.$");
+    QVERIFY2(body.match(sent.body).hasMatch(), qPrintable(sent.body));
+    QCOMPARE(sent.actions, QStringList());
+    verifyHints(sent.hints, 1);
 }
 
 QTEST_GUILESS_MAIN(TestRemind)

@@ -13,7 +13,7 @@ VantrellSubscriptions::VantrellSubscriptions(int& argc, char** argv) : QApplicat
     // window's numbers go through QLocale, which this leaves alone.
     std::setlocale(LC_NUMERIC, "C");
     Describe();
-    setDesktopFileName(QStringLiteral("com.vantrellsoftware.Subscriptions"));  // matches the menu entry
+    setDesktopFileName(DesktopFileName());
     setStyle(new MenuBarChevronStyle(style()->name()));
 }
 

@@ -14,6 +14,9 @@ public:
     static void Describe();
     static const VersionData& Version();
     static QString ProductName() { return QStringLiteral("Vantrell Subscriptions"); }
+    // The menu entry's file name without ".desktop": the window system and the desktop's
+    // notifications find the program's name and icon by it.
+    static QString DesktopFileName() { return QStringLiteral("com.vantrellsoftware.Subscriptions"); }
 
     void Event_Opening();
 };

@@ -4,6 +4,7 @@
 #include "RemindCommand.h"
 #include "SystemClock.h"
 #include "VantrellSubscriptions.h"
+#include "WindowOnBus.h"
 #include "windowMain.h"
 
 int main(int argc, char* argv[])
@@ -16,11 +17,8 @@ int main(int argc, char* argv[])
         QCoreApplication probe(argc, argv);
         VantrellSubscriptions::Describe();
         const ReadCommandLine::Outcome commandLine = ReadCommandLine::CommandLineLoad();
-        if (commandLine.remind) {
-            const ReadCommandLine::Outcome reminded = RemindCommand::Run(*commandLine.remind, SystemClock());
-            ReadCommandLine::Print(reminded);
-            return reminded.exitCode;
-        }
+        if (commandLine.remind)
+            return RemindCommand::RunAndWait(*commandLine.remind, SystemClock());
         if (!commandLine.openWindow) {
             ReadCommandLine::Print(commandLine);
             return commandLine.exitCode;
@@ -36,5 +34,7 @@ int main(int argc, char* argv[])
     prompts.SetParentWindow(&window);
     window.show();
     window.Event_Opening();
+    // Without a session bus, "Open" on a reminder starts another copy instead of raising this one.
+    (new WindowOnBus(window))->Offer();
     return app.exec();
 }

@@ -36,8 +36,10 @@ QString lineOf(const DuePayment& payment)
 
 Reminder::Reminder(const RecordList& records, CalendarDate today, int dueSoonDays) : dueSoonDays_(dueSoonDays)
 {
-    for (const DuePayment& payment : PaymentsNeedingAttention(records, today, dueSoonDays))
+    for (const DuePayment& payment : PaymentsNeedingAttention(records, today, dueSoonDays)) {
         lines_.append(lineOf(payment));
+        hasOverdue_ = hasOverdue_ || payment.mark.kind == DueMark::Kind::Overdue;
+    }
 }
 
 QString Reminder::Summary() const

@@ -15,6 +15,7 @@ public:
 
     bool IsEmpty() const { return lines_.isEmpty(); }
     const QStringList& Lines() const { return lines_; }
+    bool HasOverdue() const { return hasOverdue_; }
     // A notification is read at a glance: the first lines, then "and 9980 more".
     static constexpr int LinesInNotification = 20;
     QString NotificationBody() const;
@@ -25,5 +26,6 @@ public:
 
 private:
     int dueSoonDays_;
+    bool hasOverdue_ = false;
     QStringList lines_;
 };
