@@ -2,6 +2,7 @@
 
 #include "DesktopNotifier.h"
 #include "Reminder.h"
+#include "ReminderRound.h"
 #include "ReportUnreadable.h"
 #include "SubscriptionBook.h"
 
@@ -40,15 +41,26 @@ ReadCommandLine::Outcome Run(const ReadCommandLine::RemindRequest& request, cons
         return outcome;
     }
     outcome.standardError = unreadableNote(loaded.unreadable);
-    const Reminder reminder(book.SubsMasterData(), clock.today(), request.days);
+    const int largest = request.leadTimes.Largest();
+    const std::vector<DuePayment> due = PaymentsNeedingAttention(book.SubsMasterData(), clock.today(), largest);
+    const Reminder reminder(due, largest);
     if (reminder.IsEmpty()) {
         outcome.standardOutput = reminder.NothingDue() + QLatin1Char('\n');
         return outcome;
     }
     outcome.standardOutput = reminder.Lines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-    const QString failure = DesktopNotifier::Notify(reminder.Summary(), reminder.NotificationBody());
-    if (!failure.isEmpty())
-        outcome.standardError += tr("No desktop notification could be shown: %1\n").arg(failure);
+    // Every due payment is listed, but only those not told yet are shown again.
+    ReminderRound round(request.file, request.leadTimes, clock.today());
+    const Reminder untold(round.Untold(due), largest);
+    if (!untold.IsEmpty()) {
+        const QString failure = DesktopNotifier::Notify(untold.Summary(), untold.NotificationBody());
+        if (!failure.isEmpty())
+            outcome.standardError += tr("No desktop notification could be shown: %1\n").arg(failure);
+        else
+            round.Told();
+    }
+    if (!round.Problem().isEmpty())
+        outcome.standardError += round.Problem() + QLatin1Char('\n');
     return outcome;
 }
 
