@@ -104,6 +104,7 @@ private:
 
     NotificationServer* server = nullptr;
     QTemporaryDir* directory = nullptr;
+    QTemporaryDir* state = nullptr;
 };
 
 void TestRemind::initTestCase()
@@ -117,6 +118,7 @@ void TestRemind::initTestCase()
 void TestRemind::init()
 {
     directory = new QTemporaryDir;
+    state = new QTemporaryDir;
     server = new NotificationServer;
     QDBusConnection bus = QDBusConnection::sessionBus();
     QVERIFY(bus.registerObject(ObjectPath, server, QDBusConnection::ExportScriptableSlots));
@@ -132,12 +134,17 @@ void TestRemind::cleanup()
     server = nullptr;
     delete directory;
     directory = nullptr;
+    delete state;
+    state = nullptr;
 }
 
 void TestRemind::remind(const QStringList& arguments, Finished& finished, const QProcessEnvironment& environment)
 {
     QProcess program;
-    program.setProcessEnvironment(environment);
+    // What it told is remembered in the test's own folder, apart from the data file's.
+    QProcessEnvironment withState = environment;
+    withState.insert("XDG_STATE_HOME", state->path());
+    program.setProcessEnvironment(withState);
     QSignalSpy ended(&program, &QProcess::finished);
     program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));

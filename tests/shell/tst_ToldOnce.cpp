@@ -132,6 +132,8 @@ void TestToldOnce::init()
     fixture.emplace(Start);
     TestFiles::Write(fixture->FilePath("subs.msd"), dataFile());
     service.emplace();
+    // Qt completes the registration in the main thread's events, which a blocked call never runs.
+    QCoreApplication::processEvents();
 }
 
 void TestToldOnce::cleanup()
