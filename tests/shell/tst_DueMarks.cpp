@@ -164,6 +164,8 @@ void TestDueMarks::leadTimesAreTypedAsAList_data()
     QTest::newRow("one not in the menu") << std::optional<QString>("10") << "10" << "Lead Times…" << false << true;
     QTest::newRow("nearer ones") << std::optional<QString>("1, 2") << "2, 1" << "Lead Times…" << false << false;
     QTest::newRow("a word") << std::optional<QString>("7, soon") << "" << "3 Days" << true << false;
+    QTest::newRow("what looks like a place for a value") << std::optional<QString>("%2 %3") << "" << "3 Days" << true
+                                                         << false;
     QTest::newRow("beyond a leap year") << std::optional<QString>("400") << "" << "3 Days" << true << false;
     QTest::newRow("nothing typed") << std::optional<QString>("") << "" << "3 Days" << true << false;
     QTest::newRow("cancelled") << cancelled << "" << "3 Days" << false << false;
@@ -181,10 +183,10 @@ void TestDueMarks::leadTimesAreTypedAsAList()
     QCOMPARE(fixture->prompts.proposedTexts, QStringList{"3"});
     QCOMPARE(QSettings().value("dueSoonDays").toString(), stored);
     QCOMPARE(checkedLeadTimeItems(*fixture->window), QStringList{checked});
-    QCOMPARE(fixture->prompts.messages.size(), refused ? 1 : 0);
-    if (refused)
-        QVERIFY2(fixture->prompts.messages.constFirst().contains("The lead times stay 3."),
-                 qPrintable(fixture->prompts.messages.constFirst()));
+    QCOMPARE(fixture->prompts.messages,
+             refused ? QStringList{"\"" + typed.value_or("") + "\" is not a list of lead times. Type whole numbers of "
+                                   "days from 0 to 366, separated by commas, such as 7, 3, 1, 0. The lead times stay 3."}
+                     : QStringList());
     // The marks reach as far as the largest lead time.
     QCOMPARE(cell(rowNamed("Cloud"), Qt::ToolTipRole), QString(weekAheadMarked ? "Due in 7 days" : ""));
 }

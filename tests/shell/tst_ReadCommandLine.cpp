@@ -90,7 +90,8 @@ void addEndingRows()
     for (const auto& bad : badDays) {
         QTest::newRow(bad.row) << QStringList{"--remind", QStringLiteral("--days=") + bad.value, "subs.msd"} << 2
                                << nothing
-                               << refused(QStringLiteral("'--days' takes whole numbers from 0 to 366, separated by commas, not '%1'.")
+                               << refused(QStringLiteral("'--days' takes whole numbers from 0 to 366, separated by "
+                                                         "commas, not '%1'.")
                                               .arg(bad.value));
     }
 

@@ -11,6 +11,7 @@ QString StateFolder()
 #else
     // The base directory specification ignores a relative path.
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    return QDir(QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state")).filePath(name);
+    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir(base).filePath(name);
 #endif
 }

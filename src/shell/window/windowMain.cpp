@@ -5,6 +5,7 @@
 #include "CustomButton.h"
 #include "DeferredFeaturesLoader.h"
 #include "DocumentCommands.h"
+#include "DueMark.h"
 #include "EventPass.h"
 #include "FindField.h"
 #include "FittedFont.h"
@@ -333,9 +334,8 @@ void windowMain::askLeadTimes()
     if (!read) {
         prompts_.Message(tr("\"%1\" is not a list of lead times. Type whole numbers of days from 0 to %2, "
                             "separated by commas, such as 7, 3, 1, 0. The lead times stay %3.")
-                             .arg(typed->left(80))
-                             .arg(DueMark::MostDueSoonDays)
-                             .arg(QString::fromStdString(leadTimes_.Text())));
+                             .arg(typed->left(80), QString::number(DueMark::MostDueSoonDays),
+                                  QString::fromStdString(leadTimes_.Text())));
         return;
     }
     chooseLeadTimes(*read);
