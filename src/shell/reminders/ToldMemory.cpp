@@ -18,7 +18,7 @@ QString keyOf(const ToldMemory::Payment& payment)
     return QString::number(payment.renewal.dayNumber()) + QLatin1Char('\t') + payment.name;
 }
 
-// Names and paths hold anything but the line's own separators.
+// A name or a path may hold the line's own separators; they, and the %, are written escaped.
 QByteArray escaped(const QString& text)
 {
     QByteArray bytes = text.toUtf8();
