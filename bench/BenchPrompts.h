@@ -18,4 +18,5 @@ public:
     bool AskOverwriteChangedFile() override { return true; }
     bool AskReloadChangedFile() override { return false; }
     bool ChoosePrinter(QPrinter&) override { return false; }
+    std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
 };

@@ -1,13 +1,20 @@
-// The roll-forward with the totals, the views, finding by typing and the header sort.
+// The roll-forward with the totals, the views, finding by typing, the header sort and the
+// running reminders' check.
 #include "Balances.h"
 #include "BenchPrompts.h"
 #include "DataFixture.h"
 #include "RollForward.h"
+#include "LoadedWindow.h"
 #include "RowMatcher.h"
+#include "RunningReminders.h"
 #include "windowMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +142,33 @@ void PaintScreen(benchmark::State& state)
     }
 }
 
+// The reminders' whole check of a loaded list, from Check() to its end, the window's events
+// between its slices included; "longest_pause_ms" is the longest the window waited for it.
+void CheckReminders(benchmark::State& state)
+{
+    // What it tells, if a notification service answers, is remembered apart from the user's.
+    qputenv("XDG_STATE_HOME", DataFixture::ScratchPath(QStringLiteral("state")).toLocal8Bit());
+    LoadedWindow loaded(state.range(0));
+    auto* reminders = loaded.window.findChild<RunningReminders*>();
+    bool done = false;
+    QObject::connect(reminders, &RunningReminders::checked, [&done] { done = true; });
+    qint64 longestPause = 0;
+    for (auto _ : state) {
+        done = false;
+        QElapsedTimer pause;
+        pause.start();
+        reminders->Check();
+        longestPause = std::max(longestPause, pause.nsecsElapsed());
+        while (!done) {
+            pause.restart();
+            QCoreApplication::processEvents();
+            longestPause = std::max(longestPause, pause.nsecsElapsed());
+        }
+    }
+    state.counters["longest_pause_ms"] = static_cast<double>(longestPause) / 1e6;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(PaintScreen)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -146,4 +180,5 @@ BENCHMARK(FindInRows)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark
 BENCHMARK(FindInPlainRows)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindInRowsBaseline)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSort)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckReminders)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaderSortBy)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);

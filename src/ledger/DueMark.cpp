@@ -47,10 +47,15 @@ std::vector<DuePayment> PaymentsNeedingAttention(const RecordList& records, Cale
         if (mark.kind != DueMark::Kind::None)
             due.push_back({record, mark});
     }
+    SortByAttention(due);
+    return due;
+}
+
+void SortByAttention(std::vector<DuePayment>& due)
+{
     std::stable_sort(due.begin(), due.end(), [](const DuePayment& a, const DuePayment& b) {
         if (a.mark.kind != b.mark.kind)
             return a.mark.kind == DueMark::Kind::Overdue;
         return a.mark.renewal < b.mark.renewal;
     });
-    return due;
 }

@@ -35,3 +35,5 @@ struct DuePayment {
 
 // The overdue payments, then the ones due soon, each by date, then in list order.
 std::vector<DuePayment> PaymentsNeedingAttention(const RecordList& records, CalendarDate today, int dueSoonDays);
+// Puts payments gathered in list order in the order above.
+void SortByAttention(std::vector<DuePayment>& due);

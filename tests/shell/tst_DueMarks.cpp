@@ -22,6 +22,10 @@ private slots:
     void cleanup();
     void marksSitOnTheRightRows();
     void theDueSoonWindowIsASetting();
+    void leadTimesAreTypedAsAList_data();
+    void leadTimesAreTypedAsAList();
+    void storedLeadTimesAreReadBack_data();
+    void storedLeadTimesAreReadBack();
     void marksFollowTheDateAndEdits();
     void markAsPaidMovesOneCycleAndUndoes_data();
     void markAsPaidMovesOneCycleAndUndoes();
@@ -31,6 +35,8 @@ private slots:
 
 private:
     QString cell(int row, int role) const;
+    // The items of "Mark Due Within" that are checked, by their text.
+    QStringList checkedLeadTimeItems(const windowMain& window) const;
     bool hasIcon(int row, int column = 0) const;
     int rowNamed(const QString& name) const;
     void select(const QString& name);
@@ -134,6 +140,82 @@ void TestDueMarks::theDueSoonWindowIsASetting()
     WindowRecords::Adopt(next, {Record({"Cloud", "", "", "", "$9.99", "Annually", "", "12/20/2026", "No"})});
     QCOMPARE(next.listBox_subs->Model().data(next.listBox_subs->Model().index(0, 0), Qt::ToolTipRole).toString(),
              QString("Due in 7 days"));
+}
+
+QStringList TestDueMarks::checkedLeadTimeItems(const windowMain& window) const
+{
+    QStringList checked;
+    for (QAction* item : window.Actions().dueSoonWindows->actions() + QList<QAction*>{window.Actions().leadTimes})
+        if (item->isChecked())
+            checked.append(item->text());
+    return checked;
+}
+
+void TestDueMarks::leadTimesAreTypedAsAList_data()
+{
+    QTest::addColumn<std::optional<QString>>("typed");  // nothing: cancelled
+    QTest::addColumn<QString>("stored");  // empty: the setting is left as it was
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("weekAheadMarked");  // Cloud, renewing in seven days
+    const std::optional<QString> cancelled;
+    QTest::newRow("several") << std::optional<QString>("0, 7,3 ,1") << "7, 3, 1, 0" << "Lead Times…" << false << true;
+    QTest::newRow("one of the menu's") << std::optional<QString>("7") << "7" << "7 Days" << false << true;
+    QTest::newRow("one not in the menu") << std::optional<QString>("10") << "10" << "Lead Times…" << false << true;
+    QTest::newRow("nearer ones") << std::optional<QString>("1, 2") << "2, 1" << "Lead Times…" << false << false;
+    QTest::newRow("a word") << std::optional<QString>("7, soon") << "" << "3 Days" << true << false;
+    QTest::newRow("what looks like a place for a value") << std::optional<QString>("%2 %3") << "" << "3 Days" << true
+                                                         << false;
+    QTest::newRow("beyond a leap year") << std::optional<QString>("400") << "" << "3 Days" << true << false;
+    QTest::newRow("nothing typed") << std::optional<QString>("") << "" << "3 Days" << true << false;
+    QTest::newRow("cancelled") << cancelled << "" << "3 Days" << false << false;
+}
+
+void TestDueMarks::leadTimesAreTypedAsAList()
+{
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, checked);
+    QFETCH(bool, refused);
+    QFETCH(bool, weekAheadMarked);
+    fixture->prompts.texts.enqueue(typed);
+    fixture->window->Actions().leadTimes->trigger();
+    QCOMPARE(fixture->prompts.proposedTexts, QStringList{"3"});
+    QCOMPARE(QSettings().value("dueSoonDays").toString(), stored);
+    QCOMPARE(checkedLeadTimeItems(*fixture->window), QStringList{checked});
+    QCOMPARE(fixture->prompts.messages,
+             refused ? QStringList{"\"" + typed.value_or("") + "\" is not a list of lead times. Type whole numbers of "
+                                   "days from 0 to 366, separated by commas, such as 7, 3, 1, 0. The lead times stay 3."}
+                     : QStringList());
+    // The marks reach as far as the largest lead time.
+    QCOMPARE(cell(rowNamed("Cloud"), Qt::ToolTipRole), QString(weekAheadMarked ? "Due in 7 days" : ""));
+}
+
+void TestDueMarks::storedLeadTimesAreReadBack_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("proposed");  // what the question starts from
+    QTest::newRow("nothing stored") << QVariant() << "3 Days" << "3";
+    QTest::newRow("a number, as older versions wrote it") << QVariant(14) << "14 Days" << "14";
+    QTest::newRow("a list") << QVariant("7, 3, 1, 0") << "Lead Times…" << "7, 3, 1, 0";
+    QTest::newRow("a list split at its commas") << QVariant(QStringList{"7", " 1"}) << "Lead Times…" << "7, 1";
+    QTest::newRow("out of range") << QVariant(500) << "3 Days" << "3";
+    QTest::newRow("a word") << QVariant("soon") << "3 Days" << "3";
+}
+
+void TestDueMarks::storedLeadTimesAreReadBack()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, checked);
+    QFETCH(QString, proposed);
+    QSettings().setValue("dueSoonDays", stored);
+    windowMain next(fixture->clock, fixture->prompts);
+    QCOMPARE(checkedLeadTimeItems(next), QStringList{checked});
+    fixture->prompts.texts.enqueue(std::nullopt);
+    next.Actions().leadTimes->trigger();
+    QCOMPARE(fixture->prompts.proposedTexts, QStringList{proposed});
+    QCOMPARE(checkedLeadTimeItems(next), QStringList{checked});
 }
 
 void TestDueMarks::marksFollowTheDateAndEdits()

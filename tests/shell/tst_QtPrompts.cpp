@@ -8,13 +8,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The real file dialogs: what they offer, where they open and what they propose.
+// The real dialogs: what they offer, where they open and what they propose.
 class TestQtPrompts : public QObject {
     Q_OBJECT
 private slots:
@@ -27,6 +28,8 @@ private slots:
     void namesInTheLoadMessageAreText();
     void printerSettingsInTheirMessageAreText_data();
     void printerSettingsInTheirMessageAreText();
+    void aTextIsTypedOrCancelled_data();
+    void aTextIsTypedOrCancelled();
 
 private:
     QTemporaryDir directory;
@@ -190,6 +193,32 @@ void TestQtPrompts::printerSettingsInTheirMessageAreText()
     QDir::setCurrent(startingFolder);
     QCOMPARE(settingsError.format, Qt::PlainText);
     QVERIFY2(settingsError.text.contains(text), qPrintable(settingsError.text));
+}
+
+void TestQtPrompts::aTextIsTypedOrCancelled_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("typed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestQtPrompts::aTextIsTypedOrCancelled()
+{
+    QFETCH(bool, accept);
+    QtPrompts prompts;
+    QString question;
+    QString proposed;
+    ModalDriver::WhenModalOpens([&](QDialog& opened) {
+        auto& dialog = static_cast<QInputDialog&>(opened);
+        question = dialog.labelText();
+        proposed = dialog.textValue();
+        dialog.setTextValue("7, 3, 1, 0");
+        accept ? dialog.accept() : dialog.reject();
+    });
+    const std::optional<QString> typed = prompts.AskText("Lead times:", "3");
+    QCOMPARE(question, QString("Lead times:"));
+    QCOMPARE(proposed, QString("3"));
+    QCOMPARE(typed, accept ? std::optional<QString>("7, 3, 1, 0") : std::nullopt);
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -27,7 +27,8 @@ const QString helpText =
     + words("Lists the file's payments due soon or overdue in a desktop notification and on the standard "
             "output, without a window.")
     + QStringLiteral(R"(\n  --days <N> +)")
-    + words("With --remind: how many days ahead count as due soon, from 0 to 366 (3 when not given).")
+    + words("With --remind: how many days ahead count as due soon, from 0 to 366 (3 when not given). Several "
+            "lead times, such as \"7,3,1,0\", each show a payment once.")
     + QStringLiteral(R"(\n\nArguments:\n  file +)") + words("The data file to open, or to remind of with --remind.")
     + QStringLiteral(R"(\n$)");
 const QString versionLine =
@@ -84,11 +85,13 @@ void addEndingRows()
     } badDays[] = {{"--days beyond a leap year", "367"}, {"--days far beyond", "100000000000"},
                    {"--days negative", "-1"},             {"--days with a sign", "+3"},
                    {"--days a fraction", "2.5"},          {"--days a word", "soon"},
-                   {"--days with a space", " 3"},         {"--days empty", ""}};
+                   {"--days empty", ""},                  {"--days a list with a word", "7,3,soon"},
+                   {"--days a list beyond a leap year", "7, 400"}, {"--days commas only", ",,"}};
     for (const auto& bad : badDays) {
         QTest::newRow(bad.row) << QStringList{"--remind", QStringLiteral("--days=") + bad.value, "subs.msd"} << 2
                                << nothing
-                               << refused(QStringLiteral("'--days' takes a whole number from 0 to 366, not '%1'.")
+                               << refused(QStringLiteral("'--days' takes whole numbers from 0 to 366, separated by "
+                                                         "commas, not '%1'.")
                                               .arg(bad.value));
     }
 
@@ -200,29 +203,33 @@ void TestReadCommandLine::commandLinesThatRemind_data()
 {
     QTest::addColumn<QStringList>("arguments");  // after the program's name
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("days");
-    QTest::newRow("three days unless told") << QStringList{"--remind", "subs.msd"} << "subs.msd" << 3;
-    QTest::newRow("the file first") << QStringList{"subs.msd", "--remind"} << "subs.msd" << 3;
-    QTest::newRow("--days N") << QStringList{"--remind", "--days", "7", "subs.msd"} << "subs.msd" << 7;
-    QTest::newRow("--days=N after the file") << QStringList{"--remind", "subs.msd", "--days=14"} << "subs.msd" << 14;
-    QTest::newRow("today only") << QStringList{"--remind", "--days", "0", "subs.msd"} << "subs.msd" << 0;
-    QTest::newRow("a leap year ahead") << QStringList{"--remind", "--days", "366", "subs.msd"} << "subs.msd" << 366;
-    QTest::newRow("leading zeros") << QStringList{"--remind", "--days", "007", "subs.msd"} << "subs.msd" << 7;
+    QTest::addColumn<QString>("leadTimes");
+    QTest::newRow("three days unless told") << QStringList{"--remind", "subs.msd"} << "subs.msd" << "3";
+    QTest::newRow("the file first") << QStringList{"subs.msd", "--remind"} << "subs.msd" << "3";
+    QTest::newRow("--days N") << QStringList{"--remind", "--days", "7", "subs.msd"} << "subs.msd" << "7";
+    QTest::newRow("--days=N after the file") << QStringList{"--remind", "subs.msd", "--days=14"} << "subs.msd" << "14";
+    QTest::newRow("today only") << QStringList{"--remind", "--days", "0", "subs.msd"} << "subs.msd" << "0";
+    QTest::newRow("a leap year ahead") << QStringList{"--remind", "--days", "366", "subs.msd"} << "subs.msd" << "366";
+    QTest::newRow("leading zeros") << QStringList{"--remind", "--days", "007", "subs.msd"} << "subs.msd" << "7";
     QTest::newRow("the last --days counts")
-        << QStringList{"--remind", "--days", "1", "--days", "5", "subs.msd"} << "subs.msd" << 5;
+        << QStringList{"--remind", "--days", "1", "--days", "5", "subs.msd"} << "subs.msd" << "5";
+    QTest::newRow("several lead times") << QStringList{"--remind", "--days", "0,1,7,3", "subs.msd"} << "subs.msd"
+                                        << "7, 3, 1, 0";
+    QTest::newRow("several, with blanks") << QStringList{"--remind", "--days= 7, 3 ", "subs.msd"} << "subs.msd"
+                                          << "7, 3";
     QTest::newRow("a path with spaces") << QStringList{"--remind", "/home/me/My Data/subs.msd"}
-                                        << "/home/me/My Data/subs.msd" << 3;
+                                        << "/home/me/My Data/subs.msd" << "3";
     QTest::newRow("a file that looks like an option, after --")
-        << QStringList{"--remind", "--", "--days"} << "--days" << 3;
+        << QStringList{"--remind", "--", "--days"} << "--days" << "3";
     QTest::newRow("beside a window-system option")
-        << QStringList{"-platform", "offscreen", "--remind", "subs.msd"} << "subs.msd" << 3;
+        << QStringList{"-platform", "offscreen", "--remind", "subs.msd"} << "subs.msd" << "3";
 }
 
 void TestReadCommandLine::commandLinesThatRemind()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
-    QFETCH(int, days);
+    QFETCH(QString, leadTimes);
     const ReadCommandLine::Outcome outcome = ReadCommandLine::Parse(QStringList{"app"} + arguments);
     QVERIFY(!outcome.openWindow);
     QCOMPARE(outcome.exitCode, 0);
@@ -230,7 +237,7 @@ void TestReadCommandLine::commandLinesThatRemind()
     QCOMPARE(outcome.standardError, QString());
     QVERIFY(outcome.remind);
     QCOMPARE(outcome.remind->file, file);
-    QCOMPARE(outcome.remind->days, days);
+    QCOMPARE(QString::fromStdString(outcome.remind->leadTimes.Text()), leadTimes);
 }
 
 void TestReadCommandLine::theProgramEndsWithoutAWindow_data()

@@ -127,6 +127,7 @@ private:
     NotificationServer* server = nullptr;
     WindowStandIn* window = nullptr;
     QTemporaryDir* directory = nullptr;
+    QTemporaryDir* state = nullptr;
 };
 
 void TestRemind::initTestCase()
@@ -140,6 +141,7 @@ void TestRemind::initTestCase()
 void TestRemind::init()
 {
     directory = new QTemporaryDir;
+    state = new QTemporaryDir;
     server = new NotificationServer;
     QDBusConnection bus = QDBusConnection::sessionBus();
     QVERIFY(bus.registerObject(ObjectPath, server,
@@ -163,13 +165,18 @@ void TestRemind::cleanup()
     window = nullptr;
     delete directory;
     directory = nullptr;
+    delete state;
+    state = nullptr;
 }
 
 void TestRemind::remind(const QStringList& arguments, Finished& finished, const QProcessEnvironment& environment,
                         const QString& workingDirectory)
 {
     QProcess program;
-    program.setProcessEnvironment(environment);
+    // What it told is remembered in the test's own folder, apart from the data file's.
+    QProcessEnvironment withState = environment;
+    withState.insert("XDG_STATE_HOME", state->path());
+    program.setProcessEnvironment(withState);
     program.setWorkingDirectory(workingDirectory);
     QSignalSpy ended(&program, &QProcess::finished);
     program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);

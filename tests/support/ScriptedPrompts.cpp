@@ -60,8 +60,15 @@ bool ScriptedPrompts::ChoosePrinter(QPrinter& printer)
     return next(printerChoices, "printer dialog", false);
 }
 
+std::optional<QString> ScriptedPrompts::AskText(const QString& question, const QString& proposed)
+{
+    textQuestions.append(question);
+    proposedTexts.append(proposed);
+    return next(texts, "a line of text", std::optional<QString>());
+}
+
 bool ScriptedPrompts::EveryAnswerTaken() const
 {
     return openFileNames.isEmpty() && saveFileNames.isEmpty() && unsavedChoices.isEmpty() && printerChoices.isEmpty()
-           && overwriteChoices.isEmpty() && reloadChoices.isEmpty();
+           && overwriteChoices.isEmpty() && reloadChoices.isEmpty() && texts.isEmpty();
 }

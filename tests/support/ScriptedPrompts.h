@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Answers the program's questions from a script and records the messages, so no test
 // ever waits on a dialog. An unscripted question fails the test.
@@ -17,6 +18,7 @@ public:
     QQueue<bool> printerChoices;
     QQueue<bool> overwriteChoices;
     QQueue<bool> reloadChoices;
+    QQueue<std::optional<QString>> texts;  // nothing: the user cancels
     // Acts on the printer the dialog was given, as a user would before pressing Print.
     std::function<void(QPrinter&)> onChoosePrinter;
 
@@ -26,6 +28,8 @@ public:
     int unsavedQuestions = 0;
     int overwriteQuestions = 0;
     int reloadQuestions = 0;
+    QStringList textQuestions;
+    QStringList proposedTexts;
 
     QString OpenFileName(const FileType& type) override;
     QString SaveFileName(const FileType& type, const QString& proposedName) override;
@@ -34,6 +38,7 @@ public:
     bool AskOverwriteChangedFile() override;
     bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
+    std::optional<QString> AskText(const QString& question, const QString& proposed) override;
 
     // Whether every scripted answer was asked for: one left over means the program skipped
     // a question the test expected.

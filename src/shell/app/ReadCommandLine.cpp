@@ -1,8 +1,9 @@
 #include "ReadCommandLine.h"
 
+#include "DueMark.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -55,18 +56,6 @@ void addWindowSystemOptions(QCommandLineParser& parser)
         addHidden(name, QString());
 }
 
-// Only plain digits: "+3", " 3" or "3.0" are typing slips, not a number of days.
-std::optional<int> readDays(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    const int days = text.toInt();
-    if (days > DueMark::MostDueSoonDays)
-        return std::nullopt;
-    return days;
-}
-
 void write(const QString& text, bool isError)
 {
     if (text.isEmpty())
@@ -116,7 +105,8 @@ Outcome Parse(const QStringList& commandLine)
     parser.addOption(remind);
     const QCommandLineOption days(QStringLiteral("days"),
                                   tr("With --remind: how many days ahead count as due soon, from 0 to "
-                                     "%1 (%2 when not given).")
+                                     "%1 (%2 when not given). Several lead times, such as \"7,3,1,0\", "
+                                     "each show a payment once.")
                                       .arg(DueMark::MostDueSoonDays)
                                       .arg(DueMark::DefaultDueSoonDays),
                                   QStringLiteral("N"));
@@ -140,13 +130,13 @@ Outcome Parse(const QStringList& commandLine)
     if (parser.isSet(remind)) {
         RemindRequest request;
         if (parser.isSet(days)) {
-            const std::optional<int> read = readDays(parser.value(days));
+            const std::optional<LeadTimes> read = LeadTimes::Read(parser.value(days).toStdString());
             if (!read)
-                return refusal(tr("'--days' takes a whole number from 0 to %1, not '%2'.")
+                return refusal(tr("'--days' takes whole numbers from 0 to %1, separated by commas, not '%2'.")
                                    .arg(DueMark::MostDueSoonDays)
                                    .arg(parser.value(days)),
                                parser);
-            request.days = *read;
+            request.leadTimes = *read;
         }
         if (files.size() != 1)
             return refusal(tr("'--remind' takes one data file."), parser);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DueMark.h"
+#include "LeadTimes.h"
 
 #include <QStringList>
 
@@ -11,10 +11,11 @@ namespace ReadCommandLine {
 
 extern QStringList args;
 
-// "--remind [--days N] FILE": the payments of FILE due within `days` days, or overdue.
+// "--remind [--days N[,N...]] FILE": the payments of FILE due within the largest lead time,
+// or overdue; each is shown once at each lead time it reaches.
 struct RemindRequest {
     QString file;
-    int days = DueMark::DefaultDueSoonDays;
+    LeadTimes leadTimes;
 };
 
 // What a command line asks for: the window, with `args` to open it with; the reminder, with

@@ -70,6 +70,7 @@ void DocumentCommands::load(const QString& path)
     if (!loaded.error.isEmpty())
         prompts_.Message(tr("Error reading file: %1").arg(loaded.error));
     ReportUnreadable(prompts_, loaded.unreadable);
+    emit fileLoaded();
 }
 
 bool DocumentCommands::Save()

@@ -37,6 +37,8 @@ public:
 
 signals:
     void working(bool busy);
+    // A load has ended, whether or not the file could be read.
+    void fileLoaded();
 
 private:
     void load(const QString& path);

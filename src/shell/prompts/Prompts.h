@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPrinter;
 
 // Every modal question the program asks goes through here, so tests can answer them.
@@ -23,4 +25,6 @@ public:
     virtual bool AskReloadChangedFile() = 0;
     // False when the user cancels the printer dialog.
     virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    // A line of text, starting from `proposed`; nothing when the user cancels.
+    virtual std::optional<QString> AskText(const QString& question, const QString& proposed) = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -105,4 +106,12 @@ bool QtPrompts::ChoosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> QtPrompts::AskText(const QString& question, const QString& proposed)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent_, VantrellSubscriptions::ProductName(), question,
+                                               QLineEdit::Normal, proposed, &accepted);
+    return accepted ? std::optional<QString>(text) : std::nullopt;
 }

@@ -17,6 +17,7 @@ public:
     bool AskOverwriteChangedFile() override;
     bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
+    std::optional<QString> AskText(const QString& question, const QString& proposed) override;
 
 private:
     QPointer<QWidget> parent_;

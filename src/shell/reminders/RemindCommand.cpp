@@ -3,6 +3,7 @@
 #include "DesktopNotifier.h"
 #include "OpenInProgram.h"
 #include "Reminder.h"
+#include "ReminderRound.h"
 #include "ReportUnreadable.h"
 #include "SubscriptionBook.h"
 #include "VantrellSubscriptions.h"
@@ -34,17 +35,22 @@ DesktopNotification unreadableFileNotification(const QString& error)
                       .arg(VantrellSubscriptions::ProductName())};
 }
 
-DesktopNotification reminderNotification(const Reminder& reminder, const SubscriptionBook::Names& unreadable,
-                                         const QString& file)
+// `untold` may be empty when every due payment was told before; then only the unreadable rows
+// are news, and "Nothing due" is said only when it is true.
+DesktopNotification reminderNotification(const Reminder& untold, bool nothingDue,
+                                         const SubscriptionBook::Names& unreadable, const QString& file)
 {
-    DesktopNotification notification{reminder.Summary(), reminder.NotificationBody(), reminder.HasOverdue(),
+    DesktopNotification notification{untold.Summary(), untold.NotificationBody(), untold.HasOverdue(),
                                      QFileInfo(file).absoluteFilePath()};
-    if (reminder.IsEmpty()) {
+    if (untold.IsEmpty()) {
         notification.summary = tr("Some subscriptions could not be read");
-        notification.body = reminder.NothingDue();
+        notification.body = nothingDue ? untold.NothingDue() : QString();
     }
-    if (!unreadable.empty())
-        notification.body += QLatin1Char('\n') + unreadableNote(unreadable);
+    if (!unreadable.empty()) {
+        if (!notification.body.isEmpty())
+            notification.body += QLatin1Char('\n');
+        notification.body += unreadableNote(unreadable);
+    }
     return notification;
 }
 
@@ -62,22 +68,31 @@ ReadCommandLine::Outcome Run(const ReadCommandLine::RemindRequest& request, cons
     if (!loaded.error.isEmpty()) {
         outcome.exitCode = 1;
         outcome.standardError = tr("Error reading file: %1\n").arg(loaded.error);
-        notification = unreadableFileNotification(loaded.error);
-    } else {
-        if (!loaded.unreadable.empty())
-            outcome.standardError = unreadableNote(loaded.unreadable) + QLatin1Char('\n');
-        const Reminder reminder(book.SubsMasterData(), clock.today(), request.days);
-        if (reminder.IsEmpty() && loaded.unreadable.empty()) {
-            outcome.standardOutput = reminder.NothingDue() + QLatin1Char('\n');
-            return outcome;
-        }
-        outcome.standardOutput =
-            (reminder.IsEmpty() ? reminder.NothingDue() : reminder.Lines().join(QLatin1Char('\n'))) + QLatin1Char('\n');
-        notification = reminderNotification(reminder, loaded.unreadable, request.file);
+        const QString failure = notifier.Show(unreadableFileNotification(loaded.error));
+        if (!failure.isEmpty())
+            outcome.standardError += tr("No desktop notification could be shown: %1\n").arg(failure);
+        return outcome;
     }
-    const QString failure = notifier.Show(notification);
-    if (!failure.isEmpty())
-        outcome.standardError += tr("No desktop notification could be shown: %1\n").arg(failure);
+    if (!loaded.unreadable.empty())
+        outcome.standardError = unreadableNote(loaded.unreadable) + QLatin1Char('\n');
+    const int largest = request.leadTimes.Largest();
+    const std::vector<DuePayment> due = PaymentsNeedingAttention(book.SubsMasterData(), clock.today(), largest);
+    const Reminder reminder(due, largest);
+    outcome.standardOutput =
+        (reminder.IsEmpty() ? reminder.NothingDue() : reminder.Lines().join(QLatin1Char('\n'))) + QLatin1Char('\n');
+    // Every due payment is listed, but only those not told yet are shown again; unreadable
+    // rows are said at every reminder, since nobody reads the standard error at login.
+    ReminderRound round(request.file, request.leadTimes, clock.today());
+    const Reminder untold(round.Untold(due), largest);
+    if (!untold.IsEmpty() || !loaded.unreadable.empty()) {
+        const QString failure = notifier.Show(reminderNotification(untold, due.empty(), loaded.unreadable, request.file));
+        if (!failure.isEmpty())
+            outcome.standardError += tr("No desktop notification could be shown: %1\n").arg(failure);
+        else if (!untold.IsEmpty())
+            round.Told();
+    }
+    if (!round.Problem().isEmpty())
+        outcome.standardError += round.Problem() + QLatin1Char('\n');
     return outcome;
 }
 

@@ -1,6 +1,5 @@
 #include "Reminder.h"
 
-#include "DueMark.h"
 #include "Fields.h"
 #include "Helpers.h"
 
@@ -34,9 +33,14 @@ QString lineOf(const DuePayment& payment)
 
 }  // namespace
 
-Reminder::Reminder(const RecordList& records, CalendarDate today, int dueSoonDays) : dueSoonDays_(dueSoonDays)
+Reminder::Reminder(const RecordList& records, CalendarDate today, int dueSoonDays)
+    : Reminder(PaymentsNeedingAttention(records, today, dueSoonDays), dueSoonDays)
 {
-    for (const DuePayment& payment : PaymentsNeedingAttention(records, today, dueSoonDays)) {
+}
+
+Reminder::Reminder(const std::vector<DuePayment>& payments, int dueSoonDays) : dueSoonDays_(dueSoonDays)
+{
+    for (const DuePayment& payment : payments) {
         lines_.append(lineOf(payment));
         hasOverdue_ = hasOverdue_ || payment.mark.kind == DueMark::Kind::Overdue;
     }

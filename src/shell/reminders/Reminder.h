@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarDate.h"
+#include "DueMark.h"
 #include "RecordList.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 class Reminder {
 public:
     Reminder(const RecordList& records, CalendarDate today, int dueSoonDays);
+    // Payments already found, in the order given.
+    Reminder(const std::vector<DuePayment>& payments, int dueSoonDays);
 
     bool IsEmpty() const { return lines_.isEmpty(); }
     const QStringList& Lines() const { return lines_; }

@@ -65,6 +65,8 @@ MainActions MainActions::Create(QWidget* window)
         window->setCheckable(true);
         window->setData(days);
     }
+    actions.leadTimes = action(tr("Lead Times…"));
+    actions.leadTimes->setCheckable(true);
     actions.spending = action(tr("Spending…"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     actions.userGuide = action(tr("User Guide"), QKeySequence(Qt::Key_F1));
@@ -107,7 +109,10 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     QMenu* view = bar->addMenu(tr("&View"));
     view->addActions(views->actions());
     view->addSeparator();
-    view->addMenu(tr("Mark Due Within"))->addActions(dueSoonWindows->actions());
+    QMenu* dueWithin = view->addMenu(tr("Mark Due Within"));
+    dueWithin->addActions(dueSoonWindows->actions());
+    dueWithin->addSeparator();
+    dueWithin->addAction(leadTimes);
     view->addSeparator();
     view->addAction(spending);
 

@@ -40,9 +40,12 @@ struct MainActions {
     QAction* showAll = nullptr;
     QAction* dueNextMonth = nullptr;
     QAction* dueThisMonth = nullptr;
-    // How many days ahead a renewal is marked due soon, one checked at a time; each
+    // How many days ahead a renewal is marked due soon and told, one checked at a time; each
     // action's data is its number of days.
     QActionGroup* dueSoonWindows = nullptr;
+    // Asks for several lead times at once, such as "7, 3, 1, 0"; checked when the lead times
+    // are not one of the group's.
+    QAction* leadTimes = nullptr;
     QAction* spending = nullptr;  // the spending window
 
     QAction* userGuide = nullptr;

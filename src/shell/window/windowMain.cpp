@@ -6,6 +6,7 @@
 #include "DayWatch.h"
 #include "DeferredFeaturesLoader.h"
 #include "DocumentCommands.h"
+#include "DueMark.h"
 #include "EventPass.h"
 #include "FindField.h"
 #include "FittedFont.h"
@@ -17,6 +18,7 @@
 #include "RemindAtLogin.h"
 #include "ReportUnreadable.h"
 #include "RowNarrowing.h"
+#include "RunningReminders.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
@@ -77,12 +79,23 @@ QDate toQDate(const CalendarDate& date)
     return QDate(date.year, date.month, date.day);
 }
 
+// Older versions wrote a single number, which reads as a list of one.
+LeadTimes storedLeadTimes()
+{
+    const QVariant stored = QSettings().value(DueSoonDaysKey);
+    // A list written by hand without quotes comes back split at its commas.
+    const QString text = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(QLatin1Char(','))
+                                                                   : stored.toString();
+    return LeadTimes::Read(text.toStdString()).value_or(LeadTimes());
+}
+
 }  // namespace
 
 windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
       documents_(new DocumentCommands(this, book_, prompts_)), records_(new RecordCommands(book_, prompts_, this)),
-      narrowing_(new RowNarrowing(this)), dayWatch_(new DayWatch(clock_, this))
+      narrowing_(new RowNarrowing(this)), dayWatch_(new DayWatch(clock_, this)),
+      reminders_(new RunningReminders(book_, clock_, this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
     setAcceptDrops(true);
@@ -315,20 +328,51 @@ void windowMain::connectActions()
     connect(actions_.views, &QActionGroup::triggered, this,
             [this, views](QAction* view) { popRecordsShowing->setCurrentIndex(static_cast<int>(views.indexOf(view))); });
 
-    // Only the user's choice is written: a start that writes settings waits for the disk.
-    connect(actions_.dueSoonWindows, &QActionGroup::triggered, this, [this](QAction* window) {
-        QSettings().setValue(DueSoonDaysKey, window->data().toInt());
-        setDueSoonDays(window->data().toInt());
-    });
-    setDueSoonDays(QSettings().value(DueSoonDaysKey, DueMark::DefaultDueSoonDays).toInt());
+    connect(actions_.dueSoonWindows, &QActionGroup::triggered, this,
+            [this](QAction* window) { chooseLeadTimes(LeadTimes(window->data().toInt())); });
+    on(actions_.leadTimes, &windowMain::askLeadTimes);
+    setLeadTimes(storedLeadTimes());
+    connect(documents_, &DocumentCommands::fileLoaded, reminders_, &RunningReminders::Check);
 }
 
-void windowMain::setDueSoonDays(int days)
+void windowMain::chooseLeadTimes(const LeadTimes& leadTimes)
 {
-    days = std::clamp(days, 0, DueMark::MostDueSoonDays);
-    for (QAction* window : actions_.dueSoonWindows->actions())
-        window->setChecked(window->data().toInt() == days);
-    dueSoonDays_ = days;
+    // Only the user's choice is written: a start that writes settings waits for the disk.
+    QSettings().setValue(DueSoonDaysKey, QString::fromStdString(leadTimes.Text()));
+    setLeadTimes(leadTimes);
+    reminders_->Check();
+}
+
+void windowMain::askLeadTimes()
+{
+    setLeadTimes(leadTimes_);  // the item's check shows the lead times, not the click
+    const std::optional<QString> typed =
+        prompts_.AskText(tr("Tell me of a payment this many days before it is due (one number, or several "
+                            "such as 7, 3, 1, 0):"),
+                         QString::fromStdString(leadTimes_.Text()));
+    if (!typed)
+        return;
+    const std::optional<LeadTimes> read = LeadTimes::Read(typed->toStdString());
+    if (!read) {
+        prompts_.Message(tr("\"%1\" is not a list of lead times. Type whole numbers of days from 0 to %2, "
+                            "separated by commas, such as 7, 3, 1, 0. The lead times stay %3.")
+                             .arg(typed->left(80), QString::number(DueMark::MostDueSoonDays),
+                                  QString::fromStdString(leadTimes_.Text())));
+        return;
+    }
+    chooseLeadTimes(*read);
+}
+
+void windowMain::setLeadTimes(const LeadTimes& leadTimes)
+{
+    bool listed = false;
+    for (QAction* window : actions_.dueSoonWindows->actions()) {
+        window->setChecked(leadTimes.IsOnly(window->data().toInt()));
+        listed = listed || window->isChecked();
+    }
+    actions_.leadTimes->setChecked(!listed);
+    leadTimes_ = leadTimes;
+    reminders_->SetLeadTimes(leadTimes);
     showTotals();
 }
 
@@ -520,6 +564,7 @@ void windowMain::showNewDay()
     if (sortedBy >= 0 && !narrowing_->IsRunning())
         listBox_subs->sortByColumn(sortedBy, order);
     listBox_subs->verticalScrollBar()->setValue(scrolled);
+    reminders_->Check();
 }
 
 void windowMain::showChanged(const RecordPtr& record)
@@ -550,7 +595,8 @@ void windowMain::showTotals()
         field->setCursorPosition(0);
     }
     FitCaptionsTogether({txtStillDue, txtDueNext}, TotalsPadding);
-    listBox_subs->Model().SetDueMarks(clock_.today(), dueSoonDays_);
+    // The marks reach as far as the furthest lead time.
+    listBox_subs->Model().SetDueMarks(clock_.today(), leadTimes_.Largest());
 }
 
 void windowMain::withFeatures(const std::function<void(DeferredFeatures& features)>& use)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Clock.h"
-#include "DueMark.h"
+#include "LeadTimes.h"
 #include "MainActions.h"
 #include "ReportSnapshot.h"
 #include "ReportDataListBox.h"
@@ -23,6 +23,7 @@ class Prompts;
 class QMenuBar;
 class RecordCommands;
 class RowNarrowing;
+class RunningReminders;
 
 // The main window: a view of the book (the list, the two totals) and the controller of its
 // commands. Each command is a QAction; the menus, the buttons, the view pop-up, the list's
@@ -87,7 +88,10 @@ private:
     void RemoveSub();
     // Records the selected row's renewal as paid and moves it one billing cycle on.
     void markSelectedPaid();
-    void setDueSoonDays(int days);
+    // The user's choice: remembered, shown, and checked for payments to tell at once.
+    void chooseLeadTimes(const LeadTimes& leadTimes);
+    void askLeadTimes();
+    void setLeadTimes(const LeadTimes& leadTimes);
     void ShowAllSubs();
     void ApplyNextMonthFilter();
     void ShowRemainingThisMonth();
@@ -124,5 +128,6 @@ private:
     RecordCommands* records_;
     RowNarrowing* narrowing_;
     DayWatch* dayWatch_;
-    int dueSoonDays_ = DueMark::DefaultDueSoonDays;
+    RunningReminders* reminders_;
+    LeadTimes leadTimes_;
 };
