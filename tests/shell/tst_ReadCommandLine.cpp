@@ -27,8 +27,9 @@ const QString helpText =
     + words("Lists the file's payments due soon or overdue in a desktop notification and on the standard "
             "output, without a window.")
     + QStringLiteral(R"(\n  --days <N> +)")
-    + words("With --remind: how many days ahead count as due soon, from 0 to 366 (3 when not given). Several "
-            "lead times, such as \"7,3,1,0\", each show a payment once.")
+    + words("With --remind: how many days ahead count as due soon, from 0 to 366 (when not given, those "
+            "chosen in the window, 3 unless changed). Several lead times, such as \"7,3,1,0\", each show a "
+            "payment once.")
     + QStringLiteral(R"(\n\nArguments:\n  file +)") + words("The data file to open, or to remind of with --remind.")
     + QStringLiteral(R"(\n$)");
 const QString versionLine =
@@ -204,8 +205,8 @@ void TestReadCommandLine::commandLinesThatRemind_data()
     QTest::addColumn<QStringList>("arguments");  // after the program's name
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("leadTimes");
-    QTest::newRow("three days unless told") << QStringList{"--remind", "subs.msd"} << "subs.msd" << "3";
-    QTest::newRow("the file first") << QStringList{"subs.msd", "--remind"} << "subs.msd" << "3";
+    QTest::newRow("the window's unless told") << QStringList{"--remind", "subs.msd"} << "subs.msd" << "the window's";
+    QTest::newRow("the file first") << QStringList{"subs.msd", "--remind"} << "subs.msd" << "the window's";
     QTest::newRow("--days N") << QStringList{"--remind", "--days", "7", "subs.msd"} << "subs.msd" << "7";
     QTest::newRow("--days=N after the file") << QStringList{"--remind", "subs.msd", "--days=14"} << "subs.msd" << "14";
     QTest::newRow("today only") << QStringList{"--remind", "--days", "0", "subs.msd"} << "subs.msd" << "0";
@@ -218,11 +219,11 @@ void TestReadCommandLine::commandLinesThatRemind_data()
     QTest::newRow("several, with blanks") << QStringList{"--remind", "--days= 7, 3 ", "subs.msd"} << "subs.msd"
                                           << "7, 3";
     QTest::newRow("a path with spaces") << QStringList{"--remind", "/home/me/My Data/subs.msd"}
-                                        << "/home/me/My Data/subs.msd" << "3";
+                                        << "/home/me/My Data/subs.msd" << "the window's";
     QTest::newRow("a file that looks like an option, after --")
-        << QStringList{"--remind", "--", "--days"} << "--days" << "3";
+        << QStringList{"--remind", "--", "--days"} << "--days" << "the window's";
     QTest::newRow("beside a window-system option")
-        << QStringList{"-platform", "offscreen", "--remind", "subs.msd"} << "subs.msd" << "3";
+        << QStringList{"-platform", "offscreen", "--remind", "subs.msd"} << "subs.msd" << "the window's";
 }
 
 void TestReadCommandLine::commandLinesThatRemind()
@@ -237,7 +238,8 @@ void TestReadCommandLine::commandLinesThatRemind()
     QCOMPARE(outcome.standardError, QString());
     QVERIFY(outcome.remind);
     QCOMPARE(outcome.remind->file, file);
-    QCOMPARE(QString::fromStdString(outcome.remind->leadTimes.Text()), leadTimes);
+    QCOMPARE(outcome.remind->leadTimes ? QString::fromStdString(outcome.remind->leadTimes->Text()) : "the window's",
+             leadTimes);
 }
 
 void TestReadCommandLine::theProgramEndsWithoutAWindow_data()

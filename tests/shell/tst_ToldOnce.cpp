@@ -151,7 +151,7 @@ QString TestToldOnce::remind()
 {
     ReadCommandLine::RemindRequest request;
     request.file = fixture->FilePath("subs.msd");
-    request.leadTimes = *LeadTimes::Read("7, 3, 1, 0");
+    // No --days: the lead times chosen in the window.
     DesktopNotifier notifier;
     const ReadCommandLine::Outcome outcome = RemindCommand::Run(request, fixture->clock, notifier);
     return outcome.standardOutput;

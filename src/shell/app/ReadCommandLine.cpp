@@ -105,8 +105,8 @@ Outcome Parse(const QStringList& commandLine)
     parser.addOption(remind);
     const QCommandLineOption days(QStringLiteral("days"),
                                   tr("With --remind: how many days ahead count as due soon, from 0 to "
-                                     "%1 (%2 when not given). Several lead times, such as \"7,3,1,0\", "
-                                     "each show a payment once.")
+                                     "%1 (when not given, those chosen in the window, %2 unless changed). "
+                                     "Several lead times, such as \"7,3,1,0\", each show a payment once.")
                                       .arg(DueMark::MostDueSoonDays)
                                       .arg(DueMark::DefaultDueSoonDays),
                                   QStringLiteral("N"));

@@ -15,7 +15,7 @@ extern QStringList args;
 // or overdue; each is shown once at each lead time it reaches.
 struct RemindRequest {
     QString file;
-    LeadTimes leadTimes;
+    std::optional<LeadTimes> leadTimes;  // none: those chosen in the window
 };
 
 // What a command line asks for: the window, with `args` to open it with; the reminder, with

@@ -10,6 +10,7 @@
 #include "EventPass.h"
 #include "FindField.h"
 #include "FittedFont.h"
+#include "LeadTimeSetting.h"
 #include "ListViews.h"
 #include "PlainTextToolTip.h"
 #include "Prompts.h"
@@ -71,22 +72,11 @@ QString totalText(const Balances::Sums& sums)
     return QString::fromStdString(Balances::Text(sums));
 }
 
-const QString DueSoonDaysKey = QStringLiteral("dueSoonDays");
 const QString GeometryKey = QStringLiteral("windowGeometry");
 
 QDate toQDate(const CalendarDate& date)
 {
     return QDate(date.year, date.month, date.day);
-}
-
-// Older versions wrote a single number, which reads as a list of one.
-LeadTimes storedLeadTimes()
-{
-    const QVariant stored = QSettings().value(DueSoonDaysKey);
-    // A list written by hand without quotes comes back split at its commas.
-    const QString text = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(QLatin1Char(','))
-                                                                   : stored.toString();
-    return LeadTimes::Read(text.toStdString()).value_or(LeadTimes());
 }
 
 }  // namespace
@@ -331,14 +321,14 @@ void windowMain::connectActions()
     connect(actions_.dueSoonWindows, &QActionGroup::triggered, this,
             [this](QAction* window) { chooseLeadTimes(LeadTimes(window->data().toInt())); });
     on(actions_.leadTimes, &windowMain::askLeadTimes);
-    setLeadTimes(storedLeadTimes());
+    setLeadTimes(LeadTimeSetting::Stored());
     connect(documents_, &DocumentCommands::fileLoaded, reminders_, &RunningReminders::Check);
 }
 
 void windowMain::chooseLeadTimes(const LeadTimes& leadTimes)
 {
     // Only the user's choice is written: a start that writes settings waits for the disk.
-    QSettings().setValue(DueSoonDaysKey, QString::fromStdString(leadTimes.Text()));
+    LeadTimeSetting::Store(leadTimes);
     setLeadTimes(leadTimes);
     reminders_->Check();
 }
