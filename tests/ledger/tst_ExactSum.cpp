@@ -19,10 +19,10 @@ private slots:
 
 namespace {
 
-// A double as its exact bits, so a failure shows the last bit that differs.
+// A double with 17 digits, which tell any two doubles apart.
 QString bits(double value)
 {
-    return QString::asprintf("%a", value);
+    return QString::number(value, 'g', 17);
 }
 
 }  // namespace

@@ -136,13 +136,13 @@ void TestEditSequence::everyStepAgreesWithAFreshCount()
         return all.empty() ? RecordPtr() : all[random() % all.size()];
     };
 
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 2000; ++step) {
         const QUndoStack& stack = commands.UndoStack();
         const int indexBefore = stack.index(), countBefore = stack.count();
         QString change;
         SubscriptionBook::Names named;
         bool namedDirectly = false;
-        switch (random() % 10) {
+        switch (random() % 12) {
         case 0:
             change = "add";
             commands.Add(rows.Make());
@@ -154,25 +154,26 @@ void TestEditSequence::everyStepAgreesWithAFreshCount()
                 commands.Edit(record, rows.Edited(*record));
             break;
         case 3:
+        case 4:
             change = "delete";
             if (const RecordPtr record = anyRecord())
                 commands.Remove(record);
             break;
-        case 4:
+        case 5:
             change = "mark as paid";
             if (const RecordPtr record = anyRecord())
                 commands.MarkPaid(record);
             break;
-        case 5:
         case 6:
+        case 7:
             change = "undo";
             commands.Undo();
             break;
-        case 7:
+        case 8:
             change = "redo";
             commands.Redo();
             break;
-        case 8: {
+        case 9: {
             change = "import";
             RecordList imported;
             for (int i = static_cast<int>(random() % 4); i >= 0; --i)

@@ -13,14 +13,14 @@
 // them would on that day.
 namespace FreshTotals {
 
-// Each sum with its amount's exact bits, then the unreadable rows' names in order.
+// Each sum with 17 digits, which tell any two doubles apart, then the unreadable rows' names in order.
 inline QStringList Describe(const Balances& totals)
 {
     QStringList lines;
     for (const auto* sums : {&totals.stillDue, &totals.dueNext}) {
         QStringList line;
         for (const Balances::Sum& sum : *sums)
-            line.append(QString::fromStdString(sum.currency) + QString::asprintf(" %a", sum.amount)
+            line.append(QString::fromStdString(sum.currency) + " " + QString::number(sum.amount, 'g', 17)
                         + (sum.counted ? " counted" : ""));
         lines.append(line.join(QStringLiteral(", ")));
     }
