@@ -1,9 +1,12 @@
-// Each change of one record on a long list, as the undo stack carries it out, beside the
-// whole load of the same list.
+// Each change of one record on a long list, as the undo stack carries it out and as the
+// window's commands make it, beside the whole load of the same list.
 #include "BenchPrompts.h"
 #include "DataFixture.h"
 #include "RecordCommands.h"
 #include "SubscriptionBook.h"
+#include "windowMain.h"
+
+#include <QAction>
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +99,46 @@ void EditRedo(benchmark::State& state)
         [](LoadedBook& loaded) { loaded.commands.Redo(); }, undo);
 }
 
+// The same changes from the window's commands on the selected row, with the list, the view and
+// the totals following them as the user sees them.
+void timeWindowEdit(benchmark::State& state, QAction* MainActions::*prepare, QAction* MainActions::*change,
+                    QAction* MainActions::*restore)
+{
+    FixedClock clock(DataFixture::Now());
+    BenchPrompts prompts;
+    windowMain window(clock, prompts);
+    window.LoadSubsFromCommandLine(DataFixture::FileWith(state.range(0)));
+    const MainActions& actions = window.Actions();
+    for (auto _ : state) {
+        const RecordList& records = window.Book().SubsMasterData();
+        window.listBox_subs->SelectRecord(records[records.size() / 2]);
+        if (prepare)
+            (actions.*prepare)->trigger();
+        const auto start = std::chrono::steady_clock::now();
+        (actions.*change)->trigger();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (restore)
+            (actions.*restore)->trigger();
+    }
+    if (!prompts.messages.isEmpty())
+        state.SkipWithError(prompts.messages.constLast().toStdString().c_str());
+}
+
+void WindowDelete(benchmark::State& state)
+{
+    timeWindowEdit(state, nullptr, &MainActions::remove, &MainActions::undo);
+}
+
+void WindowMarkPaid(benchmark::State& state)
+{
+    timeWindowEdit(state, nullptr, &MainActions::markPaid, &MainActions::undo);
+}
+
+void WindowUndo(benchmark::State& state)
+{
+    timeWindowEdit(state, &MainActions::remove, &MainActions::undo, nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(EditAdd)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -104,3 +147,6 @@ BENCHMARK(EditDelete)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime(
 BENCHMARK(EditMarkPaid)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EditUndo)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EditRedo)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowDelete)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowMarkPaid)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowUndo)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);

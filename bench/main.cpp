@@ -217,7 +217,8 @@ int main(int argc, char** argv)
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
     // Each change of one record as a share of the whole load of the same list.
-    for (const char* edit : {"EditAdd", "EditEdit", "EditDelete", "EditMarkPaid", "EditUndo", "EditRedo"})
+    for (const char* edit : {"EditAdd", "EditEdit", "EditDelete", "EditMarkPaid", "EditUndo", "EditRedo",
+                             "WindowDelete", "WindowMarkPaid", "WindowUndo"})
         for (const char* size : {"10000", "100000", "1000000"})
             reporter.PrintShare("edit vs load", std::string(edit) + "/" + size + "/manual_time",
                                 std::string("Load/") + size, std::string(size) == "1000000" ? 2.0 : 0.0);
