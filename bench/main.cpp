@@ -68,6 +68,20 @@ public:
         std::printf("%-44s %6.2f x  (goal at most %.1f)%s\n", what, ratio, goal, ratio <= goal ? "" : "  ** over **");
     }
 
+    // The time of `measured` as a percentage of the time of `baseline`; no goal when it is 0.
+    void PrintShare(const char* what, const std::string& measured, const std::string& baseline, double goal) const
+    {
+        const double a = Of(measured), b = Of(baseline);
+        if (a <= 0 || b <= 0)
+            return;
+        const double share = 100 * a / b;
+        if (goal <= 0)
+            std::printf("%-44s %6.2f %% of %s\n", (what + (" " + measured)).c_str(), share, baseline.c_str());
+        else
+            std::printf("%-44s %6.2f %% of %s  (goal at most %.0f %%)%s\n", (what + (" " + measured)).c_str(), share,
+                        baseline.c_str(), goal, share <= goal ? "" : "  ** over **");
+    }
+
     // The speed of `measured` as a share of the speed of `baseline`, which does the same work.
     void PrintSpeed(const char* what, const std::string& measured, const std::string& baseline, double goal) const
     {
@@ -202,6 +216,12 @@ int main(int argc, char** argv)
         reporter.PrintRatio("find, accented vs plain rows", "FindInRows/" + n, "FindInPlainRows/" + n, 2.0);
     }
     reporter.PrintRatio("roll-forward and totals vs load", "RollForwardAndTotals/1000000", "Load/1000000", 1.0);
+    // Each change of one record as a share of the whole load of the same list.
+    for (const char* edit : {"EditAdd", "EditEdit", "EditDelete", "EditMarkPaid", "EditUndo", "EditRedo",
+                             "WindowDelete", "WindowMarkPaid", "WindowUndo"})
+        for (const char* size : {"10000", "100000", "1000000"})
+            reporter.PrintShare("edit vs load", std::string(edit) + "/" + size + "/manual_time",
+                                std::string("Load/") + size, std::string(size) == "1000000" ? 2.0 : 0.0);
     // Whole processes: the load is the start with the file less the empty start.
     const double emptyStart = reporter.Of("StartEmpty/iterations:10");
     RatioReporter::PrintRatio("start-up vs minimal Qt window", emptyStart,

@@ -42,7 +42,7 @@ std::size_t widestOf(RecordList::const_iterator first, RecordList::const_iterato
 }  // namespace
 
 SubscriptionBook::SubscriptionBook(const Clock& clock, QObject* parent)
-    : QObject(parent), clock_(clock), columns_(NamedFields)
+    : QObject(parent), clock_(clock), columns_(NamedFields), running_({}, clock.today())
 {
 }
 
@@ -174,35 +174,64 @@ void SubscriptionBook::Save(const QString& path)
 
 SubscriptionBook::Names SubscriptionBook::Add(RecordPtr record)
 {
+    const bool incremental = rolledToday();
+    const bool unreadable = incremental && rollJoining(*record);
     records_.push_back(std::move(record));
     emit recordsAppended(static_cast<qsizetype>(records_.size() - 1), 1);
     setUpdatedData(true);
-    return UpdateAll();
+    if (!incremental)
+        return UpdateAll();
+    const RecordPtr& added = records_.back();
+    running_.Append(added, running_.ShareOf(*added));
+    emit totalsChanged();
+    return noteUnreadable(added, unreadable);
 }
 
 SubscriptionBook::Names SubscriptionBook::AddAll(const RecordList& records)
 {
     if (records.empty())
         return {};
+    const bool incremental = rolledToday();
+    std::vector<bool> unreadable;
+    if (incremental)
+        for (const RecordPtr& record : records)
+            unreadable.push_back(rollJoining(*record));
     const std::size_t first = records_.size();
     records_.insert(records_.end(), records.begin(), records.end());
     columns_ = std::max(columns_, widestOf(records.cbegin(), records.cend()));
     emit recordsAppended(static_cast<qsizetype>(first), static_cast<qsizetype>(records.size()));
     setUpdatedData(true);
-    return UpdateAll();
+    if (!incremental)
+        return UpdateAll();
+    Names names;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        running_.Append(records[i], running_.ShareOf(*records[i]));
+        for (std::string& name : noteUnreadable(records[i], unreadable[i]))
+            names.push_back(std::move(name));
+    }
+    emit totalsChanged();
+    return names;
 }
 
 SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const SubscriptionRecord& value)
 {
     // An edit that changes nothing leaves nothing to save.
-    if (WouldChange(*record, value)) {
-        for (std::size_t key = 0; key < value.size(); ++key)
-            if (record->field(key) != value.field(key))
-                record->setField(key, value.field(key));
-        emit recordChanged(record);
-        setUpdatedData(true);
-    }
-    return UpdateAll();
+    const bool changes = WouldChange(*record, value);
+    const bool incremental = rolledToday();
+    if (!changes)
+        return incremental ? Names() : UpdateAll();
+    const RunningBalances::Share before = running_.ShareOf(*record);
+    for (std::size_t key = 0; key < value.size(); ++key)
+        if (record->field(key) != value.field(key))
+            record->setField(key, value.field(key));
+    const bool unreadable = incremental && rollJoining(*record);
+    emit recordChanged(record);
+    setUpdatedData(true);
+    if (!incremental)
+        return UpdateAll();
+    running_.Change(records_, record, before, running_.ShareOf(*record));
+    emit totalsChanged();
+    return noteUnreadable(record, unreadable);
 }
 
 bool SubscriptionBook::WouldChange(const SubscriptionRecord& record, const SubscriptionRecord& value)
@@ -216,12 +245,18 @@ bool SubscriptionBook::WouldChange(const SubscriptionRecord& record, const Subsc
 
 SubscriptionBook::Names SubscriptionBook::Insert(std::size_t position, RecordPtr record)
 {
+    const bool incremental = rolledToday();
+    const bool unreadable = incremental && rollJoining(*record);
     position = std::min(position, records_.size());
     records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(position), record);
     columns_ = std::max(columns_, columnsFor(*record));
     emit recordInserted(record, static_cast<qsizetype>(position));
     setUpdatedData(true);
-    return UpdateAll();
+    if (!incremental)
+        return UpdateAll();
+    running_.Join(records_, position, running_.ShareOf(*record));
+    emit totalsChanged();
+    return noteUnreadable(record, unreadable);
 }
 
 std::optional<SubscriptionBook::Names> SubscriptionBook::Remove(const RecordPtr& record)
@@ -230,19 +265,32 @@ std::optional<SubscriptionBook::Names> SubscriptionBook::Remove(const RecordPtr&
     if (entry == records_.end())
         return std::nullopt;
     const RecordPtr removed = *entry;  // keeps it alive for the signal
+    const auto position = static_cast<std::size_t>(entry - records_.begin());
     records_.erase(entry);
     unreadable_.erase(removed.get());
     emit recordRemoved(removed);
     setUpdatedData(true);
-    return UpdateAll();
+    if (!rolledToday())
+        return UpdateAll();
+    running_.Leave(records_, position, removed, running_.ShareOf(*removed));
+    emit totalsChanged();
+    return Names();
 }
 
 SubscriptionBook::Names SubscriptionBook::RemoveAll(const RecordList& records)
 {
     const std::unordered_set<RecordPtr> leaving(records.begin(), records.end());
     RecordList kept, removed;
-    for (RecordPtr& record : records_)
-        (leaving.count(record) ? removed : kept).push_back(std::move(record));
+    std::size_t firstRemoved = 0;
+    for (RecordPtr& record : records_) {
+        if (leaving.count(record) == 0) {
+            kept.push_back(std::move(record));
+            continue;
+        }
+        if (removed.empty())
+            firstRemoved = kept.size();
+        removed.push_back(std::move(record));
+    }
     records_ = std::move(kept);
     for (const RecordPtr& record : removed) {
         unreadable_.erase(record.get());
@@ -250,18 +298,52 @@ SubscriptionBook::Names SubscriptionBook::RemoveAll(const RecordList& records)
     }
     if (!removed.empty())
         setUpdatedData(true);
-    return UpdateAll();
+    if (!rolledToday())
+        return UpdateAll();
+    if (removed.empty())
+        return {};
+    // Many records leave at once only when an import is taken back: the totals are counted
+    // again, and the dates, still today's, stay as they are.
+    if (removed.size() == 1)
+        running_.Leave(records_, firstRemoved, removed.front(), running_.ShareOf(*removed.front()));
+    else
+        running_ = RunningBalances(records_, running_.Today());
+    emit totalsChanged();
+    return {};
 }
 
 SubscriptionBook::Names SubscriptionBook::UpdateAll()
 {
-    const RollForward::Outcome rolled = RollForward::UpdateAll(records_, clock_.today());
+    const CalendarDate today = clock_.today();
+    const RollForward::Outcome rolled = RollForward::UpdateAll(records_, today);
     if (rolled.changed)
         setUpdatedData(true);
     emit recordsChanged();
-    totals_ = Balances::Calculate(records_, clock_.today());
+    running_ = RunningBalances(records_, today);
     emit totalsChanged();
-    return newlyUnreadable(rolled.skipped, totals_.skipped);
+    return newlyUnreadable(rolled.skipped, running_.Totals().skipped);
+}
+
+SubscriptionBook::Names SubscriptionBook::CatchUpWithToday()
+{
+    return rolledToday() ? Names() : UpdateAll();
+}
+
+bool SubscriptionBook::rollJoining(SubscriptionRecord& record)
+{
+    return RollForward::UpdateOne(record, running_.Today()) == RollForward::Rolled::Unreadable;
+}
+
+SubscriptionBook::Names SubscriptionBook::noteUnreadable(const RecordPtr& record, bool unreadable)
+{
+    unreadable = unreadable || running_.ShareOf(*record).kind == RunningBalances::Share::Kind::Unreadable;
+    if (!unreadable) {
+        unreadable_.erase(record.get());
+        return {};
+    }
+    if (!unreadable_.insert(record.get()).second)
+        return {};
+    return {std::string(record->field(Field::Name))};
 }
 
 SubscriptionBook::Names SubscriptionBook::newlyUnreadable(const RecordList& notRolled, const RecordList& notCounted)

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "FileStamp.h"
 #include "RecordList.h"
+#include "RunningBalances.h"
 
 #include <QObject>
 #include <QString>
@@ -46,7 +47,7 @@ public:
     // The list's columns: the widest record's field count, at least the nine named and at
     // most 64. Each record keeps and is written with its own fields, never padded to this.
     std::size_t ColumnCount() const { return columns_; }
-    const Balances& Totals() const { return totals_; }
+    const Balances& Totals() const { return running_.Totals(); }
 
     // Runs every thousand lines or records of file work, so a window can repaint.
     void SetProgress(std::function<void()> progress) { progress_ = std::move(progress); }
@@ -61,9 +62,11 @@ public:
     // Writes every record; throws SafeWrite::Failure, leaving the flag as it was.
     void Save(const QString& path);
 
-    // Every change ends by rolling the dates of the self-renewing records up to today and
-    // computing the totals. What a change returns are the rows whose dates or cost it made
-    // unreadable: after a load all of them, after other changes only those not named before.
+    // Every change ends with the dates of the self-renewing records rolled up to today and the
+    // totals current. On the day of the last whole roll (UpdateAll) only the records the change
+    // touched are rolled and counted again; on a later day everything is. What a change returns
+    // are the rows whose dates or cost it made unreadable: after a load all of them, after
+    // other changes only those not named before.
 
     // Appends a record.
     Names Add(RecordPtr record);
@@ -80,8 +83,11 @@ public:
     Names RemoveAll(const RecordList& records);
     // Whether writing the value into the record would change any of its fields.
     static bool WouldChange(const SubscriptionRecord& record, const SubscriptionRecord& value);
-    // Brings the dates and totals up to "now", as after every change.
+    // Rolls every record up to today and computes the totals again.
     Names UpdateAll();
+    // The same, only when the day has moved since the last whole roll; until then the dates
+    // and totals are already today's.
+    Names CatchUpWithToday();
 
 signals:
     // A load is about to read this file.
@@ -90,7 +96,7 @@ signals:
     void reset();
     // Records joined the end of the list: `count` of them from index `first`.
     void recordsAppended(qsizetype first, qsizetype count);
-    // The texts of any record may have changed (the roll-forward ran).
+    // The texts of any record may have changed (the whole roll ran).
     void recordsChanged();
     void recordChanged(const RecordPtr& record);
     void recordInserted(const RecordPtr& record, qsizetype position);
@@ -104,6 +110,12 @@ private:
     QString readRecords(QFile& file, ContentDigest& digest);
     void setUpdatedData(bool updated);
     Names newlyUnreadable(const RecordList& notRolled, const RecordList& notCounted);
+    // Whether the last whole roll was today, so that a change need roll only its own records.
+    bool rolledToday() const { return running_.Today() == clock_.today(); }
+    // Rolls a record about to join the list; whether its dates could not be read.
+    bool rollJoining(SubscriptionRecord& record);
+    // Notes whether a record is unreadable now: its name when that is news.
+    Names noteUnreadable(const RecordPtr& record, bool unreadable);
     void setFilePath(const QString& path);
 
     const Clock& clock_;
@@ -113,7 +125,7 @@ private:
     FileStamp stamp_;
     std::size_t columns_;
     bool byteOrderMark_ = false;  // the file read began with one, so a save writes it again
-    Balances totals_;
+    RunningBalances running_;  // the totals, on the day of the last whole roll
     // The rows already named as unreadable.
     std::unordered_set<const SubscriptionRecord*> unreadable_;
     std::function<void()> progress_;

@@ -22,6 +22,7 @@ struct Balances {
     RecordList skipped;  // rows whose date or cost is there but cannot be read
 
     // Costs are read by Helpers::ReadAmount; each is at most 10^12 in size, so the sums stay finite.
+    // Each sum is the double nearest to the exact sum, whatever the order of the rows.
     static Balances Calculate(const RecordList& records, CalendarDate today);
 
     // "$12.34"; "$5.00 + €10.00" when several currencies have payments; 0.00 in the list's

@@ -48,29 +48,38 @@ RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_v
     return datesAt(scheduleOf(cycle, renewal, lastPayment), 1, renewal);
 }
 
+Rolled UpdateOne(SubscriptionRecord& record, CalendarDate today)
+{
+    Field::Texts fields;
+    record.fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
+    if (!DateText::EqualsWord(fields[Field::Expires], DataWord::No))
+        return Rolled::Kept;
+    const auto cycle = BillingCycle::Read(fields[Field::BillingCycle]);
+    if (!cycle)
+        return Rolled::Kept;
+    try {
+        const std::string_view renewal = fields[Field::AutoRenews];
+        const std::string_view lastPayment = fields[Field::LastPaymentDate];
+        const RolledDates rolled = Update(*cycle, renewal, lastPayment, today);
+        if (renewal == rolled.renewal && lastPayment == rolled.lastPayment)
+            return Rolled::Kept;
+        record.setField(Field::AutoRenews, rolled.renewal);
+        record.setField(Field::LastPaymentDate, rolled.lastPayment);
+        return Rolled::Moved;
+    } catch (const std::invalid_argument&) {
+        return Rolled::Unreadable;
+    }
+}
+
 Outcome UpdateAll(RecordList& records, CalendarDate today)
 {
     Outcome outcome;
-    Field::Texts fields;
     for (const RecordPtr& record : records) {
-        record->fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
-        if (!DateText::EqualsWord(fields[Field::Expires], DataWord::No))
-            continue;
-        const auto cycle = BillingCycle::Read(fields[Field::BillingCycle]);
-        if (!cycle)
-            continue;
-        try {
-            const std::string_view renewal = fields[Field::AutoRenews];
-            const std::string_view lastPayment = fields[Field::LastPaymentDate];
-            const RolledDates rolled = Update(*cycle, renewal, lastPayment, today);
-            if (renewal != rolled.renewal || lastPayment != rolled.lastPayment) {
-                record->setField(Field::AutoRenews, rolled.renewal);
-                record->setField(Field::LastPaymentDate, rolled.lastPayment);
-                outcome.changed = true;
-            }
-        } catch (const std::invalid_argument&) {
+        const Rolled rolled = UpdateOne(*record, today);
+        if (rolled == Rolled::Moved)
+            outcome.changed = true;
+        else if (rolled == Rolled::Unreadable)
             outcome.skipped.push_back(record);
-        }
     }
     return outcome;
 }

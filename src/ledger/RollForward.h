@@ -34,4 +34,8 @@ struct Outcome {
 // Rolls every self-renewing record with a known cycle in place; a record keeps its own fields.
 Outcome UpdateAll(RecordList& records, CalendarDate today);
 
+enum class Rolled { Kept, Moved, Unreadable };
+// Rolls one record as UpdateAll does.
+Rolled UpdateOne(SubscriptionRecord& record, CalendarDate today);
+
 }  // namespace RollForward

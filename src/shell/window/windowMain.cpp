@@ -384,14 +384,18 @@ void windowMain::followBook()
         model.AppendRows(begin, begin + count);
     });
     connect(&book_, &SubscriptionBook::recordsChanged, &model, &SubscriptionTableModel::RecordsChanged);
-    // Every change ends here. A search begun before it may have passed rows that changed or
-    // left since, so it begins again on the book as it is now.
-    connect(&book_, &SubscriptionBook::recordsChanged, this, [this] {
-        if (narrowing_->IsRunning())
-            showCurrentView();
-    });
     connect(&book_, &SubscriptionBook::recordChanged, &model, &SubscriptionTableModel::RecordChanged);
     connect(&book_, &SubscriptionBook::recordRemoved, &model, &SubscriptionTableModel::RemoveRecord);
+    // A search begun before a change may have passed rows that changed, came or left since,
+    // so it begins again on the book as it is now. (An inserted record shows the view again.)
+    const auto searchAgain = [this] {
+        if (narrowing_->IsRunning())
+            showCurrentView();
+    };
+    connect(&book_, &SubscriptionBook::recordsChanged, this, searchAgain);
+    connect(&book_, &SubscriptionBook::recordChanged, this, searchAgain);
+    connect(&book_, &SubscriptionBook::recordRemoved, this, searchAgain);
+    connect(&book_, &SubscriptionBook::recordsAppended, this, searchAgain);
     connect(&book_, &SubscriptionBook::recordInserted, this, &windowMain::showCurrentView);
     connect(&book_, &SubscriptionBook::totalsChanged, this, &windowMain::showTotals);
     connect(documents_, &DocumentCommands::working, this, &windowMain::setWorking);
@@ -440,7 +444,7 @@ void windowMain::NewWindowAddSub()
     setWorking(false);
     if (!added) {
         // The dates are brought up to today after every use of the dialog, a cancelled one too.
-        ReportUnreadable(prompts_, book_.UpdateAll());
+        ReportUnreadable(prompts_, book_.CatchUpWithToday());
         return;
     }
     showChanged(records_->Add(*added));
@@ -456,7 +460,7 @@ void windowMain::editSelectedSub()
     windowEditSub dialog(*record, toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
     if (!edited || !SubscriptionBook::WouldChange(*record, *edited)) {
-        ReportUnreadable(prompts_, book_.UpdateAll());
+        ReportUnreadable(prompts_, book_.CatchUpWithToday());
         if (edited)
             RefreshList();
         return;
