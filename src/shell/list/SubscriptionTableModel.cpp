@@ -146,6 +146,14 @@ void SubscriptionTableModel::SetRows(RecordList rows)
     endResetModel();
 }
 
+void SubscriptionTableModel::InsertRecord(int row, const RecordPtr& record)
+{
+    row = std::clamp(row, 0, static_cast<int>(rows_.size()));
+    beginInsertRows({}, row, row);
+    rows_.insert(rows_.begin() + row, record);
+    endInsertRows();
+}
+
 void SubscriptionTableModel::RemoveRecord(const RecordPtr& record)
 {
     for (auto row = std::find(rows_.begin(), rows_.end(), record); row != rows_.end();

@@ -37,6 +37,8 @@ public:
 
     void AppendRows(RecordList::const_iterator first, RecordList::const_iterator last);
     void SetRows(RecordList rows);
+    // Puts the record's row at `row`, as the list's order has it there.
+    void InsertRecord(int row, const RecordPtr& record);
     // Takes out every row showing the record.
     void RemoveRecord(const RecordPtr& record);
     void Clear();

@@ -270,12 +270,14 @@ void windowMain::connectActions()
     on(actions_.quit, &QWidget::close);
     on(actions_.undo, [this] {
         const RecordPtr changed = records_->Undo();
-        showCurrentView();
+        if (!listMirrorsBook())
+            showCurrentView();
         showChanged(changed);
     });
     on(actions_.redo, [this] {
         const RecordPtr changed = records_->Redo();
-        showCurrentView();
+        if (!listMirrorsBook())
+            showCurrentView();
         showChanged(changed);
     });
     const QUndoStack* undoStack = &records_->UndoStack();
@@ -396,7 +398,14 @@ void windowMain::followBook()
     connect(&book_, &SubscriptionBook::recordChanged, this, searchAgain);
     connect(&book_, &SubscriptionBook::recordRemoved, this, searchAgain);
     connect(&book_, &SubscriptionBook::recordsAppended, this, searchAgain);
-    connect(&book_, &SubscriptionBook::recordInserted, this, &windowMain::showCurrentView);
+    connect(&book_, &SubscriptionBook::recordInserted, this, [this, &model](const RecordPtr& record, qsizetype position) {
+        if (!listMirrorsBook()) {
+            showCurrentView();
+            return;
+        }
+        model.WidenTo(static_cast<int>(book_.ColumnCount()));
+        model.InsertRecord(static_cast<int>(position), record);
+    });
     connect(&book_, &SubscriptionBook::totalsChanged, this, &windowMain::showTotals);
     connect(documents_, &DocumentCommands::working, this, &windowMain::setWorking);
     connect(dayWatch_, &DayWatch::dayChanged, this, &windowMain::showNewDay);
@@ -489,8 +498,14 @@ void windowMain::markSelectedPaid()
         prompts_.Message(tr("Select a row first."));
         return;
     }
-    if (records_->MarkPaid(record))
+    if (records_->MarkPaid(record) && !listMirrorsBook())
         showCurrentView();
+}
+
+bool windowMain::listMirrorsBook() const
+{
+    return actions_.views->checkedAction() == actions_.showAll && findField->Matcher().IsEmpty() &&
+           !narrowing_->IsRunning() && listBox_subs->horizontalHeader()->sortIndicatorSection() < 0;
 }
 
 void windowMain::showRows(RecordList rows)

@@ -99,6 +99,9 @@ private:
     void RefreshList();
     // Shows the current view again, after the book's list changed under it.
     void showCurrentView();
+    // True when the list shows every record in the book's order, so the book's own signals
+    // keep it right row by row, and a change in a long list needs no refill.
+    bool listMirrorsBook() const;
     // What a load on the new day would show, in the view, sort and place the list has now.
     void showNewDay();
     // After a change: its record selected and in sight when the view shows it, and the
