@@ -5,6 +5,7 @@
 #include "PaymentSchedule.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,22 +29,8 @@ RunningBalances::RunningBalances(const RecordList& records, CalendarDate today)
     : today_(today), endOfMonth_(firstOfMonthAfter(today, 1).addDays(-1)), nextMonth_(firstOfMonthAfter(today, 1)),
       endOfNextMonth_(firstOfMonthAfter(today, 2).addDays(-1))
 {
-    for (const RecordPtr& record : records) {
-        const Share share = ShareOf(*record);
-        if (share.kind == Share::Kind::Unreadable) {
-            totals_.skipped.push_back(record);
-        } else if (share.kind == Share::Kind::Counted) {
-            std::size_t at = find(share.cost.currency);
-            if (at == currencies_.size())
-                at = insertCurrency(at, share.cost.currency, {.first = record.get()});
-            Currency& currency = currencies_[at];
-            currency.stillDue.Add(share.cost.amount, share.stillDue);
-            currency.dueNext.Add(share.cost.amount, share.dueNext);
-            currency.stillDueRecords += share.stillDue > 0;
-            currency.dueNextRecords += share.dueNext > 0;
-            ++currency.records;
-        }
-    }
+    for (const RecordPtr& record : records)
+        tallyAtEnd(record, ShareOf(*record));
     // Each sum is read once, at the end.
     for (std::size_t at = 0; at < currencies_.size(); ++at)
         show(at);
@@ -70,14 +57,21 @@ RunningBalances::Share RunningBalances::ShareOf(const SubscriptionRecord& record
 
 void RunningBalances::Append(const RecordPtr& record, const Share& share)
 {
-    if (share.kind == Share::Kind::Unreadable) {
+    if (const std::optional<std::size_t> at = tallyAtEnd(record, share))
+        show(*at);
+}
+
+std::optional<std::size_t> RunningBalances::tallyAtEnd(const RecordPtr& record, const Share& share)
+{
+    if (share.kind == Share::Kind::Unreadable)
         totals_.skipped.push_back(record);
-    } else if (share.kind == Share::Kind::Counted) {
-        std::size_t at = find(share.cost.currency);
-        if (at == currencies_.size())
-            at = insertCurrency(at, share.cost.currency, {.first = record.get()});
-        count(at, share, true);
-    }
+    if (share.kind != Share::Kind::Counted)
+        return std::nullopt;
+    std::size_t at = find(share.cost.currency);
+    if (at == currencies_.size())
+        at = insertCurrency(at, share.cost.currency, {.first = record.get()});
+    tally(at, share, true);
+    return at;
 }
 
 void RunningBalances::Join(const RecordList& records, std::size_t position, const Share& share)
@@ -194,7 +188,7 @@ RunningBalances::Currency RunningBalances::takeCurrency(std::size_t at)
     return currency;
 }
 
-void RunningBalances::count(std::size_t at, const Share& share, bool adding)
+void RunningBalances::tally(std::size_t at, const Share& share, bool adding)
 {
     Currency& currency = currencies_[at];
     if (adding) {
@@ -210,6 +204,11 @@ void RunningBalances::count(std::size_t at, const Share& share, bool adding)
         currency.dueNextRecords -= share.dueNext > 0;
         --currency.records;
     }
+}
+
+void RunningBalances::count(std::size_t at, const Share& share, bool adding)
+{
+    tally(at, share, adding);
     show(at);
 }
 

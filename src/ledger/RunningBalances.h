@@ -7,6 +7,7 @@
 #include "RecordList.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // The totals of a list on one day, kept current as records join it, leave it or change, at
@@ -60,6 +61,11 @@ private:
     // Takes the currency out of the order and gives it back.
     Currency takeCurrency(std::size_t at);
     void count(std::size_t at, const Share& share, bool adding);
+    // The same, leaving the sums shown as they were.
+    void tally(std::size_t at, const Share& share, bool adding);
+    // Counts a record joining at the end; the currency it counts in, if any, whose sums are
+    // then to be shown.
+    std::optional<std::size_t> tallyAtEnd(const RecordPtr& record, const Share& share);
     // The sums shown for the currency, from its exact ones.
     void show(std::size_t at);
 

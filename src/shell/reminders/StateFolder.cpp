@@ -9,7 +9,7 @@ QString StateFolder()
     const QString local = qEnvironmentVariable("LOCALAPPDATA");
     return QDir(local.isEmpty() ? QDir::homePath() + QStringLiteral("/AppData/Local") : local).filePath(name);
 #else
-    // The base directory specification ignores a relative path.
+    // XDG has a relative path ignored, as if unset.
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
     return QDir(base).filePath(name);
