@@ -7,6 +7,7 @@
 #include "RegularFile.h"
 #include "RollForward.h"
 #include "SafeWrite.h"
+#include "SubscriptionExtras.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ constexpr int MostReads = 3;
 // The columns the list gives a record.
 std::size_t columnsFor(const SubscriptionRecord& record)
 {
-    return std::min(record.size(), MostColumns);
+    return std::min(SubscriptionExtras::ListedFields(record), MostColumns);
 }
 
 std::size_t widestOf(RecordList::const_iterator first, RecordList::const_iterator last)

@@ -169,6 +169,24 @@ void SubscriptionRecord::setField(std::size_t key, std::string_view text)
     own(std::move(changed));
 }
 
+void SubscriptionRecord::setFieldsFrom(std::size_t first, const std::vector<std::string>& fields)
+{
+    padTo(first);
+    const std::string_view line = joined();
+    const std::size_t kept = first == 0 ? 0 : fieldStart(line, first - 1) + field(first - 1).size();
+    std::string changed(line.substr(0, kept));
+    for (const std::string& field : fields) {
+        if (first > 0 || &field != &fields.front())
+            changed.push_back('\t');
+        changed.append(withoutSeparators(field));
+    }
+    const std::size_t count = first + fields.size();
+    if (count >= UINT32_MAX)
+        throw std::length_error("A record cannot have that many fields.");
+    own(std::move(changed));
+    count_ = static_cast<std::uint32_t>(count);
+}
+
 void SubscriptionRecord::padTo(std::size_t count)
 {
     if (count <= count_)

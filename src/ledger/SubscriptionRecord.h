@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One subscription: a dense list of UTF-8 texts, key k existing when k < size().
 // The fields are kept joined by tabs, which is exactly the record's line in the data file.
@@ -44,6 +45,9 @@ public:
     // spaces, so no value can split a field or a line of the data file; a CR is kept, as the
     // file keeps it.
     void setField(std::size_t key, std::string_view text);
+    // Replaces every key from `first` on by `fields`, adding empty keys before them when needed;
+    // the separators become spaces, as setField does.
+    void setFieldsFrom(std::size_t first, const std::vector<std::string>& fields);
     // Adds empty keys up to `count`; never removes any.
     void padTo(std::size_t count);
 

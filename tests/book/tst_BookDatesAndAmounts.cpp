@@ -269,6 +269,15 @@ void TestBookDatesAndAmounts::aLoadResetsTheColumns()
     // Each line as wide as it was: nothing is padded to the list's columns.
     QCOMPARE(TestFiles::Contents(path("out.msd")), QByteArray("Gym\tBill\nShort\n"));
 
+    // A note or a payment after the ninth field is no column; an unknown field after one is.
+    const QByteArray known = "Gym\tBill\t\t\t\t\t\t\t\tnote=a\tpaid=01/01/2024 $1.00\n";
+    TestFiles::Write(path("known.msd"), known);
+    book.Load(path("known.msd"));
+    QCOMPARE(book.ColumnCount(), std::size_t(9));
+    TestFiles::Write(path("unknown.msd"), known + "Pool\tBill\t\t\t\t\t\t\t\tnote=b\tx\n");
+    book.Load(path("unknown.msd"));
+    QCOMPARE(book.ColumnCount(), std::size_t(11));
+
     // A line of a million fields gives the list 64 columns and is saved whole.
     const QByteArray wide = "Wide" + QByteArray(1'000'000, '\t') + "end\n";
     TestFiles::Write(path("very wide.msd"), "Gym\tBill\n" + wide);

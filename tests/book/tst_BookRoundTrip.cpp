@@ -46,6 +46,15 @@ void TestBookRoundTrip::whatIsSavedLoadsBack_data()
     const QByteArray wideLine = "Wide" + QByteArray(1'000'000, '\t') + "end\n";
     QTest::newRow("a line of a million tabs among normal rows") << normalRows(100) + wideLine + normalRows(100)
                                                                 << QByteArray();
+    const QByteArray extras = "\tx\tnote=two\\nlines\\tand \\x\turl=https://example.com\tends=01/31/2027"
+                              "\tnotice=2 weeks\tremind=7,3,0\tpaid=01/05/2024 $1.00\tpaid=02/05/2024 $1.00"
+                              "\tprice=01/01/2024 $1.00\tnote=again\tlast";
+    QTest::newRow("fields after the ninth, known and unknown")
+        << "Gym\tHealth\tClub\tCard\t$1.00\tMonthly\t02/05/2024\t03/05/2024\tYes" + extras + "\n" + normalRows(1)
+        << QByteArray();
+    QTest::newRow("a rolled row keeps its fields after the ninth")
+        << "Gym\tHealth\tClub\tCard\t$1.00\tMonthly\t01/05/2024\t02/05/2024\tNo" + extras + "\n"
+        << "Gym\tHealth\tClub\tCard\t$1.00\tMonthly\t03/05/2024\t04/05/2024\tNo" + extras + "\n";
     QTest::newRow("short lines") << QByteArray("Gym\tBill\nName\n\n\tx\n") << QByteArray();
     QTest::newRow("a byte-order mark first") << mark + normalRows(2) << QByteArray();
     QTest::newRow("a last line ending in CR") << normalRows(1) + "Last\tBill\r" << normalRows(1) + "Last\tBill\r\r\n";

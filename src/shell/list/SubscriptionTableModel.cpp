@@ -1,8 +1,10 @@
 #include "SubscriptionTableModel.h"
 
 #include "DueMarkIcon.h"
+#include "Fields.h"
 #include "ReportSnapshot.h"
 #include "RowSort.h"
+#include "SubscriptionExtras.h"
 
 #include <QFont>
 
@@ -27,7 +29,12 @@ QString SubscriptionTableModel::CellText(int row, int column) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size() || column < 0 || column >= headers_.size())
         return {};
-    return ReportSnapshot::ShownText(rows_[static_cast<std::size_t>(row)]->field(static_cast<std::size_t>(column)));
+    const SubscriptionRecord& record = *rows_[static_cast<std::size_t>(row)];
+    const auto key = static_cast<std::size_t>(column);
+    // Notes, payments and the like live in the Details window, not in a column.
+    if (key >= Field::Count && SubscriptionExtras::IsExtension(record, key))
+        return {};
+    return ReportSnapshot::ShownText(record.field(key));
 }
 
 QVariant SubscriptionTableModel::data(const QModelIndex& index, int role) const
