@@ -44,7 +44,7 @@ void windowEditSub::Event_Opening()
     input_platform->setEditText(stored_[Field::Platform]);
     input_paymentGateway->setEditText(stored_[Field::PaymentGateway]);
     input_cost->setText(stored_[Field::Cost]);
-    selectItem(input_billingCycle, stored_[Field::BillingCycle]);
+    SelectCycleWord(stored_[Field::BillingCycle]);
     showDate(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_);
     showDate(input_autoRenews, stored_[Field::AutoRenews], autoRenewsReadable_);
     selectItem(input_expires, stored_[Field::Expires]);

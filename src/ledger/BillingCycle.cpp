@@ -90,16 +90,8 @@ std::optional<BillingCycle> readCounted(std::string_view text)
         return std::nullopt;
     for (const CountedPeriod& unit : Periods)
         if (equalsIgnoringCase(text, unit.plural) || equalsIgnoringCase(text, unit.singular))
-            return BillingCycle::Every(count, unit.period);
+            return BillingCycle::Every({count, unit.period});
     return std::nullopt;
-}
-
-std::string counted(int count, BillingCycle::Period period)
-{
-    for (const CountedPeriod& unit : Periods)
-        if (unit.period == period)
-            return std::string(EveryWord) + ' ' + std::to_string(count) + ' ' + std::string(unit.plural);
-    return {};
 }
 
 }  // namespace
@@ -119,11 +111,12 @@ std::optional<BillingCycle> BillingCycle::Read(std::string_view word)
     return std::nullopt;
 }
 
-BillingCycle BillingCycle::Every(int count, Period period)
+BillingCycle BillingCycle::Every(Counted counted)
 {
+    const Period period = counted.period;
     const bool days = period == Period::Days || period == Period::Weeks;
     const int perPeriod = period == Period::Weeks ? 7 : period == Period::Years ? 12 : 1;
-    return {days ? Unit::Days : Unit::Months, count * perPeriod};
+    return {days ? Unit::Days : Unit::Months, counted.count * perPeriod};
 }
 
 const std::array<std::string_view, 6>& BillingCycle::Words()
@@ -139,10 +132,19 @@ const std::array<std::string_view, 6>& BillingCycle::Words()
 
 std::string BillingCycle::Word() const
 {
-    for (const NamedCycle& named : Named)
-        if (named.cycle == *this)
-            return std::string(named.word);
     if (unit == Unit::Days)
-        return length % 7 == 0 ? counted(length / 7, Period::Weeks) : counted(length, Period::Days);
-    return length % 12 == 0 ? counted(length / 12, Period::Years) : counted(length, Period::Months);
+        return WordFor(length % 7 == 0 ? Counted{length / 7, Period::Weeks} : Counted{length, Period::Days});
+    return WordFor(length % 12 == 0 ? Counted{length / 12, Period::Years} : Counted{length, Period::Months});
+}
+
+std::string BillingCycle::WordFor(Counted counted)
+{
+    const BillingCycle cycle = Every(counted);
+    for (const NamedCycle& named : Named)
+        if (named.cycle == cycle)
+            return std::string(named.word);
+    for (const CountedPeriod& unit : Periods)
+        if (unit.period == counted.period)
+            return std::string(EveryWord) + ' ' + std::to_string(counted.count) + ' ' + std::string(unit.plural);
+    return {};
 }

@@ -31,6 +31,8 @@ private slots:
     void readCycle();
     void cycleWord_data();
     void cycleWord();
+    void countedWord_data();
+    void countedWord();
     void datesBetween_data();
     void datesBetween();
     void dayKept_data();
@@ -43,6 +45,7 @@ private slots:
 };
 
 Q_DECLARE_METATYPE(BillingCycle::Unit)
+Q_DECLARE_METATYPE(BillingCycle::Period)
 
 void TestPaymentSchedule::readCycle_data()
 {
@@ -126,6 +129,34 @@ void TestPaymentSchedule::cycleWord()
     const BillingCycle cycle{unit, length};
     QCOMPARE(QString::fromStdString(cycle.Word()), word);
     QCOMPARE(BillingCycle::Read(cycle.Word()), std::optional(cycle));
+}
+
+void TestPaymentSchedule::countedWord_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<BillingCycle::Period>("period");
+    QTest::addColumn<QString>("word");
+    using enum BillingCycle::Period;
+    QTest::newRow("28 days stay days") << 28 << Days << "Every 28 Days";
+    QTest::newRow("4 weeks") << 4 << Weeks << "Every 4 Weeks";
+    QTest::newRow("24 months stay months") << 24 << Months << "Every 24 Months";
+    QTest::newRow("2 years") << 2 << Years << "Every 2 Years";
+    QTest::newRow("1 day") << 1 << Days << "Daily";
+    QTest::newRow("7 days") << 7 << Days << "Weekly";
+    QTest::newRow("14 days") << 14 << Days << "Every 2 Weeks";
+    QTest::newRow("1 year") << 1 << Years << "Annually";
+    QTest::newRow("12 months") << 12 << Months << "Annually";
+    QTest::newRow("the most weeks") << 99 << Weeks << "Every 99 Weeks";
+}
+
+void TestPaymentSchedule::countedWord()
+{
+    QFETCH(int, count);
+    QFETCH(BillingCycle::Period, period);
+    QFETCH(QString, word);
+    const BillingCycle::Counted counted{count, period};
+    QCOMPARE(QString::fromStdString(BillingCycle::WordFor(counted)), word);
+    QCOMPARE(BillingCycle::Read(word.toStdString()), std::optional(BillingCycle::Every(counted)));
 }
 
 void TestPaymentSchedule::datesBetween_data()

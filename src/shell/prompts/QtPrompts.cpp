@@ -1,5 +1,6 @@
 #include "QtPrompts.h"
 
+#include "CycleDialog.h"
 #include "VantrellSubscriptions.h"
 
 #include <QDir>
@@ -114,4 +115,12 @@ std::optional<QString> QtPrompts::AskText(const QString& question, const QString
     const QString text = QInputDialog::getText(parent_, VantrellSubscriptions::ProductName(), question,
                                                QLineEdit::Normal, proposed, &accepted);
     return accepted ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<BillingCycle::Counted> QtPrompts::AskBillingCycle()
+{
+    CycleDialog dialog(parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Cycle();
 }

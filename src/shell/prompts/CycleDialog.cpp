@@ -1,0 +1,48 @@
+#include "CycleDialog.h"
+
+#include "VantrellSubscriptions.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+CycleDialog::CycleDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(VantrellSubscriptions::ProductName() + QStringLiteral(" - ") + tr("Other Billing Cycle"));
+
+    input_count = new QSpinBox(this);
+    input_count->setRange(1, BillingCycle::MostPeriods);
+    input_period = new QComboBox(this);
+    const std::pair<QString, BillingCycle::Period> periods[] = {{tr("Days"), BillingCycle::Period::Days},
+                                                                {tr("Weeks"), BillingCycle::Period::Weeks},
+                                                                {tr("Months"), BillingCycle::Period::Months},
+                                                                {tr("Years"), BillingCycle::Period::Years}};
+    for (const auto& [caption, period] : periods)
+        input_period->addItem(caption, static_cast<int>(period));
+    input_period->setCurrentIndex(input_period->findData(static_cast<int>(BillingCycle::Period::Months)));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QFormLayout(this);
+    // Screen readers announce each input by its label.
+    for (const auto& [caption, input] : {std::pair<QString, QWidget*>{tr("&Every:"), input_count},
+                                         std::pair<QString, QWidget*>{tr("&Unit:"), input_period}}) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(input);
+        input->setAccessibleName(label->text().remove(QLatin1Char('&')).chopped(1));
+        layout->addRow(label, input);
+    }
+    layout->addRow(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    input_count->setFocus();
+    input_count->selectAll();
+}
+
+BillingCycle::Counted CycleDialog::Cycle() const
+{
+    return {input_count->value(), static_cast<BillingCycle::Period>(input_period->currentData().toInt())};
+}
