@@ -1,7 +1,5 @@
 #include "CycleDialog.h"
 
-#include "VantrellSubscriptions.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,7 +8,7 @@
 
 CycleDialog::CycleDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(VantrellSubscriptions::ProductName() + QStringLiteral(" - ") + tr("Other Billing Cycle"));
+    setWindowTitle(tr("Billing Cycle"));
 
     input_count = new QSpinBox(this);
     input_count->setRange(1, BillingCycle::MostPeriods);
@@ -22,6 +20,9 @@ CycleDialog::CycleDialog(QWidget* parent) : QDialog(parent)
     for (const auto& [caption, period] : periods)
         input_period->addItem(caption, static_cast<int>(period));
     input_period->setCurrentIndex(input_period->findData(static_cast<int>(BillingCycle::Period::Months)));
+    // Wide enough for the title bar to show the title whole.
+    for (QWidget* input : {static_cast<QWidget*>(input_count), static_cast<QWidget*>(input_period)})
+        input->setMinimumWidth(160);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "CycleDialog.h"
 #include "VantrellSubscriptions.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -119,7 +120,9 @@ std::optional<QString> QtPrompts::AskText(const QString& question, const QString
 
 std::optional<BillingCycle::Counted> QtPrompts::AskBillingCycle()
 {
-    CycleDialog dialog(parent_);
+    // Asked from the add or edit dialog, so it opens over that one.
+    QWidget* over = QApplication::activeModalWidget();
+    CycleDialog dialog(over ? over : parent_.data());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Cycle();
