@@ -20,11 +20,6 @@ std::optional<CalendarDate> renewal(const SubscriptionRecord& record)
     return DateText::Read(text, false);
 }
 
-int monthIndex(const CalendarDate& date)
-{
-    return date.year * 12 + date.month - 1;  // years 1 to 9999: no overflow
-}
-
 }  // namespace
 
 RecordList RemainingThisMonth(const RecordList& records, CalendarDate today)
@@ -40,11 +35,11 @@ RecordList RemainingThisMonth(const RecordList& records, CalendarDate today)
 
 RecordList AroundNextMonth(const RecordList& records, CalendarDate today)
 {
-    const int current = monthIndex(today);
+    const int current = today.monthIndex();
     RecordList shown;
     for (const RecordPtr& record : records) {
         const auto date = renewal(*record);
-        if (date && monthIndex(*date) >= current - 1 && monthIndex(*date) <= current + 1)
+        if (date && date->monthIndex() >= current - 1 && date->monthIndex() <= current + 1)
             shown.push_back(record);
     }
     return shown;

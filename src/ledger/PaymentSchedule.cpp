@@ -6,11 +6,6 @@
 
 namespace {
 
-int monthIndex(const CalendarDate& date)
-{
-    return date.year * 12 + date.month - 1;
-}
-
 // A stored last payment with the day its text names: "02/30/2025" is 28 February, yet its
 // day is the 30th, and that is the day to keep in longer months.
 struct StoredDate {
@@ -99,10 +94,10 @@ std::optional<CalendarDate> PaymentSchedule::CyclesAfterRenewal(long cycles) con
     if (cycle_->unit == BillingCycle::Unit::Days) {
         date = renewal_.addDays(cycles * cycle_->length);
     } else {
-        const long index = monthIndex(renewal_) + cycles * cycle_->length;
+        const long index = renewal_.monthIndex() + cycles * cycle_->length;
         if (index < 12 || index >= 10000 * 12)
             return std::nullopt;
-        date = CalendarDate::clampedToMonth(static_cast<int>(index / 12), static_cast<int>(index % 12 + 1), dayKept_);
+        date = CalendarDate::fromMonthIndex(static_cast<int>(index), dayKept_);
     }
     if (date.year < 1 || date.year > 9999)
         return std::nullopt;
@@ -117,10 +112,9 @@ long PaymentSchedule::CyclesToReach(CalendarDate day) const
     if (cycle_->unit == BillingCycle::Unit::Days)
         return (day.dayNumber() - renewal_.dayNumber() + length - 1) / length;
     // Whole cycles up to the one in the day's month, then one more if its date is before the day.
-    const long cycles = (monthIndex(day) - monthIndex(renewal_)) / length;
-    const long index = monthIndex(renewal_) + cycles * length;
+    const long cycles = (day.monthIndex() - renewal_.monthIndex()) / length;
     const CalendarDate date =
-        CalendarDate::clampedToMonth(static_cast<int>(index / 12), static_cast<int>(index % 12 + 1), dayKept_);
+        CalendarDate::fromMonthIndex(static_cast<int>(renewal_.monthIndex() + cycles * length), dayKept_);
     return date < day ? cycles + 1 : cycles;
 }
 
