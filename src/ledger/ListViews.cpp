@@ -15,9 +15,10 @@ namespace {
 std::optional<CalendarDate> renewal(const SubscriptionRecord& record)
 {
     const std::string_view text = record.field(Field::AutoRenews);
-    if (DateText::Split(text).count != 3)
+    const auto stored = DateText::ReadStored(text, false);
+    if (!stored)
         return std::nullopt;
-    return DateText::Read(text, false);
+    return stored->date;
 }
 
 }  // namespace

@@ -6,24 +6,6 @@
 
 namespace {
 
-// A stored last payment with the day its text names: "02/30/2025" is 28 February, yet its
-// day is the 30th, and that is the day to keep in longer months.
-struct StoredDate {
-    CalendarDate date;
-    int day = 1;
-};
-
-std::optional<StoredDate> readLastPayment(std::string_view text)
-{
-    const DateText::Parts parts = DateText::Split(text);
-    if (parts.count != 3)
-        return std::nullopt;
-    const auto date = DateText::FromParts(parts, true);
-    if (!date)
-        return std::nullopt;
-    return StoredDate{*date, *DateText::WholeNumber(parts.part[1])};
-}
-
 bool isMonthEnd(const CalendarDate& date)
 {
     return date.day == CalendarDate::daysInMonth(date.year, date.month);
@@ -37,14 +19,15 @@ int dayKeptFor(const CalendarDate& renewal, std::string_view lastPaymentText, co
         return renewal.day;
     // A short month cut the renewal down to its last day: the last payment still remembers
     // the day the subscription was taken on.
-    const auto lastPayment = readLastPayment(lastPaymentText);
+    // "02/30/2025" is 28 February, yet its day is the 30th, the day to keep in longer months.
+    const auto lastPayment = DateText::ReadStored(lastPaymentText, true);
     if (!lastPayment)
         return renewal.day;
     // Two month ends in a row: a quarterly 31st saved as 11/30 and 02/28 is still the 31st.
     // A yearly payment keeps its day, as 28 February is far more common than the 29th.
     if (cycle->length % 12 != 0 && isMonthEnd(lastPayment->date))
         return MonthEnd;
-    return std::max(lastPayment->day, renewal.day);
+    return std::max(lastPayment->dayWritten, renewal.day);
 }
 
 }  // namespace
@@ -75,13 +58,11 @@ std::optional<PaymentSchedule> PaymentSchedule::Of(const Field::Texts& fields)
 std::optional<PaymentSchedule> PaymentSchedule::Read(std::string_view renewal, std::string_view lastPayment,
                                                      std::optional<BillingCycle> cycle, bool renewsByItself)
 {
-    const DateText::Parts parts = DateText::Split(renewal);
-    if (parts.count != 3)
+    const auto stored = DateText::ReadStored(renewal, false);
+    if (!stored)
         return std::nullopt;
-    const auto date = DateText::FromParts(parts, false);
-    if (!date)
-        return std::nullopt;
-    return PaymentSchedule(*date, cycle, renewsByItself && cycle, dayKeptFor(*date, lastPayment, cycle));
+    const CalendarDate date = stored->date;
+    return PaymentSchedule(date, cycle, renewsByItself && cycle, dayKeptFor(date, lastPayment, cycle));
 }
 
 std::optional<CalendarDate> PaymentSchedule::CyclesAfterRenewal(long cycles) const
