@@ -223,7 +223,7 @@ QString SubscriptionDialog::Trimmed(const QComboBox* input)
     return input->currentText().trimmed();
 }
 
-std::string SubscriptionDialog::DateText(const DateControl* control)
+std::string SubscriptionDialog::StoredDate(const DateControl* control)
 {
     const QDate date = control->DateValue();
     return Helpers::FormatDate({date.year(), date.month(), date.day()});

@@ -69,7 +69,7 @@ protected:
     QString TrimmedName() const;
     static QString Trimmed(const QComboBox* input);
     // The control's date as the record stores it, "MM/dd/yyyy".
-    static std::string DateText(const DateControl* control);
+    static std::string StoredDate(const DateControl* control);
     // The typed cost as the record stores it, "$1249.99"; nothing, once the user has been
     // told, when it is not an amount.
     std::optional<std::string> CostText();
