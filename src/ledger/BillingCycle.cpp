@@ -143,8 +143,9 @@ std::string BillingCycle::WordFor(Counted counted)
     for (const NamedCycle& named : Named)
         if (named.cycle == cycle)
             return std::string(named.word);
+    std::string word(EveryWord);
     for (const CountedPeriod& unit : Periods)
         if (unit.period == counted.period)
-            return std::string(EveryWord) + ' ' + std::to_string(counted.count) + ' ' + std::string(unit.plural);
-    return {};
+            word.append(" ").append(std::to_string(counted.count)).append(" ").append(unit.plural);
+    return word;
 }
