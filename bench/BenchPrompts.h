@@ -19,4 +19,5 @@ public:
     bool AskReloadChangedFile() override { return false; }
     bool ChoosePrinter(QPrinter&) override { return false; }
     std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<BillingCycle::Counted> AskBillingCycle() override { return std::nullopt; }
 };

@@ -131,6 +131,7 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
     input_cost = lineEdit(QStringLiteral("$"), {142, 193, 212, 22});
     label_billingCycle = label(tr("Billing Cycle:"), {20, 235, 110, 20});
     input_billingCycle = popUp(BillingCycleItems(), {142, 235, 212, 20});
+    input_billingCycle->addItem(tr("Other…"));
     label_purchaseDate = label(tr("Last Payment Date:"), {20, 277, 110, 20});
     label_autoRenews = label(tr("Auto Renews:"), {20, 319, 110, 20});
     label_expires = label(tr("Expires:"), {20, 359, 56, 20});
@@ -166,6 +167,7 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
 
     btn_confirm->setDefault(true);
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(input_billingCycle, &QComboBox::currentIndexChanged, this, &SubscriptionDialog::cycleChosen);
     input_name->setFocus();
 
     // Centred on the screen, not over the parent; the move also keeps QDialog from
@@ -182,6 +184,35 @@ std::optional<SubscriptionRecord> SubscriptionDialog::Run()
     return std::move(confirmed_);
 }
 
+void SubscriptionDialog::SetCycleQuestion(CycleQuestion askCycle)
+{
+    askCycle_ = std::move(askCycle);
+}
+
+void SubscriptionDialog::SelectCycleWord(const QString& word)
+{
+    const int other = input_billingCycle->count() - 1;
+    int index = input_billingCycle->findText(word, Qt::MatchExactly);
+    if (index < 0 || index == other) {
+        index = other;
+        input_billingCycle->insertItem(index, word);
+    }
+    input_billingCycle->setCurrentIndex(index);
+}
+
+void SubscriptionDialog::cycleChosen(int index)
+{
+    if (index != input_billingCycle->count() - 1) {
+        cycleBeforeOther_ = index;
+        return;
+    }
+    // The previous choice stands while the question is open and after a cancel; "Other…"
+    // itself is never a record's cycle.
+    input_billingCycle->setCurrentIndex(cycleBeforeOther_);
+    if (const std::optional<BillingCycle::Counted> cycle = askCycle_ ? askCycle_() : std::nullopt)
+        SelectCycleWord(QString::fromStdString(BillingCycle::WordFor(*cycle)));
+}
+
 QString SubscriptionDialog::TrimmedName() const
 {
     return input_name->text().trimmed();
@@ -192,7 +223,7 @@ QString SubscriptionDialog::Trimmed(const QComboBox* input)
     return input->currentText().trimmed();
 }
 
-std::string SubscriptionDialog::DateText(const DateControl* control)
+std::string SubscriptionDialog::StoredDate(const DateControl* control)
 {
     const QDate date = control->DateValue();
     return Helpers::FormatDate({date.year(), date.month(), date.day()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "SubscriptionRecord.h"
 
 #include <QDate>
@@ -17,6 +18,8 @@ class QPushButton;
 
 // Shows a modal message to the user; tests record it instead.
 using MessageSink = std::function<void(const QString& text)>;
+// Asks for a billing cycle the pop-up does not offer; nothing when the user cancels.
+using CycleQuestion = std::function<std::optional<BillingCycle::Counted>()>;
 
 // The window the add and edit dialogs share: nine inputs with their labels and the two
 // buttons. Each dialog says what its confirm button does.
@@ -32,6 +35,9 @@ public:
     // Shows the dialog modally: the record it was confirmed with (keys 0 to 8), or nothing
     // when it was cancelled.
     std::optional<SubscriptionRecord> Run();
+
+    // The question "Other…" in the billing cycle pop-up asks; without one it changes nothing.
+    void SetCycleQuestion(CycleQuestion askCycle);
 
     QLabel* label_name;
     QLineEdit* input_name;
@@ -63,18 +69,24 @@ protected:
     QString TrimmedName() const;
     static QString Trimmed(const QComboBox* input);
     // The control's date as the record stores it, "MM/dd/yyyy".
-    static std::string DateText(const DateControl* control);
+    static std::string StoredDate(const DateControl* control);
     // The typed cost as the record stores it, "$1249.99"; nothing, once the user has been
     // told, when it is not an amount.
     std::optional<std::string> CostText();
 
     void ShowMessage(const QString& text) const;
+    // Selects the billing cycle word, adding it before "Other…" when the pop-up lacks it.
+    void SelectCycleWord(const QString& word);
     // Ends the dialog with Run()'s answer: the record of the inputs, with the name, cost and
     // dates each dialog settles in its own way.
     void Confirm(const QString& name, const std::string& cost, const std::string& lastPayment,
                  const std::string& autoRenews);
 
 private:
+    void cycleChosen(int index);
+
     MessageSink showMessage_;
+    CycleQuestion askCycle_;
+    int cycleBeforeOther_ = 0;
     std::optional<SubscriptionRecord> confirmed_;
 };

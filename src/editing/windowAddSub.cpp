@@ -34,5 +34,5 @@ void windowAddSub::btn_add_Pressed()
     const auto cost = CostText();
     if (!cost)
         return;
-    Confirm(name, *cost, DateText(input_purchaseDate), DateText(input_autoRenews));
+    Confirm(name, *cost, StoredDate(input_purchaseDate), StoredDate(input_autoRenews));
 }

@@ -1,6 +1,7 @@
 #include "windowEditSub.h"
 
 #include "DateControl.h"
+#include "DateText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ void windowEditSub::Event_Opening()
     input_platform->setEditText(stored_[Field::Platform]);
     input_paymentGateway->setEditText(stored_[Field::PaymentGateway]);
     input_cost->setText(stored_[Field::Cost]);
-    selectItem(input_billingCycle, stored_[Field::BillingCycle]);
+    SelectCycleWord(stored_[Field::BillingCycle]);
     showDate(input_purchaseDate, stored_[Field::LastPaymentDate], purchaseDateReadable_);
     showDate(input_autoRenews, stored_[Field::AutoRenews], autoRenewsReadable_);
     selectItem(input_expires, stored_[Field::Expires]);
@@ -52,19 +53,16 @@ void windowEditSub::Event_Opening()
 
 void windowEditSub::showDate(DateControl* control, const QString& text, bool& readable)
 {
-    const QStringList parts = text.split(QLatin1Char('/'));
-    bool monthRead = false, dayRead = false, yearRead = false;
-    const int month = parts.value(0).trimmed().toInt(&monthRead);
-    const int day = parts.value(1).trimmed().toInt(&dayRead);
-    const int year = parts.value(2).trimmed().toInt(&yearRead);
-    readable = parts.size() == 3 && monthRead && dayRead && yearRead;
+    const auto stored = DateText::ReadStored(text.toStdString(), false);
+    readable = stored.has_value();
     if (!readable)
         return;
+    const CalendarDate date = stored->date;
     try {
-        control->SetMonth(month);
-        control->SetDay(day);
-        control->SetYear(year);
-        readable = control->DateValue() == QDate(year, month, day);
+        control->SetMonth(date.month);
+        control->SetDay(date.day);
+        control->SetYear(date.year);
+        readable = control->DateValue() == QDate(date.year, date.month, date.day);
     } catch (const std::out_of_range&) {
         readable = false;
     }
@@ -74,7 +72,7 @@ QString windowEditSub::dateText(const DateControl* control, const QString& store
 {
     if (!readable && !control->UserChanged())
         return stored;
-    return QString::fromStdString(DateText(control));
+    return QString::fromStdString(StoredDate(control));
 }
 
 void windowEditSub::btn_Edit_Pressed()

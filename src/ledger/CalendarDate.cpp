@@ -20,6 +20,11 @@ CalendarDate CalendarDate::clampedToMonth(int year, int month, int day)
     return {year, month, std::min(day, daysInMonth(year, month))};
 }
 
+CalendarDate CalendarDate::fromMonthIndex(int index, int day)
+{
+    return clampedToMonth(index / 12, index % 12 + 1, day);
+}
+
 bool CalendarDate::isValid() const
 {
     return year >= 1 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month);

@@ -16,6 +16,11 @@ struct CalendarDate {
 
     bool isValid() const;
 
+    // Months since January of year 0, for stepping and counting by months.
+    int monthIndex() const { return year * 12 + month - 1; }
+    // The `day` of the month at `index`, moved back to the month's last day when it is shorter.
+    static CalendarDate fromMonthIndex(int index, int day = 1);
+
     // Days since 1 January 1970 (negative before), for stepping by days and counting them.
     long dayNumber() const;
     static CalendarDate fromDayNumber(long days);

@@ -57,6 +57,17 @@ std::optional<CalendarDate> FromParts(const Parts& parts, bool clampDay)
     return CalendarDate::clampedToMonth(*year, *month, *day);
 }
 
+std::optional<Stored> ReadStored(std::string_view text, bool clampDay)
+{
+    const Parts parts = Split(text);
+    if (parts.count != 3)
+        return std::nullopt;
+    const auto date = FromParts(parts, clampDay);
+    if (!date)
+        return std::nullopt;
+    return Stored{*date, *WholeNumber(parts.part[1])};
+}
+
 bool EqualsWord(std::string_view text, std::string_view word)
 {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };

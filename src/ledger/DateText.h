@@ -26,6 +26,14 @@ std::optional<CalendarDate> Read(std::string_view text, bool clampDay);
 // The same from parts already split; parts after the third play no part.
 std::optional<CalendarDate> FromParts(const Parts& parts, bool clampDay);
 
+// A date field as stored, read as Read does but with exactly three parts, and the day its
+// text names: "02/30/2025" read with `clampDay` is 28 February, written as the 30th.
+struct Stored {
+    CalendarDate date;
+    int dayWritten = 1;
+};
+std::optional<Stored> ReadStored(std::string_view text, bool clampDay);
+
 // Whether a stored text is one of the data words as a person means it: ASCII case, blanks
 // around and runs of blanks inside do not matter (" every  2 weeks" is "Every 2 Weeks").
 bool EqualsWord(std::string_view text, std::string_view word);

@@ -39,6 +39,7 @@ constexpr std::string_view Weekly = "Weekly";
 constexpr std::string_view EveryTwoWeeks = "Every 2 Weeks";
 constexpr std::string_view Quarterly = "Quarterly";
 constexpr std::string_view EverySixMonths = "Every 6 Months";
+constexpr std::string_view Daily = "Daily";
 // Expires
 constexpr std::string_view Yes = "Yes";
 constexpr std::string_view No = "No";

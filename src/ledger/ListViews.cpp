@@ -15,14 +15,10 @@ namespace {
 std::optional<CalendarDate> renewal(const SubscriptionRecord& record)
 {
     const std::string_view text = record.field(Field::AutoRenews);
-    if (DateText::Split(text).count != 3)
+    const auto stored = DateText::ReadStored(text, false);
+    if (!stored)
         return std::nullopt;
-    return DateText::Read(text, false);
-}
-
-int monthIndex(const CalendarDate& date)
-{
-    return date.year * 12 + date.month - 1;  // years 1 to 9999: no overflow
+    return stored->date;
 }
 
 }  // namespace
@@ -40,11 +36,11 @@ RecordList RemainingThisMonth(const RecordList& records, CalendarDate today)
 
 RecordList AroundNextMonth(const RecordList& records, CalendarDate today)
 {
-    const int current = monthIndex(today);
+    const int current = today.monthIndex();
     RecordList shown;
     for (const RecordPtr& record : records) {
         const auto date = renewal(*record);
-        if (date && monthIndex(*date) >= current - 1 && monthIndex(*date) <= current + 1)
+        if (date && date->monthIndex() >= current - 1 && date->monthIndex() <= current + 1)
             shown.push_back(record);
     }
     return shown;

@@ -6,29 +6,6 @@
 
 namespace {
 
-int monthIndex(const CalendarDate& date)
-{
-    return date.year * 12 + date.month - 1;
-}
-
-// A stored last payment with the day its text names: "02/30/2025" is 28 February, yet its
-// day is the 30th, and that is the day to keep in longer months.
-struct StoredDate {
-    CalendarDate date;
-    int day = 1;
-};
-
-std::optional<StoredDate> readLastPayment(std::string_view text)
-{
-    const DateText::Parts parts = DateText::Split(text);
-    if (parts.count != 3)
-        return std::nullopt;
-    const auto date = DateText::FromParts(parts, true);
-    if (!date)
-        return std::nullopt;
-    return StoredDate{*date, *DateText::WholeNumber(parts.part[1])};
-}
-
 bool isMonthEnd(const CalendarDate& date)
 {
     return date.day == CalendarDate::daysInMonth(date.year, date.month);
@@ -42,14 +19,15 @@ int dayKeptFor(const CalendarDate& renewal, std::string_view lastPaymentText, co
         return renewal.day;
     // A short month cut the renewal down to its last day: the last payment still remembers
     // the day the subscription was taken on.
-    const auto lastPayment = readLastPayment(lastPaymentText);
+    // "02/30/2025" is 28 February, yet its day is the 30th, the day to keep in longer months.
+    const auto lastPayment = DateText::ReadStored(lastPaymentText, true);
     if (!lastPayment)
         return renewal.day;
     // Two month ends in a row: a quarterly 31st saved as 11/30 and 02/28 is still the 31st.
     // A yearly payment keeps its day, as 28 February is far more common than the 29th.
     if (cycle->length % 12 != 0 && isMonthEnd(lastPayment->date))
         return MonthEnd;
-    return std::max(lastPayment->day, renewal.day);
+    return std::max(lastPayment->dayWritten, renewal.day);
 }
 
 }  // namespace
@@ -80,13 +58,11 @@ std::optional<PaymentSchedule> PaymentSchedule::Of(const Field::Texts& fields)
 std::optional<PaymentSchedule> PaymentSchedule::Read(std::string_view renewal, std::string_view lastPayment,
                                                      std::optional<BillingCycle> cycle, bool renewsByItself)
 {
-    const DateText::Parts parts = DateText::Split(renewal);
-    if (parts.count != 3)
+    const auto stored = DateText::ReadStored(renewal, false);
+    if (!stored)
         return std::nullopt;
-    const auto date = DateText::FromParts(parts, false);
-    if (!date)
-        return std::nullopt;
-    return PaymentSchedule(*date, cycle, renewsByItself && cycle, dayKeptFor(*date, lastPayment, cycle));
+    const CalendarDate date = stored->date;
+    return PaymentSchedule(date, cycle, renewsByItself && cycle, dayKeptFor(date, lastPayment, cycle));
 }
 
 std::optional<CalendarDate> PaymentSchedule::CyclesAfterRenewal(long cycles) const
@@ -99,10 +75,10 @@ std::optional<CalendarDate> PaymentSchedule::CyclesAfterRenewal(long cycles) con
     if (cycle_->unit == BillingCycle::Unit::Days) {
         date = renewal_.addDays(cycles * cycle_->length);
     } else {
-        const long index = monthIndex(renewal_) + cycles * cycle_->length;
+        const long index = renewal_.monthIndex() + cycles * cycle_->length;
         if (index < 12 || index >= 10000 * 12)
             return std::nullopt;
-        date = CalendarDate::clampedToMonth(static_cast<int>(index / 12), static_cast<int>(index % 12 + 1), dayKept_);
+        date = CalendarDate::fromMonthIndex(static_cast<int>(index), dayKept_);
     }
     if (date.year < 1 || date.year > 9999)
         return std::nullopt;
@@ -117,10 +93,9 @@ long PaymentSchedule::CyclesToReach(CalendarDate day) const
     if (cycle_->unit == BillingCycle::Unit::Days)
         return (day.dayNumber() - renewal_.dayNumber() + length - 1) / length;
     // Whole cycles up to the one in the day's month, then one more if its date is before the day.
-    const long cycles = (monthIndex(day) - monthIndex(renewal_)) / length;
-    const long index = monthIndex(renewal_) + cycles * length;
+    const long cycles = (day.monthIndex() - renewal_.monthIndex()) / length;
     const CalendarDate date =
-        CalendarDate::clampedToMonth(static_cast<int>(index / 12), static_cast<int>(index % 12 + 1), dayKept_);
+        CalendarDate::fromMonthIndex(static_cast<int>(renewal_.monthIndex() + cycles * length), dayKept_);
     return date < day ? cycles + 1 : cycles;
 }
 

@@ -11,8 +11,7 @@ namespace {
 
 CalendarDate firstOfMonthAfter(CalendarDate date, int months)
 {
-    const int index = date.year * 12 + (date.month - 1) + months;
-    return {index / 12, index % 12 + 1, 1};
+    return CalendarDate::fromMonthIndex(date.monthIndex() + months);
 }
 
 std::size_t indexOf(const RecordList& records, const SubscriptionRecord* record, std::size_t end)

@@ -6,7 +6,7 @@
 #include <numeric>
 
 SpendingForecast::SpendingForecast(const std::vector<SpendingSubscription>& subscriptions, CalendarDate today)
-    : today_(today), firstMonth_(today.year * 12 + today.month - 1)
+    : today_(today), firstMonth_(today.monthIndex())
 {
     SpendingGroups groups;
     std::vector<std::array<double, Months>> byGroup;
@@ -18,7 +18,7 @@ SpendingForecast::SpendingForecast(const std::vector<SpendingSubscription>& subs
         if (group == byGroup.size())
             byGroup.push_back({});
         for (const CalendarDate& day : days) {
-            const auto month = static_cast<std::size_t>(day.year * 12 + day.month - 1 - firstMonth_);
+            const auto month = static_cast<std::size_t>(day.monthIndex() - firstMonth_);
             byGroup[group][month] += subscription.Cost();
         }
     }
@@ -37,8 +37,7 @@ SpendingForecast::SpendingForecast(const std::vector<SpendingSubscription>& subs
 
 CalendarDate SpendingForecast::MonthStart(int month) const
 {
-    const int index = firstMonth_ + month;
-    return {index / 12, index % 12 + 1, 1};
+    return CalendarDate::fromMonthIndex(firstMonth_ + month);
 }
 
 CalendarDate SpendingForecast::Last() const

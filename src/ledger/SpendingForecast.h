@@ -30,7 +30,7 @@ public:
 
 private:
     CalendarDate today_;
-    int firstMonth_ = 1970 * 12;  // year * 12 + month - 1
+    int firstMonth_ = 1970 * 12;  // CalendarDate::monthIndex()
     std::vector<std::string> types_;
     std::vector<std::array<double, Months>> amounts_;  // by Type, as types_
 };

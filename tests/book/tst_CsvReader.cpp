@@ -129,20 +129,14 @@ void TestCsvReader::storesDatesAsTheListWritesThem_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("readable");
 
+    // The forms a date may take are CsvDate's (tests/ledger/tst_CsvDate.cpp); here, what the
+    // reader stores of one it reads and of one it cannot.
     QTest::newRow("two-digit year, as Calc saves it") << QByteArray("12/28/26") << "12/28/2026" << true;
-    QTest::newRow("two-digit year 00") << QByteArray("1/1/00") << "01/01/2000" << true;
-    QTest::newRow("two-digit year 99") << QByteArray("12/31/99") << "12/31/2099" << true;
-    QTest::newRow("one-digit month and day") << QByteArray("1/5/2027") << "01/05/2027" << true;
     QTest::newRow("ISO") << QByteArray("2027-01-05") << "01/05/2027" << true;
-    QTest::newRow("blanks around") << QByteArray("\" 3/5/26\t\"") << "03/05/2026" << true;
-    QTest::newRow("leap day") << QByteArray("02/29/2028") << "02/29/2028" << true;
+    QTest::newRow("blanks around, quoted") << QByteArray("\" 3/5/26\t\"") << "03/05/2026" << true;
     QTest::newRow("empty") << QByteArray("") << "" << true;
     QTest::newRow("blanks only") << QByteArray("\"  \"") << "" << true;
     QTest::newRow("no leap day") << QByteArray("02/29/27") << "02/29/27" << false;
-    QTest::newRow("month 13") << QByteArray("13/01/26") << "13/01/26" << false;
-    QTest::newRow("three-digit year") << QByteArray("12/28/126") << "12/28/126" << false;
-    QTest::newRow("year 0") << QByteArray("1/5/0000") << "1/5/0000" << false;
-    QTest::newRow("ISO year 0") << QByteArray("0000-01-05") << "0000-01-05" << false;
     QTest::newRow("text") << QByteArray("soon") << "soon" << false;
 }
 

@@ -26,6 +26,7 @@ enum class Dismiss { CancelButton, EscapeKey, CloseWindow };
 
 }  // namespace
 
+Q_DECLARE_METATYPE(BillingCycle::Period)
 Q_DECLARE_METATYPE(Confirm)
 Q_DECLARE_METATYPE(Dismiss)
 
@@ -47,6 +48,8 @@ private slots:
     void cancelReturnsNothing_data();
     void cancelReturnsNothing();
     void separatorsBecomeSpaces();
+    void otherCycleIsAskedFor_data();
+    void otherCycleIsAskedFor();
 
 private:
     const QDate today{2024, 3, 10};
@@ -134,7 +137,8 @@ void TestAddDialog::controlsOfferWhatTheyShould()
     QCOMPARE(items(dialog.input_type), (QStringList{"-Choose-", "Application Service", "Bill", "Shopping",
                                                     "Software Service", "Streaming", "Updates Service"}));
     QCOMPARE(items(dialog.input_billingCycle),
-             (QStringList{"-Choose-", "Monthly", "Annually", "Weekly", "Every 2 Weeks", "Quarterly", "Every 6 Months"}));
+             (QStringList{"-Choose-", "Monthly", "Annually", "Weekly", "Every 2 Weeks", "Quarterly", "Every 6 Months",
+                          "Other…"}));
     QCOMPARE(items(dialog.input_expires), (QStringList{"-Choose-", "No", "Yes"}));
     QCOMPARE(dialog.input_platform->count(), 18);
     QCOMPARE(dialog.input_paymentGateway->count(), 9);
@@ -415,6 +419,64 @@ void TestAddDialog::separatorsBecomeSpaces()
     QCOMPARE(added->field(0), std::string_view("Tab here and line"));
     QCOMPARE(added->field(2), std::string_view("A B C"));
     QCOMPARE(added->field(3), std::string_view("C  D"));
+}
+
+void TestAddDialog::otherCycleIsAskedFor_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("count");  // 0: the question is cancelled
+    QTest::addColumn<BillingCycle::Period>("period");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("itemsAdded");
+    using enum BillingCycle::Period;
+    QTest::newRow("28 days") << "-Choose-" << 28 << Days << "Every 28 Days" << QStringList{"Every 28 Days"};
+    QTest::newRow("2 years") << "Monthly" << 2 << Years << "Every 2 Years" << QStringList{"Every 2 Years"};
+    QTest::newRow("1 day is Daily") << "Weekly" << 1 << Days << "Daily" << QStringList{"Daily"};
+    QTest::newRow("weeks are written as weeks") << "Weekly" << 4 << Weeks << "Every 4 Weeks"
+                                                << QStringList{"Every 4 Weeks"};
+    QTest::newRow("24 months are written as months") << "Weekly" << 24 << Months << "Every 24 Months"
+                                                     << QStringList{"Every 24 Months"};
+    QTest::newRow("7 days are Weekly") << "Monthly" << 7 << Days << "Weekly" << QStringList{};
+    QTest::newRow("a cycle offered is chosen, not added") << "Monthly" << 3 << Months << "Quarterly" << QStringList{};
+    QTest::newRow("cancel keeps the old choice") << "Quarterly" << 0 << Days << "Quarterly" << QStringList{};
+    QTest::newRow("cancel keeps no choice") << "-Choose-" << 0 << Days << "-Choose-" << QStringList{};
+}
+
+void TestAddDialog::otherCycleIsAskedFor()
+{
+    QFETCH(QString, before);
+    QFETCH(int, count);
+    QFETCH(BillingCycle::Period, period);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, itemsAdded);
+    windowAddSub dialog(today, record);
+    int questions = 0;
+    QStringList itemsWhileAsked;
+    dialog.SetCycleQuestion([&]() -> std::optional<BillingCycle::Counted> {
+        ++questions;
+        itemsWhileAsked << dialog.input_billingCycle->currentText();
+        if (count == 0)
+            return std::nullopt;
+        return BillingCycle::Counted{count, period};
+    });
+    QStringList items;
+    ModalDriver::WhenModalOpens([&](QDialog&) {
+        QTest::keyClicks(dialog.input_name, "Gym");
+        dialog.input_billingCycle->setCurrentText(before);
+        dialog.input_billingCycle->setFocus();
+        QTest::keyClick(dialog.input_billingCycle, Qt::Key_End);  // "Other…", the last item
+        for (int i = 0; i < dialog.input_billingCycle->count(); ++i)
+            items << dialog.input_billingCycle->itemText(i);
+        QTest::mouseClick(dialog.btn_add, Qt::LeftButton);
+    });
+    const std::optional<SubscriptionRecord> added = dialog.Run();
+    QVERIFY(added);
+    QCOMPARE(questions, 1);
+    QCOMPARE(itemsWhileAsked, QStringList{before});
+    QCOMPARE(RecordTexts(*added).at(5), stored);
+    QStringList expectedItems = SubscriptionDialog::BillingCycleItems();
+    expectedItems << itemsAdded << "Other…";
+    QCOMPARE(items, expectedItems);
 }
 
 QTEST_MAIN(TestAddDialog)

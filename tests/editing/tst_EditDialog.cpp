@@ -19,7 +19,7 @@ SubscriptionRecord recordOf(const QStringList& fields)
     return record;
 }
 
-enum class Change { Nothing, Name, Type, Cost, BillingCycleAndExpires, PastedPlatform };
+enum class Change { Nothing, Name, Type, Cost, BillingCycleAndExpires, PastedPlatform, OtherCycle, OtherCancelled };
 
 }  // namespace
 
@@ -61,14 +61,17 @@ void TestEditDialog::opensWithTheStoredValues_data()
     QTest::addColumn<QList<int>>("popUpCounts");  // type, billing cycle, expires
     QTest::newRow("words the pop-ups offer")
         << QStringList{"Music", "Streaming", "Apple", "Paypal", "$10.99", "Monthly", "01/15/2025", "02/15/2025", "No"}
-        << QList<int>{7, 7, 3};
+        << QList<int>{7, 8, 3};
     // Texts the pop-ups do not offer are added and shown, not replaced.
     QTest::newRow("words the pop-ups lack")
         << QStringList{"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Fortnightly", "02/29/2024", "03/29/2024", "Maybe"}
-        << QList<int>{8, 8, 4};
+        << QList<int>{8, 9, 4};
     QTest::newRow("words in another case")
         << QStringList{"Power", "bill", "", "", "45", "monthly", "12/31/2024", "01/31/2025", "yes"}
-        << QList<int>{8, 8, 4};
+        << QList<int>{8, 9, 4};
+    QTest::newRow("a cycle of its own")
+        << QStringList{"Pills", "Bill", "", "", "$4.00", "Every 28 Days", "12/31/2024", "01/28/2025", "No"}
+        << QList<int>{7, 9, 3};
 }
 
 void TestEditDialog::opensWithTheStoredValues()
@@ -94,6 +97,8 @@ void TestEditDialog::opensWithTheStoredValues()
     QCOMPARE(dialog.input_expires->currentText(), stored.at(8));
     QCOMPARE((QList<int>{dialog.input_type->count(), dialog.input_billingCycle->count(), dialog.input_expires->count()}),
              popUpCounts);
+    // A word the pop-up lacks goes before "Other…", which stays last.
+    QCOMPARE(dialog.input_billingCycle->itemText(dialog.input_billingCycle->count() - 1), QString("Other…"));
 }
 
 void TestEditDialog::returnsTheEditedTexts_data()
@@ -118,6 +123,8 @@ void TestEditDialog::returnsTheEditedTexts_data()
     QTest::newRow("billing cycle and expires")
         << stored << Change::BillingCycleAndExpires << with(5, "Annually", 8, "Yes");
     QTest::newRow("tab pasted into platform") << stored << Change::PastedPlatform << with(2, "Apple TV");
+    QTest::newRow("other cycle: every 2 months") << stored << Change::OtherCycle << with(5, "Every 2 Months");
+    QTest::newRow("other cycle cancelled") << stored << Change::OtherCancelled << stored;
     const QStringList odd{"Gym", "Fitness", "Local Club", "Cash", "$30.00", "Weekly", "01/31/2025", "02/28/2025",
                           "Maybe"};
     QStringList oddRenamed = odd;
@@ -134,6 +141,11 @@ void TestEditDialog::returnsTheEditedTexts()
     QFETCH(QStringList, expected);
     const SubscriptionRecord storedRecord = recordOf(stored);
     windowEditSub dialog(storedRecord, today, record);
+    dialog.SetCycleQuestion([change]() -> std::optional<BillingCycle::Counted> {
+        if (change == Change::OtherCycle)
+            return BillingCycle::Counted{2, BillingCycle::Period::Months};
+        return std::nullopt;
+    });
     ModalDriver::WhenModalOpens([&](QDialog&) {
         switch (change) {
         case Change::Nothing: break;
@@ -153,6 +165,11 @@ void TestEditDialog::returnsTheEditedTexts()
         case Change::PastedPlatform:
             dialog.input_platform->lineEdit()->selectAll();
             dialog.input_platform->lineEdit()->insert("Apple\tTV");
+            break;
+        case Change::OtherCycle:
+        case Change::OtherCancelled:
+            dialog.input_billingCycle->setFocus();
+            QTest::keyClick(dialog.input_billingCycle, Qt::Key_End);
             break;
         }
         QTest::keyClick(dialog.input_name, Qt::Key_Return);

@@ -2,6 +2,7 @@
 
 #include "Balances.h"
 #include "BillingCycle.h"
+#include "CsvDate.h"
 #include "DataFileReader.h"
 #include "DataFileWriter.h"
 #include "DateText.h"
@@ -60,6 +61,8 @@ void readEveryField(const SubscriptionRecord& record, CalendarDate today)
         (void)Helpers::FormatCost(field);
         (void)DateText::Read(field, true);
         (void)DateText::Read(field, false);
+        (void)DateText::ReadStored(field, true);
+        (void)CsvDate::Read(field);
         (void)TextClip::Prefix(field, 7);
         (void)TextClip::FirstCharacters(field, 5);
     }
@@ -76,6 +79,9 @@ void readEveryField(const SubscriptionRecord& record, CalendarDate today)
     const auto cycle = BillingCycle::Read(record.field(Field::BillingCycle));
     if (!cycle)
         return;
+    // Every cycle read is written as a word that reads back as the same cycle.
+    if (BillingCycle::Read(cycle->Word()) != cycle)
+        std::abort();
     try {
         (void)RollForward::MarkPaid(*cycle, record.field(Field::AutoRenews), record.field(Field::LastPaymentDate));
     } catch (const std::invalid_argument&) {

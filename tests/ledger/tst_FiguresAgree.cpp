@@ -70,6 +70,13 @@ QList<Row> rowsOn(QDate today)
         renewing("Weekly", 5, "Weekly", "12/25/2023", {2024, 1, 1}, 7, 0, 0),
         renewing("Every 2 weeks", 7, "Every 2 Weeks", "", {2024, 1, 3}, 14, 0, 0),
         renewing("Monthly from today", 8, "Monthly", "", today, 0, 1, today.day()),
+        renewing("Daily", 1.5, "Daily", "", {2024, 1, 1}, 1, 0, 0),
+        renewing("Every 10 days", 3, "Every 10 Days", "", {2024, 1, 4}, 10, 0, 0),
+        renewing("Every 3 weeks", 4, "every 3 WEEKS", "", {2024, 1, 2}, 21, 0, 0),
+        renewing("Every 28 days", 13, "Every 28 Days", "", {2024, 1, 10}, 28, 0, 0),
+        renewing("Every 2 months 31st", 22, "Every 2 Months", "", {2024, 1, 31}, 0, 2, 31),
+        renewing("Every 5 months 30th", 23, "Every 5 Months", "", {2023, 9, 30}, 0, 5, 30),
+        renewing("Every 2 years 29 February", 25, "Every 2 Years", "", {2024, 2, 29}, 0, 24, 29),
         renewing("Euro monthly", 9.99, "Monthly", "12/05/2023", {2024, 1, 5}, 0, 1, 5, "€"),
         byHand("By hand, first of next month", 100, nextMonth),
         byHand("By hand, today", 60, today),
@@ -169,7 +176,7 @@ void TestFiguresAgree::onTheDay()
     const int window = static_cast<int>(today.daysTo(endOfNextMonth));
     for (const Row& row : rows) {
         const QString name = text(row.record->field(Field::Name));
-        const QList<QDate> ahead = paymentsOf(row, today, today.addYears(2));
+        const QList<QDate> ahead = paymentsOf(row, today, today.addYears(5));
 
         // The mark names the next payment, or the bill left unpaid.
         const DueMark mark = DueMark::Of(*row.record, day(today), window);

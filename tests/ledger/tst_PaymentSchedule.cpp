@@ -27,6 +27,12 @@ std::optional<PaymentSchedule> scheduleOf(const QString& cycle, const QString& l
 class TestPaymentSchedule : public QObject {
     Q_OBJECT
 private slots:
+    void readCycle_data();
+    void readCycle();
+    void cycleWord_data();
+    void cycleWord();
+    void countedWord_data();
+    void countedWord();
     void datesBetween_data();
     void datesBetween();
     void dayKept_data();
@@ -37,6 +43,121 @@ private slots:
     void paymentsCarryTheCost_data();
     void paymentsCarryTheCost();
 };
+
+Q_DECLARE_METATYPE(BillingCycle::Unit)
+Q_DECLARE_METATYPE(BillingCycle::Period)
+
+void TestPaymentSchedule::readCycle_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<BillingCycle::Unit>("unit");
+    QTest::addColumn<int>("length");
+    using enum BillingCycle::Unit;
+    QTest::newRow("Monthly") << "Monthly" << true << Months << 1;
+    QTest::newRow("Annually") << "Annually" << true << Months << 12;
+    QTest::newRow("Weekly") << "Weekly" << true << Days << 7;
+    QTest::newRow("Every 2 Weeks") << "Every 2 Weeks" << true << Days << 14;
+    QTest::newRow("Quarterly") << "Quarterly" << true << Months << 3;
+    QTest::newRow("Every 6 Months") << "Every 6 Months" << true << Months << 6;
+    QTest::newRow("Daily") << "Daily" << true << Days << 1;
+    QTest::newRow("days") << "Every 28 Days" << true << Days << 28;
+    QTest::newRow("weeks") << "Every 3 Weeks" << true << Days << 21;
+    QTest::newRow("months") << "Every 2 Months" << true << Months << 2;
+    QTest::newRow("years") << "Every 2 Years" << true << Months << 24;
+    QTest::newRow("singular") << "Every 1 Day" << true << Days << 1;
+    QTest::newRow("the most") << "Every 99 Years" << true << Months << 99 * 12;
+    QTest::newRow("blanks and case") << "  every \t 28  DAYS " << true << Days << 28;
+    QTest::newRow("familiar word, blanks and case") << " DAILY\t" << true << Days << 1;
+
+    QTest::newRow("none") << "Every 0 Days" << false << Days << 0;
+    QTest::newRow("too many") << "Every 100 Days" << false << Days << 0;
+    QTest::newRow("leading zero") << "Every 05 Days" << false << Days << 0;
+    QTest::newRow("negative") << "Every -2 Weeks" << false << Days << 0;
+    QTest::newRow("plus sign") << "Every +2 Weeks" << false << Days << 0;
+    QTest::newRow("no unit") << "Every 2" << false << Days << 0;
+    QTest::newRow("unknown unit") << "Every 2 Fortnights" << false << Days << 0;
+    QTest::newRow("no blank before the number") << "Every2 Weeks" << false << Days << 0;
+    QTest::newRow("no blank before the unit") << "Every 2Weeks" << false << Days << 0;
+    QTest::newRow("more after the unit") << "Every 2 Weeks or so" << false << Days << 0;
+    QTest::newRow("no number") << "Every Week" << false << Days << 0;
+    QTest::newRow("Every alone") << "Every" << false << Days << 0;
+    QTest::newRow("Daily-ish") << "Daily-ish" << false << Days << 0;
+    QTest::newRow("-Choose-") << "-Choose-" << false << Days << 0;
+    QTest::newRow("empty") << "" << false << Days << 0;
+}
+
+void TestPaymentSchedule::readCycle()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, readable);
+    QFETCH(BillingCycle::Unit, unit);
+    QFETCH(int, length);
+    const auto cycle = BillingCycle::Read(word.toStdString());
+    QCOMPARE(bool(cycle), readable);
+    if (readable)
+        QCOMPARE(*cycle, (BillingCycle{unit, length}));
+}
+
+void TestPaymentSchedule::cycleWord_data()
+{
+    QTest::addColumn<BillingCycle::Unit>("unit");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("word");
+    using enum BillingCycle::Unit;
+    QTest::newRow("1 day") << Days << 1 << "Daily";
+    QTest::newRow("7 days") << Days << 7 << "Weekly";
+    QTest::newRow("14 days") << Days << 14 << "Every 2 Weeks";
+    QTest::newRow("1 month") << Months << 1 << "Monthly";
+    QTest::newRow("3 months") << Months << 3 << "Quarterly";
+    QTest::newRow("6 months") << Months << 6 << "Every 6 Months";
+    QTest::newRow("12 months") << Months << 12 << "Annually";
+    QTest::newRow("2 days") << Days << 2 << "Every 2 Days";
+    QTest::newRow("28 days") << Days << 28 << "Every 4 Weeks";
+    QTest::newRow("99 days") << Days << 99 << "Every 99 Days";
+    QTest::newRow("693 days") << Days << 693 << "Every 99 Weeks";
+    QTest::newRow("2 months") << Months << 2 << "Every 2 Months";
+    QTest::newRow("18 months") << Months << 18 << "Every 18 Months";
+    QTest::newRow("24 months") << Months << 24 << "Every 2 Years";
+}
+
+void TestPaymentSchedule::cycleWord()
+{
+    QFETCH(BillingCycle::Unit, unit);
+    QFETCH(int, length);
+    QFETCH(QString, word);
+    const BillingCycle cycle{unit, length};
+    QCOMPARE(QString::fromStdString(cycle.Word()), word);
+    QCOMPARE(BillingCycle::Read(cycle.Word()), std::optional(cycle));
+}
+
+void TestPaymentSchedule::countedWord_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<BillingCycle::Period>("period");
+    QTest::addColumn<QString>("word");
+    using enum BillingCycle::Period;
+    QTest::newRow("28 days stay days") << 28 << Days << "Every 28 Days";
+    QTest::newRow("4 weeks") << 4 << Weeks << "Every 4 Weeks";
+    QTest::newRow("24 months stay months") << 24 << Months << "Every 24 Months";
+    QTest::newRow("2 years") << 2 << Years << "Every 2 Years";
+    QTest::newRow("1 day") << 1 << Days << "Daily";
+    QTest::newRow("7 days") << 7 << Days << "Weekly";
+    QTest::newRow("14 days") << 14 << Days << "Every 2 Weeks";
+    QTest::newRow("1 year") << 1 << Years << "Annually";
+    QTest::newRow("12 months") << 12 << Months << "Annually";
+    QTest::newRow("the most weeks") << 99 << Weeks << "Every 99 Weeks";
+}
+
+void TestPaymentSchedule::countedWord()
+{
+    QFETCH(int, count);
+    QFETCH(BillingCycle::Period, period);
+    QFETCH(QString, word);
+    const BillingCycle::Counted counted{count, period};
+    QCOMPARE(QString::fromStdString(BillingCycle::WordFor(counted)), word);
+    QCOMPARE(BillingCycle::Read(word.toStdString()), std::optional(BillingCycle::Every(counted)));
+}
 
 void TestPaymentSchedule::datesBetween_data()
 {
@@ -88,6 +209,24 @@ void TestPaymentSchedule::datesBetween_data()
                                                  << QStringList{"02/28/2026", "02/28/2027", "02/28/2028"};
     QTest::newRow("annually at the year's end") << "Annually" << "" << "12/31/2026" << "No" << dec1
                                                 << QDate(2028, 12, 31) << QStringList{"12/31/2026", "12/31/2027", "12/31/2028"};
+    QTest::newRow("daily over the month turn") << "Daily" << "" << "12/30/2026" << "No" << dec1 << QDate(2027, 1, 2)
+                                               << QStringList{"12/30/2026", "12/31/2026", "01/01/2027", "01/02/2027"};
+    QTest::newRow("every 28 days over 29 February") << "Every 28 Days" << "" << "01/20/2028" << "No"
+                                                    << QDate(2028, 1, 1) << QDate(2028, 4, 30)
+                                                    << QStringList{"01/20/2028", "02/17/2028", "03/16/2028", "04/13/2028"};
+    QTest::newRow("every 2 months on the 31st") << "Every 2 Months" << "" << "12/31/2026" << "No" << dec1
+                                                << QDate(2027, 8, 31)
+                                                << QStringList{"12/31/2026", "02/28/2027", "04/30/2027", "06/30/2027",
+                                                               "08/31/2027"};
+    QTest::newRow("every 2 months, the 31st lent by the last payment")
+        << "Every 2 Months" << "02/28/2027" << "04/30/2027" << "No" << QDate(2027, 4, 1) << QDate(2027, 8, 31)
+        << QStringList{"04/30/2027", "06/30/2027", "08/31/2027"};
+    QTest::newRow("every 2 years on 29 February") << "Every 2 Years" << "" << "02/29/2024" << "No"
+                                                  << QDate(2024, 1, 1) << QDate(2030, 12, 31)
+                                                  << QStringList{"02/29/2024", "02/28/2026", "02/29/2028", "02/28/2030"};
+    QTest::newRow("every 2 years, 29 February lent by the last payment")
+        << "Every 2 Years" << "02/29/2024" << "02/28/2026" << "No" << QDate(2026, 1, 1) << QDate(2030, 12, 31)
+        << QStringList{"02/28/2026", "02/29/2028", "02/28/2030"};
 
     // Anything else pays once.
     QTest::newRow("paid by hand") << "Monthly" << "" << "12/15/2026" << "Yes" << dec1 << mar31
@@ -143,6 +282,9 @@ void TestPaymentSchedule::dayKept_data()
     QTest::newRow("every 6 months, two month ends") << "Every 6 Months" << "04/30/2025" << "10/31/2024" << 31;
     QTest::newRow("annually on 29 February") << "Annually" << "02/28/2025" << "02/29/2024" << 29;
     QTest::newRow("annually, two month ends keep the day") << "Annually" << "02/28/2026" << "02/28/2025" << 28;
+    QTest::newRow("every 2 months, two month ends") << "Every 2 Months" << "04/30/2025" << "02/28/2025" << 31;
+    QTest::newRow("every 2 years, two month ends keep the day") << "Every 2 Years" << "02/28/2027" << "02/28/2025" << 28;
+    QTest::newRow("every 2 years on 29 February") << "Every 2 Years" << "02/28/2026" << "02/29/2024" << 29;
     QTest::newRow("weekly keeps the renewal's day") << "Weekly" << "02/28/2025" << "01/31/2025" << 28;
     QTest::newRow("paid by hand with a cycle of months") << "Quarterly" << "02/28/2025" << "11/30/2024" << 31;
 }

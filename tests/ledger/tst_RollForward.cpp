@@ -210,6 +210,13 @@ void TestRollForward::updateByCycle_data()
     QTest::newRow("quarterly month ends, leap February") << "Quarterly" << QDate(2028, 3, 1) << "02/29/2028" << "11/30/2027" << "05/31/2028" << "02/29/2028";
     QTest::newRow("monthly month ends after April") << "Monthly" << QDate(2025, 5, 10) << "04/30/2025" << "03/31/2025" << "05/31/2025" << "04/30/2025";
     QTest::newRow("every 6 months month ends") << "Every 6 Months" << QDate(2026, 3, 1) << "02/28/2026" << "08/31/2025" << "08/31/2026" << "02/28/2026";
+    QTest::newRow("daily years behind") << "Daily" << newYear << "03/05/2021" << "" << "01/02/2025" << "01/01/2025";
+    QTest::newRow("every 28 days over 29 February") << "Every 28 Days" << QDate(2028, 3, 1) << "02/01/2028" << "" << "03/28/2028" << "02/29/2028";
+    QTest::newRow("every 2 months on the 31st") << "Every 2 Months" << QDate(2027, 3, 1) << "12/31/2026" << "" << "04/30/2027" << "02/28/2027";
+    QTest::newRow("every 2 months comes back to the 31st") << "Every 2 Months" << QDate(2027, 5, 1) << "04/30/2027" << "02/28/2027" << "06/30/2027" << "04/30/2027";
+    QTest::newRow("every 2 months back on the 31st") << "Every 2 Months" << QDate(2027, 7, 1) << "04/30/2027" << "02/28/2027" << "08/31/2027" << "06/30/2027";
+    QTest::newRow("every 2 years on 29 February") << "Every 2 Years" << QDate(2025, 1, 1) << "02/29/2024" << "" << "02/28/2026" << "02/29/2024";
+    QTest::newRow("every 2 years back on 29 February") << "Every 2 Years" << QDate(2027, 1, 1) << "02/28/2026" << "02/29/2024" << "02/29/2028" << "02/28/2026";
 }
 
 void TestRollForward::updateByCycle()
@@ -234,6 +241,10 @@ void TestRollForward::markPaid_data()
     QTest::newRow("quarterly") << "Quarterly" << "11/30/2026" << "08/30/2026" << "02/28/2027" << "11/30/2026";
     QTest::newRow("every 6 months") << "Every 6 Months" << "12/01/2026" << "" << "06/01/2027" << "12/01/2026";
     QTest::newRow("short form read") << "Monthly" << "1/5/2027" << "" << "02/05/2027" << "01/05/2027";
+    QTest::newRow("daily") << "Daily" << "12/31/2026" << "" << "01/01/2027" << "12/31/2026";
+    QTest::newRow("every 28 days") << "every  28 days" << "02/15/2028" << "" << "03/14/2028" << "02/15/2028";
+    QTest::newRow("every 2 months from the 31st") << "Every 2 Months" << "12/31/2026" << "" << "02/28/2027" << "12/31/2026";
+    QTest::newRow("every 2 years on 29 February") << "Every 2 Years" << "02/29/2028" << "" << "02/28/2030" << "02/29/2028";
 }
 
 void TestRollForward::markPaid()

@@ -83,6 +83,10 @@ void TestSpendingFigures::monthlyEquivalentOfEachCycle_data()
     QTest::newRow("every 6 months") << "Every 6 Months" << "No" << 2.0 << 24.0;
     QTest::newRow("annually") << "Annually" << "No" << 1.0 << 12.0;
     QTest::newRow("words in any case") << "ANNUALLY" << "no" << 1.0 << 12.0;
+    QTest::newRow("daily: 364 a year") << "Daily" << "No" << 364.0 << 4368.0;
+    QTest::newRow("every 28 days: 13 a year") << "Every 28 Days" << "No" << 13.0 << 156.0;
+    QTest::newRow("every 2 months: 6 a year") << "Every 2 Months" << "No" << 6.0 << 72.0;
+    QTest::newRow("every 2 years: half a year") << "every 2  years" << "No" << 0.5 << 6.0;
     QTest::newRow("paid by hand: not in the headline") << "Monthly" << "Yes" << 0.0 << 0.0;
     QTest::newRow("expires unchosen: not in the headline") << "Monthly" << "-Choose-" << 0.0 << 0.0;
     QTest::newRow("no cycle: not in the headline") << "-Choose-" << "No" << 0.0 << 0.0;

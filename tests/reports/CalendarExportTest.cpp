@@ -25,7 +25,7 @@ namespace {
 
 // 20 December 2024, 09:30 on this machine's clock.
 const LocalDateTime Now{{2024, 12, 20}, 9 * 3600 + 30 * 60};
-constexpr int Occurrences = 110;  // a weekly payment's 24 months and a few more
+constexpr int Occurrences = 740;  // a daily payment's 24 months and a few more
 constexpr qint64 ThreeDaysBefore = -3 * 24 * 3600;
 
 enum class Reader { Libical, Python };
@@ -95,6 +95,18 @@ QList<Renewal> Renewals()
          {{2024, 12, 27}, {2025, 1, 3}, {2025, 1, 10}, {2025, 1, 17}}},
         {"every 2 weeks across the year turn", "Every 2 Weeks", "12/06/2024", "12/20/2024", "No",
          "FREQ=WEEKLY;INTERVAL=2", {{2024, 12, 20}, {2025, 1, 3}, {2025, 1, 17}, {2025, 1, 31}}},
+        {"daily across the year turn", "Daily", "12/30/2024", "12/31/2024", "No", "FREQ=DAILY",
+         {{2024, 12, 31}, {2025, 1, 1}, {2025, 1, 2}}},
+        {"every 10 days", "Every 10 Days", "", "12/25/2024", "No", "FREQ=DAILY;INTERVAL=10",
+         {{2024, 12, 25}, {2025, 1, 4}, {2025, 1, 14}}},
+        {"every 28 days over February", "every  28 days", "12/06/2024", "01/03/2025", "No", "FREQ=WEEKLY;INTERVAL=4",
+         {{2025, 1, 3}, {2025, 1, 31}, {2025, 2, 28}, {2025, 3, 28}}},
+        {"every 2 months on the 31st", "Every 2 Months", "", "12/31/2024", "No", "FREQ=MONTHLY;INTERVAL=2;BYMONTHDAY=-1",
+         {{2024, 12, 31}, {2025, 2, 28}, {2025, 4, 30}, {2025, 6, 30}, {2025, 8, 31}}},
+        {"every 2 years on 29 February", "Every 2 Years", "", "02/29/2024", "No",
+         "FREQ=YEARLY;INTERVAL=2;BYMONTH=2;BYMONTHDAY=-1", {{2024, 2, 29}, {2026, 2, 28}, {2028, 2, 29}}},
+        {"every 3 years", "Every 3 Years", "", "06/15/2024", "No", "FREQ=YEARLY;INTERVAL=3",
+         {{2024, 6, 15}, {2027, 6, 15}}},
         {"words in other case, one-digit date", "mONTHLY", "", "3/5/2025", "nO", "FREQ=MONTHLY;BYMONTHDAY=5",
          {{2025, 3, 5}, {2025, 4, 5}}},
         // Paid by hand, or left where it is by the roll-forward: one event.

@@ -27,6 +27,8 @@ private slots:
     void cleanup();
     void addedRecordReachesBookAndList();
     void cancelledAddAddsNothingButStillRolls();
+    void otherCycleIsAskedForAndRolls_data();
+    void otherCycleIsAskedForAndRolls();
     void editNeedsASelection();
     void editChangesTheSameRecordInPlace();
     void editSelectsTheEditedRow_data();
@@ -108,6 +110,44 @@ void TestEditingFlows::cancelledAddAddsNothingButStillRolls()
     QCOMPARE(fixture->window->listBox_subs->RowCount(), 1);
     QCOMPARE(stale->field(7), std::string_view("05/05/2024"));  // the roll-forward ran all the same
     QVERIFY(fixture->window->lblWorking->isHidden());
+}
+
+void TestEditingFlows::otherCycleIsAskedForAndRolls_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("dates");  // last payment, renewal, as stored
+    QTest::addColumn<QString>("cycle");
+    QTest::newRow("28 days") << true << QStringList{"02/20/2024", "03/19/2024"} << "Every 28 Days";
+    QTest::newRow("cancelled") << false << QStringList{"02/20/2024", "03/20/2024"} << "Monthly";
+}
+
+void TestEditingFlows::otherCycleIsAskedForAndRolls()
+{
+    QFETCH(bool, answered);
+    QFETCH(QStringList, dates);
+    QFETCH(QString, cycle);
+    fixture->prompts.billingCycles.enqueue(answered ? std::optional(BillingCycle::Counted{28, BillingCycle::Period::Days})
+                                                    : std::nullopt);
+    ModalDriver::WhenModalOpens([&](QDialog& opened) {
+        auto& dialog = static_cast<windowAddSub&>(opened);
+        QTest::keyClicks(dialog.input_name, "Pills");
+        dialog.input_cost->setText("$4");
+        dialog.input_billingCycle->setCurrentIndex(1);  // Monthly
+        dialog.input_billingCycle->setFocus();
+        QTest::keyClick(dialog.input_billingCycle, Qt::Key_End);  // Other…
+        dialog.input_expires->setCurrentIndex(1);  // No
+        dialog.input_autoRenews->SetMonth(2);
+        dialog.input_autoRenews->SetDay(20);
+        QTest::keyClick(dialog.input_name, Qt::Key_Enter);
+    });
+    fixture->window->button_addSub->click();
+
+    QVERIFY(fixture->prompts.EveryAnswerTaken());
+    const RecordList& all = fixture->window->Book().SubsMasterData();
+    QCOMPARE(all.size(), std::size_t(1));
+    QCOMPARE(Fields(*all.front()), (QStringList{"Pills", "-Choose-", "", "", "$4.00", cycle, dates.at(0), dates.at(1),
+                                                "No"}));
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 void TestEditingFlows::editNeedsASelection()

@@ -1,4 +1,5 @@
 #include "../support/TestFiles.h"
+#include "CycleDialog.h"
 #include "FileType.h"
 #include "ModalDriver.h"
 #include "QtPrompts.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +32,8 @@ private slots:
     void printerSettingsInTheirMessageAreText();
     void aTextIsTypedOrCancelled_data();
     void aTextIsTypedOrCancelled();
+    void aCycleIsCountedOrCancelled_data();
+    void aCycleIsCountedOrCancelled();
 
 private:
     QTemporaryDir directory;
@@ -219,6 +223,53 @@ void TestQtPrompts::aTextIsTypedOrCancelled()
     QCOMPARE(question, QString("Lead times:"));
     QCOMPARE(proposed, QString("3"));
     QCOMPARE(typed, accept ? std::optional<QString>("7, 3, 1, 0") : std::nullopt);
+}
+
+void TestQtPrompts::aCycleIsCountedOrCancelled_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::Key>("periodKey");  // pressed on the unit pop-up, from Months
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("period");
+    const int days = static_cast<int>(BillingCycle::Period::Days);
+    const int years = static_cast<int>(BillingCycle::Period::Years);
+    QTest::newRow("28 days") << "28" << Qt::Key_Home << true << 28 << days;
+    QTest::newRow("2 years") << "2" << Qt::Key_End << true << 2 << years;
+    QTest::newRow("no more than 99") << "150" << Qt::Key_End << true << 15 << years;
+    QTest::newRow("cancelled") << "28" << Qt::Key_Home << false << 0 << 0;
+}
+
+void TestQtPrompts::aCycleIsCountedOrCancelled()
+{
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, periodKey);
+    QFETCH(bool, accept);
+    QFETCH(int, count);
+    QFETCH(int, period);
+    QtPrompts prompts;
+    QStringList units;
+    QStringList labels;
+    ModalDriver::WhenModalOpens([&](QDialog& opened) {
+        auto& dialog = static_cast<CycleDialog&>(opened);
+        for (int i = 0; i < dialog.input_period->count(); ++i)
+            units << dialog.input_period->itemText(i);
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy())
+                labels << label->buddy()->accessibleName();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.input_count));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(dialog.input_period, periodKey);
+        QTest::keyClick(QApplication::focusWidget(), accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    const std::optional<BillingCycle::Counted> answer = prompts.AskBillingCycle();
+    QCOMPARE(units, (QStringList{"Days", "Weeks", "Months", "Years"}));
+    QCOMPARE(labels, (QStringList{"Every", "Unit"}));
+    QCOMPARE(bool(answer), accept);
+    if (accept) {
+        QCOMPARE(answer->count, count);
+        QCOMPARE(static_cast<int>(answer->period), period);
+    }
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -67,8 +67,14 @@ std::optional<QString> ScriptedPrompts::AskText(const QString& question, const Q
     return next(texts, "a line of text", std::optional<QString>());
 }
 
+std::optional<BillingCycle::Counted> ScriptedPrompts::AskBillingCycle()
+{
+    return next(billingCycles, "a billing cycle", std::optional<BillingCycle::Counted>());
+}
+
 bool ScriptedPrompts::EveryAnswerTaken() const
 {
     return openFileNames.isEmpty() && saveFileNames.isEmpty() && unsavedChoices.isEmpty() && printerChoices.isEmpty()
-           && overwriteChoices.isEmpty() && reloadChoices.isEmpty() && texts.isEmpty();
+           && overwriteChoices.isEmpty() && reloadChoices.isEmpty() && texts.isEmpty()
+           && billingCycles.isEmpty();
 }

@@ -19,6 +19,7 @@ public:
     QQueue<bool> overwriteChoices;
     QQueue<bool> reloadChoices;
     QQueue<std::optional<QString>> texts;  // nothing: the user cancels
+    QQueue<std::optional<BillingCycle::Counted>> billingCycles;  // nothing: the user cancels
     // Acts on the printer the dialog was given, as a user would before pressing Print.
     std::function<void(QPrinter&)> onChoosePrinter;
 
@@ -39,6 +40,7 @@ public:
     bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
     std::optional<QString> AskText(const QString& question, const QString& proposed) override;
+    std::optional<BillingCycle::Counted> AskBillingCycle() override;
 
     // Whether every scripted answer was asked for: one left over means the program skipped
     // a question the test expected.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingCycle.h"
 #include "FileType.h"
 
 #include <QString>
@@ -27,4 +28,6 @@ public:
     virtual bool ChoosePrinter(QPrinter& printer) = 0;
     // A line of text, starting from `proposed`; nothing when the user cancels.
     virtual std::optional<QString> AskText(const QString& question, const QString& proposed) = 0;
+    // A billing cycle of N days, weeks, months or years; nothing when the user cancels.
+    virtual std::optional<BillingCycle::Counted> AskBillingCycle() = 0;
 };

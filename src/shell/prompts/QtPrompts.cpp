@@ -1,7 +1,9 @@
 #include "QtPrompts.h"
 
+#include "CycleDialog.h"
 #include "VantrellSubscriptions.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -114,4 +116,14 @@ std::optional<QString> QtPrompts::AskText(const QString& question, const QString
     const QString text = QInputDialog::getText(parent_, VantrellSubscriptions::ProductName(), question,
                                                QLineEdit::Normal, proposed, &accepted);
     return accepted ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<BillingCycle::Counted> QtPrompts::AskBillingCycle()
+{
+    // Asked from the add or edit dialog, so it opens over that one.
+    QWidget* over = QApplication::activeModalWidget();
+    CycleDialog dialog(over ? over : parent_.data());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Cycle();
 }

@@ -18,6 +18,7 @@ public:
     bool AskReloadChangedFile() override;
     bool ChoosePrinter(QPrinter& printer) override;
     std::optional<QString> AskText(const QString& question, const QString& proposed) override;
+    std::optional<BillingCycle::Counted> AskBillingCycle() override;
 
 private:
     QPointer<QWidget> parent_;

@@ -449,6 +449,7 @@ void windowMain::NewWindowAddSub()
 {
     setWorking(true);
     windowAddSub dialog(toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
+    dialog.SetCycleQuestion([this] { return prompts_.AskBillingCycle(); });
     const std::optional<SubscriptionRecord> added = dialog.Run();
     setWorking(false);
     if (!added) {
@@ -467,6 +468,7 @@ void windowMain::editSelectedSub()
         return;
     }
     windowEditSub dialog(*record, toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); });
+    dialog.SetCycleQuestion([this] { return prompts_.AskBillingCycle(); });
     const std::optional<SubscriptionRecord> edited = dialog.Run();
     if (!edited || !SubscriptionBook::WouldChange(*record, *edited)) {
         ReportUnreadable(prompts_, book_.CatchUpWithToday());
