@@ -9,14 +9,11 @@ std::optional<DatedAmount> DatedAmount::Read(std::string_view text)
     const std::size_t blank = text.find(' ');
     if (blank == std::string_view::npos)
         return std::nullopt;
-    const DateText::Parts parts = DateText::Split(text.substr(0, blank));
-    if (parts.count != 3)
-        return std::nullopt;
-    const auto date = DateText::FromParts(parts, false);
+    const auto date = DateText::ReadStored(text.substr(0, blank), false);
     const auto amount = Money::Read(text.substr(blank + 1));
     if (!date || !amount)
         return std::nullopt;
-    return DatedAmount{*date, *amount};
+    return DatedAmount{date->date, *amount};
 }
 
 std::string DatedAmount::Text() const

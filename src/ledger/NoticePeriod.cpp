@@ -55,8 +55,8 @@ CalendarDate NoticePeriod::CancelBy(CalendarDate renewal) const
     case Unit::Weeks: return renewal.addDays(-7L * count);
     case Unit::Months: break;
     }
-    const int index = renewal.year * 12 + renewal.month - 1 - count;
+    const int index = renewal.monthIndex() - count;
     if (index < 12)
         return CalendarDate{1, 1, 1};  // no day before the first year
-    return CalendarDate::clampedToMonth(index / 12, index % 12 + 1, renewal.day);
+    return CalendarDate::fromMonthIndex(index, renewal.day);
 }

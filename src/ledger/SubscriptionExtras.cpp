@@ -53,9 +53,10 @@ bool readInto(SubscriptionExtras& extras, Kind kind, const std::string& value)
     case Kind::Note: extras.note = value; return true;
     case Kind::Url: extras.url = value; return true;
     case Kind::Ends: {
-        const DateText::Parts parts = DateText::Split(value);
-        extras.ends = parts.count == 3 ? DateText::FromParts(parts, false) : std::nullopt;
-        return extras.ends.has_value();
+        const auto stored = DateText::ReadStored(value, false);
+        if (stored)
+            extras.ends = stored->date;
+        return stored.has_value();
     }
     case Kind::Notice: extras.notice = NoticePeriod::Read(value); return extras.notice.has_value();
     case Kind::Remind: extras.remind = OwnReminders::Read(value); return extras.remind.has_value();
