@@ -63,7 +63,7 @@ bool CsvExtraColumns::Read(std::size_t column, std::string_view cell, Subscripti
         return true;
     switch (column) {
     case Notes: extras.note = std::string(cell); return true;
-    case WebAddress: extras.url = std::string(trimmed); return true;
+    case WebAddress: extras.url = std::string(cell); return true;
     case Ends: return readOnce(CsvDate::Read(trimmed), extras.ends);
     case Notice: return readOnce(NoticePeriod::Read(trimmed), extras.notice);
     case Reminders: return readOnce(OwnReminders::Read(trimmed), extras.remind);
