@@ -149,6 +149,10 @@ CsvReader::Outcome CsvReader::Read(std::string_view bytes)
     if (std::none_of(keys.begin(), keys.end(), namesAField))
         throw std::runtime_error("its first line names none of the list's columns (" + listOfHeadings() + ")");
 
+    // A file without the extra columns costs no more to read than before them.
+    const bool extraColumns =
+        std::any_of(keys.begin(), keys.end(), [](const auto& key) { return key && *key >= Field::Count; });
+
     Outcome outcome;
     outcome.unreadable = std::move(parsed.unreadable);
     for (auto row = header + 1; row != parsed.rows.end(); ++row) {
@@ -169,7 +173,8 @@ CsvReader::Outcome CsvReader::Read(std::string_view bytes)
             if (!CsvExtraColumns::Read(extra, cell, extras))
                 outcome.unreadableValues.push_back({record, CsvExtraColumns::Headings[extra], std::string(cell)});
         }
-        extras.WriteInto(*record);
+        if (extraColumns)
+            extras.WriteInto(*record);
         if (!storeDates(*record))
             outcome.unreadableDates.push_back(record);
         outcome.records.push_back(std::move(record));

@@ -59,8 +59,9 @@ SubscriptionExtras extrasOf(const SubscriptionRecord& record)
 
 bool anyExtras(const RecordList& records)
 {
-    return std::any_of(records.begin(), records.end(),
-                       [](const RecordPtr& record) { return !(extrasOf(*record) == SubscriptionExtras{}); });
+    return std::any_of(records.begin(), records.end(), [](const RecordPtr& record) {
+        return record->size() > Field::Count && !(SubscriptionExtras::Of(*record) == SubscriptionExtras{});
+    });
 }
 
 }  // namespace
