@@ -148,7 +148,7 @@ void TestCsvWriter::fieldsAfterTheNinthComeBack()
             "paid=11/01/2026 $29.00\tprice=01/01/2026 $25.00\tprice=06/01/2026 $30.00\tcolour=red")),
         record({"Plain", "", "", "", "$1.00", "", "", "", "No"}),
         std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(
-            "Rent\tBill\t\t\t$900.00\tMonthly\t\t\tYes\tnote=+1 \"quoted\"\tremind=off"))};
+            "Rent\tBill\t\t\t$900.00\tMonthly\t\t\tYes\tnote=+1\\t\"quoted\" \\\\t\tremind=off"))};
     const CsvReader::Outcome read = CsvReader::Read(CsvWriter::Text(written));
     QVERIFY(read.unreadable.empty());
     QVERIFY(read.unreadableValues.empty());
