@@ -15,11 +15,11 @@
 // list's columns ignoring letter case and surrounding blanks, in any order. Unknown columns
 // and fields beyond the header are left out, missing columns stay empty, and rows with no
 // text at all are skipped. Every record holds the nine keys; the columns of CsvExtraColumns,
-// matched by name the same way, add the fields after the ninth, and a value of theirs that does
-// not read is left out and reported. A header must name one of the nine. The two date fields are stored
-// as "MM/dd/yyyy" when CsvDate can read them, since spreadsheets save "12/28/26" or
-// "2026-12-28"; one it cannot read is kept as written. A field the writer guarded against
-// being run as a formula loses its apostrophe.
+// matched by name the same way, add the fields after the ninth, and a value of theirs that
+// does not read is left out and reported. A header must name one of the nine. The two date
+// fields are stored as "MM/dd/yyyy" when CsvDate can read them, since spreadsheets save
+// "12/28/26" or "2026-12-28"; one it cannot read is kept as written. A field the writer
+// guarded against being run as a formula loses its apostrophe.
 class CsvReader {
 public:
     // A cell of an extra column that did not read, left out of its record.
