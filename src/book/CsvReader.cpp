@@ -1,6 +1,7 @@
 #include "CsvReader.h"
 
 #include "CsvDate.h"
+#include "CsvExtraColumns.h"
 #include "CsvFormulaGuard.h"
 #include "Fields.h"
 #include "Helpers.h"
@@ -61,18 +62,28 @@ char delimiterOf(std::string_view text)
     return semicolons > commas ? ';' : ',';
 }
 
-// For each column of the header, the key it fills; a name met twice fills it once.
+// The nine fields' headings, then those of the extra columns: a column's place in this list
+// is the key it fills, or Field::Count plus its extra column.
+std::vector<std::string_view> knownHeadings()
+{
+    std::vector<std::string_view> headings(Field::Headings.begin(), Field::Headings.end());
+    headings.insert(headings.end(), CsvExtraColumns::Headings.begin(), CsvExtraColumns::Headings.end());
+    return headings;
+}
+
+// For each column of the header, its place among knownHeadings(); a name met twice fills it once.
 std::vector<std::optional<std::size_t>> keysOf(const CsvParser::Row& header)
 {
+    const std::vector<std::string_view> headings = knownHeadings();
     std::vector<std::optional<std::size_t>> keys;
-    std::vector<bool> taken(Field::Count, false);
+    std::vector<bool> taken(headings.size(), false);
     for (const std::string& name : header) {
         const std::string_view label = trimmed(name);
-        const auto known = std::find_if(Field::Headings.begin(), Field::Headings.end(),
+        const auto known = std::find_if(headings.begin(), headings.end(),
                                          [label](std::string_view heading) { return equalIgnoringCase(label, heading); });
         std::optional<std::size_t> key;
-        if (known != Field::Headings.end()) {
-            const auto found = static_cast<std::size_t>(known - Field::Headings.begin());
+        if (known != headings.end()) {
+            const auto found = static_cast<std::size_t>(known - headings.begin());
             if (!taken[found])
                 key = found;
             taken[found] = true;
@@ -80,6 +91,11 @@ std::vector<std::optional<std::size_t>> keysOf(const CsvParser::Row& header)
         keys.push_back(key);
     }
     return keys;
+}
+
+bool namesAField(const std::optional<std::size_t>& key)
+{
+    return key && *key < Field::Count;
 }
 
 // A quoted CRLF is one line break, so it becomes one space like a lone LF.
@@ -130,8 +146,12 @@ CsvReader::Outcome CsvReader::Read(std::string_view bytes)
     if (header == parsed.rows.end())
         throw std::runtime_error("it holds no line with text");
     const std::vector<std::optional<std::size_t>> keys = keysOf(*header);
-    if (std::none_of(keys.begin(), keys.end(), [](const auto& key) { return key.has_value(); }))
+    if (std::none_of(keys.begin(), keys.end(), namesAField))
         throw std::runtime_error("its first line names none of the list's columns (" + listOfHeadings() + ")");
+
+    // A file without the extra columns costs no more to read than before them.
+    const bool extraColumns =
+        std::any_of(keys.begin(), keys.end(), [](const auto& key) { return key && *key >= Field::Count; });
 
     Outcome outcome;
     outcome.unreadable = std::move(parsed.unreadable);
@@ -140,10 +160,21 @@ CsvReader::Outcome CsvReader::Read(std::string_view bytes)
             continue;
         auto record = std::make_shared<SubscriptionRecord>();
         record->padTo(Field::Count);
-        for (std::size_t column = 0; column < row->size() && column < keys.size(); ++column)
-            if (keys[column])
-                record->setField(*keys[column],
-                                 withLineBreaksJoined(std::string(CsvFormulaGuard::Unguarded((*row)[column]))));
+        SubscriptionExtras extras;
+        for (std::size_t column = 0; column < row->size() && column < keys.size(); ++column) {
+            if (!keys[column])
+                continue;
+            const std::string_view cell = CsvFormulaGuard::Unguarded((*row)[column]);
+            if (*keys[column] < Field::Count) {
+                record->setField(*keys[column], withLineBreaksJoined(std::string(cell)));
+                continue;
+            }
+            const std::size_t extra = *keys[column] - Field::Count;
+            if (!CsvExtraColumns::Read(extra, cell, extras))
+                outcome.unreadableValues.push_back({record, CsvExtraColumns::Headings[extra], std::string(cell)});
+        }
+        if (extraColumns)
+            extras.WriteInto(*record);
         if (!storeDates(*record))
             outcome.unreadableDates.push_back(record);
         outcome.records.push_back(std::move(record));

@@ -1,11 +1,13 @@
 #include "CsvWriter.h"
 
+#include "CsvExtraColumns.h"
 #include "CsvFormulaGuard.h"
 #include "Fields.h"
 #include "SafeWrite.h"
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -39,9 +41,9 @@ void appendField(std::string& text, std::string_view field)
 }
 
 template <typename FieldOf>
-void appendLine(std::string& text, FieldOf fieldOf)
+void appendLine(std::string& text, std::size_t columns, FieldOf fieldOf)
 {
-    for (std::size_t key = 0; key < Field::Count; ++key) {
+    for (std::size_t key = 0; key < columns; ++key) {
         if (key > 0)
             text.push_back(',');
         appendField(text, fieldOf(key));
@@ -49,14 +51,40 @@ void appendLine(std::string& text, FieldOf fieldOf)
     text.append(LineEnd);
 }
 
+// Reading the fields after the ninth only where a record has any keeps a plain export as cheap as ever.
+SubscriptionExtras extrasOf(const SubscriptionRecord& record)
+{
+    return record.size() > Field::Count ? SubscriptionExtras::Of(record) : SubscriptionExtras{};
+}
+
+bool anyExtras(const RecordList& records)
+{
+    return std::any_of(records.begin(), records.end(), [](const RecordPtr& record) {
+        return record->size() > Field::Count && !(SubscriptionExtras::Of(*record) == SubscriptionExtras{});
+    });
+}
+
 }  // namespace
 
 std::string CsvWriter::Text(const RecordList& records)
 {
     std::string text(ByteOrderMark);
-    appendLine(text, [](std::size_t key) { return Field::Headings[key]; });
-    for (const RecordPtr& record : records)
-        appendLine(text, [&record](std::size_t key) { return record->field(key); });
+    if (!anyExtras(records)) {
+        appendLine(text, Field::Count, [](std::size_t key) { return Field::Headings[key]; });
+        for (const RecordPtr& record : records)
+            appendLine(text, Field::Count, [&record](std::size_t key) { return record->field(key); });
+        return text;
+    }
+    constexpr std::size_t Columns = Field::Count + CsvExtraColumns::Count;
+    appendLine(text, Columns, [](std::size_t key) {
+        return key < Field::Count ? Field::Headings[key] : CsvExtraColumns::Headings[key - Field::Count];
+    });
+    for (const RecordPtr& record : records) {
+        const auto cells = CsvExtraColumns::Cells(extrasOf(*record));
+        appendLine(text, Columns, [&](std::size_t key) {
+            return key < Field::Count ? record->field(key) : std::string_view(cells[key - Field::Count]);
+        });
+    }
     return text;
 }
 

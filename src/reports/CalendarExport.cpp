@@ -7,6 +7,7 @@
 #include "PaymentSchedule.h"
 #include "RenewalRule.h"
 #include "SafeWrite.h"
+#include "SubscriptionExtras.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,12 +36,15 @@ using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 // Through QString, so that bytes a hand-edited file got wrong cannot make the file invalid UTF-8.
 // RFC 5545 text holds no control characters but the tab, and libical takes C strings, which
-// a NUL would cut short.
-QString text(std::string_view field)
+// a NUL would cut short. A note's line breaks are its own, and libical escapes them.
+QString text(std::string_view field, bool keepLineBreaks = false)
 {
     QString text = QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+    if (keepLineBreaks)
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (QChar& c : text)
-        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t') && !(keepLineBreaks && c == QLatin1Char('\n')))
+            || c.unicode() == 0x7F)
             c = QChar::ReplacementCharacter;
     return text;
 }
@@ -59,7 +63,8 @@ QString summaryOf(const SubscriptionRecord& record)
     return parts.join(QLatin1Char(' '));
 }
 
-QString descriptionOf(const SubscriptionRecord& record)
+// The note first, as the user wrote it, then the fields that say where the payment goes.
+QString descriptionOf(const SubscriptionRecord& record, const std::string& note)
 {
     const struct {
         std::size_t key;
@@ -70,7 +75,12 @@ QString descriptionOf(const SubscriptionRecord& record)
     for (const auto& field : shown)
         if (isChosen(record.field(field.key)))
             lines.append(field.label + QStringLiteral(": ") + text(record.field(field.key)));
-    return lines.join(QLatin1Char('\n'));
+    QStringList parts;
+    if (!Helpers::Trimmed(note).empty())
+        parts.append(text(note, true));
+    if (!lines.isEmpty())
+        parts.append(lines.join(QLatin1Char('\n')));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 icaltimetype dayOf(const CalendarDate& date)
@@ -127,8 +137,12 @@ icalcomponent* eventOf(const SubscriptionRecord& record, const CalendarDate& ren
     const QString summary = summaryOf(record);
     if (!summary.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
-    if (const QString description = descriptionOf(record); !description.isEmpty())
+    const SubscriptionExtras extras =
+        record.size() > Field::Count ? SubscriptionExtras::Of(record) : SubscriptionExtras{};
+    if (const QString description = descriptionOf(record, extras.note); !description.isEmpty())
         icalcomponent_add_property(event, icalproperty_new_description(description.toUtf8().constData()));
+    if (const QString url = text(Helpers::Trimmed(extras.url)); !url.isEmpty())
+        icalcomponent_add_property(event, icalproperty_new_url(url.toUtf8().constData()));
     // A payment takes none of the day's time.
     icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (const auto rule = RenewalRule::For(record)) {

@@ -35,6 +35,10 @@ class TestCsvReader : public QObject {
 private slots:
     void readsRecords_data();
     void readsRecords();
+    void readsTheFieldsAfterTheNinth_data();
+    void readsTheFieldsAfterTheNinth();
+    void leavesOutAndReportsValuesThatDoNotRead_data();
+    void leavesOutAndReportsValuesThatDoNotRead();
     void storesDatesAsTheListWritesThem_data();
     void storesDatesAsTheListWritesThem();
     void listsEachRowWithADateKeptAsWritten();
@@ -83,7 +87,7 @@ void TestCsvReader::readsRecords_data()
         << QByteArray("Name,\"Notes; a; b; c\",Cost\r\nA;B,x;y,$1\r\n") << QList<QStringList>{nameAndCost("A;B", "$1")};
     QTest::newRow("blank lines skipped") << QByteArray("\r\n,,\r\nName,Cost\r\n\r\nA,$1\r\n   \r\n,\r\nB,$2\r\n\r\n")
                                          << QList<QStringList>{nameAndCost("A", "$1"), nameAndCost("B", "$2")};
-    QTest::newRow("unknown and missing columns") << QByteArray("Notes,Name,Colour,Cost\r\nx,A,red,$1\r\n")
+    QTest::newRow("unknown and missing columns") << QByteArray("Comments,Name,Colour,Cost\r\nx,A,red,$1\r\n")
                                                  << QList<QStringList>{nameAndCost("A", "$1")};
     QTest::newRow("more fields than the header") << QByteArray("Name,Cost\r\nA,$1,extra,more\r\n")
                                                  << QList<QStringList>{nameAndCost("A", "$1")};
@@ -121,6 +125,79 @@ void TestCsvReader::readsRecords()
         found.append(RecordTexts(*record));
     QCOMPARE(found, records);
     QCOMPARE(spansText(read.unreadable), QString());
+}
+
+void TestCsvReader::readsTheFieldsAfterTheNinth_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("record");
+
+    const QStringList nine = nameAndCost("Netflix", "$15.49");
+    QTest::newRow("every column, as the export writes them")
+        << QByteArray("Name,Cost,Notes,Web Address,Ends,Notice,Reminders,Payments,Prices\r\n"
+                      "Netflix,$15.49,\"Family plan\nshared\",https://netflix.com,12/31/2027,2 weeks,\"7,3,0\","
+                      "\"12/18/2026 $15.49\n01/18/2027 $15.49\",\"01/01/2026 $13.99\n06/01/2026 $15.49\"\r\n")
+        << nine + QStringList{"note=Family plan\\nshared", "url=https://netflix.com", "ends=12/31/2027",
+                              "notice=2 weeks", "remind=7,3,0", "paid=12/18/2026 $15.49", "paid=01/18/2027 $15.49",
+                              "price=01/01/2026 $13.99", "price=06/01/2026 $15.49"};
+    // As a spreadsheet saves them: its date form, its case, CRLF and blank lines inside a cell.
+    QTest::newRow("another order, case and forms")
+        << QByteArray("prices;REMINDERS;Name;ends;Cost;notice\r\n"
+                      "\"\r\n 1/1/2026 $13.99 \r\n\r\n\";OFF;Netflix;12/31/27;$15.49;1 Week\r\n")
+        << nine + QStringList{"ends=12/31/2027", "notice=1 weeks", "remind=off", "price=01/01/2026 $13.99"};
+    QTest::newRow("empty cells add nothing") << QByteArray("Name,Notes,Cost,Ends,Payments\r\nNetflix,,$15.49,\" \",\r\n")
+                                             << nine;
+    QTest::newRow("a note keeps what the data file escapes")
+        << QByteArray("Name,Cost,Notes\r\nNetflix,$15.49,\"C:\\x\tnew\r\nline\"\r\n")
+        << nine + QStringList{"note=C:\\\\x\\tnew\\r\\nline"};
+    QTest::newRow("the apostrophe of the formula guard goes")
+        << QByteArray("Name,Cost,Notes,Web Address\r\nNetflix,$15.49,'=cheap,'@home\r\n")
+        << nine + QStringList{"note==cheap", "url=@home"};
+    QTest::newRow("a heading twice: the first column")
+        << QByteArray("Name,Cost,Notes,NOTES\r\nNetflix,$15.49,first,second\r\n") << nine + QStringList{"note=first"};
+}
+
+void TestCsvReader::readsTheFieldsAfterTheNinth()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, record);
+    const CsvReader::Outcome read = CsvReader::Read(csv.toStdString());
+    QCOMPARE(read.records.size(), std::size_t(1));
+    QCOMPARE(RecordTexts(*read.records.front()), record);
+    QVERIFY(read.unreadableValues.empty());
+}
+
+void TestCsvReader::leavesOutAndReportsValuesThatDoNotRead_data()
+{
+    QTest::addColumn<QByteArray>("heading");
+    QTest::addColumn<QByteArray>("cell");  // as written in the file
+    QTest::addColumn<QStringList>("kept");  // the fields after the ninth
+
+    QTest::newRow("ends") << QByteArray("Ends") << QByteArray("soon") << QStringList{};
+    QTest::newRow("ends on no day") << QByteArray("Ends") << QByteArray("02/30/2027") << QStringList{};
+    QTest::newRow("notice") << QByteArray("Notice") << QByteArray("2 fortnights") << QStringList{};
+    QTest::newRow("reminders") << QByteArray("Reminders") << QByteArray("often") << QStringList{};
+    QTest::newRow("a payment: the lines that read are kept")
+        << QByteArray("Payments") << QByteArray("\"12/18/2026 $15.49\nyesterday $3\"")
+        << QStringList{"paid=12/18/2026 $15.49"};
+    QTest::newRow("a price without an amount") << QByteArray("Prices") << QByteArray("01/01/2026") << QStringList{};
+}
+
+void TestCsvReader::leavesOutAndReportsValuesThatDoNotRead()
+{
+    QFETCH(QByteArray, heading);
+    QFETCH(QByteArray, cell);
+    QFETCH(QStringList, kept);
+    const CsvReader::Outcome read =
+        CsvReader::Read(("Name,Cost,Notes," + heading + "\r\nNetflix,$15.49,kept," + cell + "\r\nHulu,$7.99\r\n")
+                            .toStdString());
+    QCOMPARE(read.records.size(), std::size_t(2));
+    QCOMPARE(RecordTexts(*read.records.front()), nameAndCost("Netflix", "$15.49") + QStringList{"note=kept"} + kept);
+    QCOMPARE(read.unreadableValues.size(), std::size_t(1));
+    const CsvReader::UnreadableValue& value = read.unreadableValues.front();
+    QCOMPARE(value.record, read.records.front());
+    QCOMPARE(QByteArray::fromStdString(std::string(value.heading)), heading);
+    QCOMPARE(QByteArray::fromStdString(value.text), cell.startsWith('"') ? cell.mid(1, cell.size() - 2) : cell);
 }
 
 void TestCsvReader::storesDatesAsTheListWritesThem_data()
@@ -220,6 +297,7 @@ void TestCsvReader::refusesTextWithoutAHeader_data()
     QTest::newRow("a line of bare commas does not outvote the header") << QByteArray(",,,,\r\nName,Cost;;\r\n")
                                                                        << noColumn;
     QTest::newRow("names run together") << QByteArray("NameCost\r\nNetflix\r\n") << noColumn;
+    QTest::newRow("only columns after the nine") << QByteArray("Notes,Payments\r\nx,\r\n") << noColumn;
 }
 
 void TestCsvReader::refusesTextWithoutAHeader()

@@ -1,4 +1,5 @@
 #include "../support/RecordTexts.h"
+#include "CsvExtraColumns.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
 #include "Fields.h"
@@ -18,10 +19,12 @@ namespace {
 constexpr int ConversionTimeoutMs = 240 * 1000;
 
 // How Calc reads our file: comma-separated (44), double quotes (34), UTF-8 (76), from line 1,
-// and every one of the nine columns as Text (format 2). Without the column formats Calc takes
+// and every one of the sixteen columns as Text (format 2). Without the column formats Calc takes
 // 02/18/2024 for a date and writes it back as 02/18/24, drops the zeros of 0012 and computes
 // =1+1; as text every cell comes back as written.
-const QString ReadAsText = QStringLiteral("CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2/8/2/9/2");
+const QString ReadAsText =
+    QStringLiteral("CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2/8/2/9/2/10/2/11/2/12/2/13/2/14/2/15/2/16/2");
+constexpr int Columns = int(Field::Count + CsvExtraColumns::Count);
 // As a user opens the file: Calc finds the type of each cell, and dates become date cells.
 const QString ReadDetectingTypes = QStringLiteral("CSV:44,34,76,1");
 
@@ -34,6 +37,12 @@ QString calcCsv(char separator)
 RecordPtr record(std::initializer_list<std::string_view> fields)
 {
     return std::make_shared<SubscriptionRecord>(fields);
+}
+
+// A data file's line, with the fields after the ninth as it writes them.
+RecordPtr recordOf(const std::string& line)
+{
+    return std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line));
 }
 
 QList<QStringList> textsOf(const RecordList& records)
@@ -72,10 +81,14 @@ void TestCsvSpreadsheet::initTestCase()
     QVERIFY2(QFileInfo(VANTRELL_SOFFICE).isExecutable(),
              "LibreOffice's soffice is needed (Debian: libreoffice-calc-nogui); found: " VANTRELL_SOFFICE);
     QVERIFY(directory.isValid());
-    records = {record({"Caf\xC3\xA9 \xE2\x98\x95", "Streaming", "Say \"hi\"", "a;b", "$1,249.99", "Monthly",
-                       "02/18/2024", "03/18/2024", "No"}),
+    // The fields after the ninth as the import writes them back, so the texts compare.
+    records = {recordOf("Caf\xC3\xA9 \xE2\x98\x95\tStreaming\tSay \"hi\"\ta;b\t$1,249.99\tMonthly\t02/18/2024\t"
+                        "03/18/2024\tNo\tnote=Two lines,\\nthe second \"quoted\"; \\\\ and \xE2\x82\xAC\t"
+                        "url=https://example.org/a?b=1,2\tends=06/30/2027\tnotice=2 weeks\tremind=7,3,0\t"
+                        "paid=02/18/2024 $15.49\tpaid=01/18/2024 $15.49\tprice=01/01/2024 \xE2\x82\xAC" "13.99"),
                record({"Netflix", "", "", "", "$15.49", "Annually", "", "0012", ""}),
-               record({"=1+1", "-5", "TRUE", "1e5", "12:30", "Every 2 Weeks", "2024-01-02", "Hulu, Live", "Yes"})};
+               recordOf("=1+1\t-5\tTRUE\t1e5\t12:30\tEvery 2 Weeks\t2024-01-02\tHulu, Live\tYes\tnote=+1 more\t"
+                        "remind=off")};
     readBack = textsOf(records);
     readBack[2][6] = "01/02/2024";  // the ISO date in the form the list stores
     const QString ours = directory.filePath("ours.csv");
@@ -99,6 +112,7 @@ void TestCsvSpreadsheet::comesBackFromCalc()
     QVERIFY(!fromCalc.isEmpty());
     const CsvReader::Outcome read = CsvReader::ReadFile(fromCalc);
     QVERIFY(read.unreadable.empty());
+    QVERIFY(read.unreadableValues.empty());
     QCOMPARE(textsOf(read.records), readBack);
 }
 
@@ -106,7 +120,8 @@ void TestCsvSpreadsheet::comesBackFromCalc()
 void TestCsvSpreadsheet::datesComeBackFromDateCells()
 {
     const RecordList dated{
-        record({"Netflix", "Streaming", "Browser", "Card", "$15.49", "Monthly", "12/28/2026", "01/28/2027", "No"}),
+        recordOf("Netflix\tStreaming\tBrowser\tCard\t$15.49\tMonthly\t12/28/2026\t01/28/2027\tNo\tends=06/30/2027\t"
+                 "notice=30 days\tremind=7,3,0\tprice=12/28/2026 $15.49"),
         record({"Rent", "Bill", "Bank", "Card", "$900.00", "Monthly", "02/29/2028", "03/01/2099", "Yes"}),
         record({"Water", "Bill", "City", "Card", "$46.75", "Annually", "", "01/05/2000", "Yes"})};
     const QString ours = directory.filePath("dated.csv");
@@ -116,10 +131,13 @@ void TestCsvSpreadsheet::datesComeBackFromDateCells()
     QVERIFY(!fromCalc.isEmpty());
     QFile saved(fromCalc);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY2(saved.readAll().contains(",12/28/26,01/28/27,"), "Calc kept the dates as text");
+    const QByteArray text = saved.readAll();
+    QVERIFY2(text.contains(",12/28/26,01/28/27,"), "Calc kept the dates as text");
+    QVERIFY2(text.contains(",06/30/27,"), "Calc kept the end date as text");
     const CsvReader::Outcome read = CsvReader::ReadFile(fromCalc);
     QVERIFY(read.unreadable.empty());
     QVERIFY(read.unreadableDates.empty());
+    QVERIFY(read.unreadableValues.empty());
     QCOMPARE(textsOf(read.records), textsOf(dated));
 }
 
@@ -128,7 +146,7 @@ void TestCsvSpreadsheet::formulasStayText()
 {
     const RecordList formulas{
         record({"=HYPERLINK(\"http://example.org/?\"&B2,\"Click\")", "+1", "-5", "@SUM(A1)", "=3*3"}),
-        record({"=1+2", "-Choose-", "", "", "-$5.00", "Monthly", "", "", "'=1"})};
+        recordOf("=1+2\t-Choose-\t\t\t-$5.00\tMonthly\t\t\t'=1\tnote==SUM(A1)\turl=@home")};
     const QString ours = directory.filePath("formulas.csv");
     CsvWriter::WriteFile(ours, formulas);
     const QString opened =
@@ -136,11 +154,12 @@ void TestCsvSpreadsheet::formulasStayText()
     QVERIFY(!opened.isEmpty());
     const WorkbookDump sheet = WorkbookDump::Read(opened);
     for (int row = 1; row <= int(formulas.size()); ++row)
-        for (int column = 0; column < int(Field::Count); ++column) {
+        for (int column = 0; column < Columns; ++column) {
             const WorkbookDump::Cell cell = sheet.CellAt(column, row);
             QVERIFY2(cell.type != "f", qPrintable(QString("a formula at (%1, %2): %3").arg(column).arg(row).arg(cell.text)));
         }
     QCOMPARE(sheet.CellAt(0, 2).text, QString("'=1+2"));
+    QCOMPARE(sheet.CellAt(int(Field::Count + CsvExtraColumns::Notes), 2).text, QString("'=SUM(A1)"));
 }
 
 QString TestCsvSpreadsheet::convert(const QStringList& options, const QString& source, const QString& format,

@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 #include "FixedClock.h"
 #include "SubscriptionBook.h"
+#include "SubscriptionExtras.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,8 @@ private slots:
     void guardsWhatASpreadsheetWouldRun_data();
     void guardsWhatASpreadsheetWouldRun();
     void writesNineFieldsWhateverTheKeys();
+    void writesTheFieldsAfterTheNinthAsColumns();
+    void fieldsAfterTheNinthComeBack();
     void bookComesBackThroughAFile();
 };
 
@@ -116,6 +119,46 @@ void TestCsvWriter::writesNineFieldsWhateverTheKeys()
     const QByteArray text = textOf({record({"Short", "Bill"}),
                                     record({"Long", "", "", "", "$1.00", "", "", "", "No", "extra", "more"})});
     QCOMPARE(text, ByteOrderMark + HeaderLine + "Short,Bill,,,,,,,\r\nLong,,,,$1.00,,,,No\r\n");
+}
+
+void TestCsvWriter::writesTheFieldsAfterTheNinthAsColumns()
+{
+    const QByteArray text = textOf(
+        {record({"Plain", "", "", "", "$1.00", "", "", "", "No"}),
+         std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(
+             "Gym\t\t\t\t$30.00\tMonthly\t\t\tNo\textra\tnote=Two\\nlines, \\\"quoted\\\"\tpaid=12/18/2026 $30.00"
+             "\tnote=second\turl==cheap\tremind=off\tends=06/30/2027\tnotice=2 weeks\tprice=01/01/2026 $25\t"
+             "paid=01/18/2027 $30.00"))});
+    QCOMPARE(text, ByteOrderMark
+                       + "Name,Type,Platform,Payment Gateway,Cost,Billing Cycle,Last Payment Date,Auto Renews,Expires,"
+                         "Notes,Web Address,Ends,Notice,Reminders,Payments,Prices\r\n"
+                         "Plain,,,,$1.00,,,,No,,,,,,,\r\n"
+                         "Gym,,,,$30.00,Monthly,,,No,\"Two\nlines, \\\"\"quoted\\\"\"\",'=cheap,06/30/2027,2 weeks,off,"
+                         "\"12/18/2026 $30.00\n01/18/2027 $30.00\",01/01/2026 $25.00\r\n");
+}
+
+// Every field after the ninth that the list knows, through the CSV text and back; fields
+// it does not know have no column.
+void TestCsvWriter::fieldsAfterTheNinthComeBack()
+{
+    const RecordList written{
+        std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(
+            "Gym\tHealth\t\t\t$30.00\tMonthly\t12/01/2026\t01/01/2027\tNo\tnote=\\t- tabbed\\r\\nC:\\\\x\t"
+            "url= https://gym.example/a,b \tends=06/30/2027\tnotice=3 months\tremind=7,3,0\tpaid=12/01/2026 \u20ac30.00\t"
+            "paid=11/01/2026 $29.00\tprice=01/01/2026 $25.00\tprice=06/01/2026 $30.00\tcolour=red")),
+        record({"Plain", "", "", "", "$1.00", "", "", "", "No"}),
+        std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(
+            "Rent\tBill\t\t\t$900.00\tMonthly\t\t\tYes\tnote=+1\\t\"quoted\" \\\\t\tremind=off"))};
+    const CsvReader::Outcome read = CsvReader::Read(CsvWriter::Text(written));
+    QVERIFY(read.unreadable.empty());
+    QVERIFY(read.unreadableValues.empty());
+    QCOMPARE(read.records.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        QCOMPARE(RecordTexts(*read.records[i]).mid(0, 9), RecordTexts(*written[i]).mid(0, 9));
+        QVERIFY2(SubscriptionExtras::Of(*read.records[i]) == SubscriptionExtras::Of(*written[i]),
+                 qPrintable(RecordTexts(*read.records[i]).join('|')));
+    }
+    QCOMPARE(read.records[1]->size(), std::size_t(9));
 }
 
 void TestCsvWriter::bookComesBackThroughAFile()

@@ -16,6 +16,7 @@ struct CalendarEvent {
     QString uid;
     QString summary;
     QString description;
+    QString url;
     QStringList ruleParts;  // the RRULE's "KEY=VALUE" parts, sorted; empty for none
     QDate start;
     QDate end;

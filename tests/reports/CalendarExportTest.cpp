@@ -181,6 +181,8 @@ private slots:
     void eventsFollowTheScheduleFor24Months();
     void eventTexts_data();
     void eventTexts();
+    void eventNoteAndWebAddress_data();
+    void eventNoteAndWebAddress();
     void uidsSurviveAnotherExport();
     void twinsKeepTheirUidsWhenAnEarlierTwinBecomesReadable();
     void renewalsNoCalendarHoldsAreLeftOut_data();
@@ -354,6 +356,47 @@ void CalendarExportTest::eventTexts()
     QCOMPARE(event.description, description);
     QCOMPARE(event.alarms.size(), 1);
     QCOMPARE(event.alarms.constFirst().description, reminder);
+}
+
+void CalendarExportTest::eventNoteAndWebAddress_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QByteArray>("line");  // the data file's line
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("url");
+
+    const QByteArray nine = "Netflix\tStreaming\tWeb\tCard\t$15.49\tMonthly\t02/18/2025\t03/18/2025\tYes";
+    const QByteArray bare = "Netflix\t\t\t\t$15.49\tMonthly\t02/18/2025\t03/18/2025\tYes";
+    const QString fields = "Type: Streaming\nPlatform: Web\nPayment Gateway: Card";
+    const QByteArray longNote = QByteArray("Bücherstube Überall, Konto; ").repeated(6).trimmed();
+    AddReaderRows([&](const char* name, Reader reader) {
+        auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s: %s", name, what) << reader; };
+        row("a note before the fields, and a web address")
+            << nine + "\tnote=Family plan\\nshared with Jo\turl=https://www.netflix.com/account?a=1,b;c"
+            << "Family plan\nshared with Jo\n\n" + fields << "https://www.netflix.com/account?a=1,b;c";
+        row("a note alone") << bare + "\tnote=Cancel by phone" << "Cancel by phone" << "";
+        row("a web address alone, blanks around") << bare + "\turl= https://example.org/ " << ""
+                                                    << "https://example.org/";
+        row("what RFC 5545 escapes") << bare + "\tnote=a\\\\b, c; d\\te" << "a\\b, c; d\te" << "";
+        row("CR and CRLF are line breaks, other controls U+FFFD")
+            << bare + "\tnote=one\\r\\ntwo\\rthree\x01" << QString::fromUtf8("one\ntwo\nthree\uFFFD") << "";
+        row("folded lines") << bare + "\tnote=" + longNote << QString::fromUtf8(longNote) << "";
+        row("a blank note and fields unknown to the calendar") << nine + "\tnote= \textra\tremind=off" << fields << "";
+    });
+}
+
+void CalendarExportTest::eventNoteAndWebAddress()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, description);
+    QFETCH(QString, url);
+    CalendarExport::Write(PathOf("note.ics"),
+                          {std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString()))}, Now);
+    const CalendarFile calendar = Read(reader, PathOf("note.ics"));
+    QCOMPARE(calendar.events.size(), 1);
+    QCOMPARE(calendar.events.constFirst().description, description);
+    QCOMPARE(calendar.events.constFirst().url, url);
 }
 
 void CalendarExportTest::uidsSurviveAnotherExport()

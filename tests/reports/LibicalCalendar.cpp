@@ -63,6 +63,8 @@ CalendarEvent eventOf(icalcomponent* event, int occurrences)
     found.uid = QString::fromUtf8(icalcomponent_get_uid(event));
     found.summary = QString::fromUtf8(icalcomponent_get_summary(event));
     found.description = QString::fromUtf8(icalcomponent_get_description(event));
+    if (icalproperty* url = icalcomponent_get_first_property(event, ICAL_URL_PROPERTY))
+        found.url = QString::fromUtf8(icalproperty_get_url(url));
     const icaltimetype start = icalcomponent_get_dtstart(event);
     const icaltimetype end = icalcomponent_get_dtend(event);
     found.start = day(start);

@@ -35,6 +35,7 @@ CalendarEvent eventOf(const QJsonObject& found)
     event.uid = found[QStringLiteral("uid")].toString();
     event.summary = found[QStringLiteral("summary")].toString();
     event.description = found[QStringLiteral("description")].toString();
+    event.url = found[QStringLiteral("url")].toString();
     event.ruleParts = SortedRuleParts(found[QStringLiteral("rule")].toString());
     event.start = day(found[QStringLiteral("start")]);
     event.end = day(found[QStringLiteral("end")]);

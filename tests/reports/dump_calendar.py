@@ -45,6 +45,7 @@ def event_entry(event, count):
         "uid": str(event.get("UID", "")),
         "summary": str(event.get("SUMMARY", "")),
         "description": str(event.get("DESCRIPTION", "")),
+        "url": str(event.get("URL", "")),
         "rule": event["RRULE"].to_ical().decode() if "RRULE" in event else "",
         "start": day_text(start),
         "end": day_text(end),

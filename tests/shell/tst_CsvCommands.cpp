@@ -54,6 +54,8 @@ private slots:
     void namesTheLinesThatCannotBeRead();
     void namesTheRowsWhoseDatesCannotBeRead_data();
     void namesTheRowsWhoseDatesCannotBeRead();
+    void namesTheValuesThatCannotBeRead_data();
+    void namesTheValuesThatCannotBeRead();
     void cancelledImportChangesNothing();
 
 private:
@@ -242,6 +244,47 @@ void TestCsvCommands::namesTheRowsWhoseDatesCannotBeRead()
         fixture->prompts.messages.constLast(),
         QString("%1 subscriptions were imported from %2.%3").arg(after.size() - 6).arg(shown("dates.csv"), message));
     QCOMPARE(nineFields(*after.at(6)), (QStringList{"Gym", "", "", "", "", "", "12/28/2026", "01/28/2027", ""}));
+}
+
+void TestCsvCommands::namesTheValuesThatCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("rows");  // after the header and Gym, whose values all read
+    QTest::addColumn<QString>("message");  // after "N subscriptions were imported from …."
+    const QString intro = "\n\nThese values could not be read and were left out: ";
+    QByteArray thirteen;
+    for (int row = 1; row <= 13; ++row)
+        thirteen += "Plan " + QByteArray::number(row) + ",,often,\r\n";
+    QTest::newRow("every value read") << QByteArray("Water,,off,\r\n") << "";
+    QTest::newRow("two rows, one with two")
+        << QByteArray("Netflix,soon,7 and 3,\r\nWater,,,\"01/05/2027 $46.75\nlater $1\"\r\n")
+        << intro + "Netflix (Ends: \"soon\"), Netflix (Reminders: \"7 and 3\"), "
+                   "Water (Payments: \"01/05/2027 $46.75 later $1\").";
+    QTest::newRow("no name") << QByteArray(" ,,often,\r\n") << intro + "(no name) (Reminders: \"often\").";
+    QTest::newRow("more than ten") << thirteen
+                                   << intro + "Plan 1 (Reminders: \"often\"), Plan 2 (Reminders: \"often\"), "
+                                              "Plan 3 (Reminders: \"often\"), Plan 4 (Reminders: \"often\"), "
+                                              "Plan 5 (Reminders: \"often\"), Plan 6 (Reminders: \"often\"), "
+                                              "Plan 7 (Reminders: \"often\"), Plan 8 (Reminders: \"often\"), "
+                                              "Plan 9 (Reminders: \"often\"), Plan 10 (Reminders: \"often\") and 3 more.";
+}
+
+// A value after the nine that does not read is left out and named; the rest of its row comes in.
+void TestCsvCommands::namesTheValuesThatCannotBeRead()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, message);
+    load();
+    TestFiles::Write(fixture->FilePath("values.csv"), "Name,Ends,Reminders,Payments,Notes\r\n"
+                                                      "Gym,12/28/26,\"7,3,0\",12/01/2026 $30.00,Kept\r\n"
+                                                      + rows);
+    importFile("values.csv");
+    const RecordList after = fixture->window->Book().SubsMasterData();
+    QVERIFY(!fixture->prompts.messages.isEmpty());
+    QCOMPARE(
+        fixture->prompts.messages.constLast(),
+        QString("%1 subscriptions were imported from %2.%3").arg(after.size() - 6).arg(shown("values.csv"), message));
+    QCOMPARE(RecordTexts(*after.at(6)).mid(9), (QStringList{"note=Kept", "ends=12/28/2026", "remind=7,3,0",
+                                                            "paid=12/01/2026 $30.00"}));
 }
 
 void TestCsvCommands::cancelledImportChangesNothing()

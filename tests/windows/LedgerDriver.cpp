@@ -1,9 +1,10 @@
 // Runs a data file through the ledger on one day and prints everything it works out, so the
 // same program built for Linux and for Windows can be compared byte for byte:
 //   vantrell_ledger_driver <data file> <M/D/Y> <file to save to>
-// It loads the file, rolls it forward, prints the records, totals, due marks and each record's
-// payments over the next twelve months, saves with CRLF line ends and reads the saved file
-// back. Exits 1 when the saved file does not read back as the fields written, 2 on a usage or
+// It loads the file, rolls it forward, prints the records, totals, due marks, each record's
+// payments over the next twelve months and the fields after the ninth as SubscriptionExtras
+// reads them, with the record's line after an edit of them; saves with CRLF line ends and
+// reads the saved file back. Exits 1 when the saved file does not read back as the fields written, 2 on a usage or
 // file error.
 
 #include "Balances.h"
@@ -15,6 +16,7 @@
 #include "Helpers.h"
 #include "PaymentSchedule.h"
 #include "RollForward.h"
+#include "SubscriptionExtras.h"
 
 #include <charconv>
 #include <cstdio>
@@ -128,12 +130,50 @@ CalendarDate TwelveMonthsOn(CalendarDate today)
     return CalendarDate::clampedToMonth(today.year + 1, today.month, today.day).addDays(-1);
 }
 
+std::string EntriesOf(const std::vector<DatedAmount>& entries)
+{
+    std::string text;
+    for (const DatedAmount& entry : entries)
+        text += " [" + DateOf(entry.date) + " " + Escaped(entry.amount.currency) + " " + Exact(entry.amount.amount) + "]";
+    return text;
+}
+
+// One edit of every kind WriteInto meets: a value rewritten in place, one appended, one removed.
+SubscriptionExtras Edited(SubscriptionExtras extras, CalendarDate today)
+{
+    extras.note += "\n\\ edited\t";
+    if (extras.ends)
+        extras.ends = extras.ends->addDays(30);
+    if (!extras.payments.empty())
+        extras.payments.erase(extras.payments.begin());
+    extras.prices.push_back({today, {12.5, "\xE2\x82\xAC"}});
+    return extras;
+}
+
+void PrintExtras(std::string& out, const SubscriptionRecord& record, CalendarDate today)
+{
+    const SubscriptionExtras extras = SubscriptionExtras::Of(record);
+    out += "  extras: note=" + Escaped(extras.note) + " url=" + Escaped(extras.url);
+    out += " ends=" + (extras.ends ? DateOf(*extras.ends) : "-");
+    out += " notice=" + (extras.notice ? extras.notice->Text() : "-");
+    out += " remind=" + (extras.remind ? extras.remind->Text() : "-") + "\n";
+    out += "  paid:" + EntriesOf(extras.payments) + "\n  prices:" + EntriesOf(extras.prices) + "\n";
+    out += "  listed fields: " + std::to_string(SubscriptionExtras::ListedFields(record)) + ", extensions:";
+    for (std::size_t key = 0; key < record.size(); ++key)
+        if (SubscriptionExtras::IsExtension(record, key))
+            out += " " + std::to_string(key);
+    SubscriptionRecord edited = record;
+    Edited(extras, today).WriteInto(edited);
+    out += "\n  edited: " + Escaped(edited.joined()) + "\n";
+}
+
 void PrintRecords(std::string& out, const RecordList& records, CalendarDate today)
 {
     const CalendarDate last = TwelveMonthsOn(today);
     for (std::size_t row = 0; row < records.size(); ++row) {
         const SubscriptionRecord& record = *records[row];
         out += "row " + std::to_string(row) + ": " + Escaped(record.joined()) + "\n";
+        PrintExtras(out, record, today);
         const DueMark mark = DueMark::Of(record, today, DueMark::DefaultDueSoonDays);
         if (mark.kind != DueMark::Kind::None)
             out += "  mark: " + mark.Describe() + " (" + DateOf(mark.renewal) + ", " + std::to_string(mark.daysAway) + " days)\n";

@@ -65,6 +65,20 @@ QString unreadableDates(const RecordList& rows)
     return tr("The dates of these rows could not be read and were kept as written: %1.").arg(list);
 }
 
+// "These values could not be read and were left out: Netflix (Ends: "soon")."
+QString unreadableValues(const std::vector<CsvReader::UnreadableValue>& values)
+{
+    QStringList shown;
+    for (const CsvReader::UnreadableValue& value : values)
+        shown.append(tr("%1 (%2: \"%3\")")
+                         .arg(nameOf(*value.record), QString::fromUtf8(value.heading),
+                              QString::fromUtf8(value.text).simplified()));
+    QString list = shown.mid(0, NamesInMessage).join(QStringLiteral(", "));
+    if (shown.size() > NamesInMessage)
+        list = tr("%1 and %2").arg(list, tr("%1 more").arg(shown.size() - NamesInMessage));
+    return tr("These values could not be read and were left out: %1.").arg(list);
+}
+
 }  // namespace
 
 void CsvCommands::Export(const RecordList& records, const QString& dataFile)
@@ -106,5 +120,7 @@ void CsvCommands::Import(const Append& append)
         message += QStringLiteral("\n\n") + unreadableLines(read.unreadable);
     if (!read.unreadableDates.empty())
         message += QStringLiteral("\n\n") + unreadableDates(read.unreadableDates);
+    if (!read.unreadableValues.empty())
+        message += QStringLiteral("\n\n") + unreadableValues(read.unreadableValues);
     prompts_.Message(message);
 }
