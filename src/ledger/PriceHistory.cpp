@@ -4,6 +4,7 @@
 #include "SubscriptionExtras.h"
 
 #include <algorithm>
+#include <iterator>
 
 PriceHistory::PriceHistory(std::vector<DatedAmount> prices, CalendarDate today)
     : prices_(std::move(prices)), today_(today)
@@ -23,8 +24,7 @@ Money PriceHistory::On(CalendarDate day, const Money& cost) const
 {
     if (prices_.empty() || !(day < today_))
         return cost;
-    const auto after = std::upper_bound(prices_.begin(), prices_.end(), day, [](CalendarDate date, const DatedAmount& price) {
-        return date < price.date;
-    });
+    const auto laterThan = [](CalendarDate date, const DatedAmount& price) { return date < price.date; };
+    const auto after = std::upper_bound(prices_.begin(), prices_.end(), day, laterThan);
     return after == prices_.begin() ? cost : std::prev(after)->amount;
 }
