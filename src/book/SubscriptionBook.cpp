@@ -217,14 +217,28 @@ SubscriptionBook::Names SubscriptionBook::AddAll(const RecordList& records)
 SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const SubscriptionRecord& value)
 {
     // An edit that changes nothing leaves nothing to save.
-    const bool changes = WouldChange(*record, value);
+    if (!WouldChange(*record, value))
+        return rolledToday() ? Names() : UpdateAll();
+    return change(record, [&value](SubscriptionRecord& changed) {
+        for (std::size_t key = 0; key < value.size(); ++key)
+            if (changed.field(key) != value.field(key))
+                changed.setField(key, value.field(key));
+    });
+}
+
+SubscriptionBook::Names SubscriptionBook::Restore(const RecordPtr& record, const SubscriptionRecord& value)
+{
+    if (*record == value)
+        return rolledToday() ? Names() : UpdateAll();
+    return change(record, [&value](SubscriptionRecord& changed) { changed = value; });
+}
+
+SubscriptionBook::Names SubscriptionBook::change(const RecordPtr& record,
+                                                 const std::function<void(SubscriptionRecord&)>& write)
+{
     const bool incremental = rolledToday();
-    if (!changes)
-        return incremental ? Names() : UpdateAll();
     const RunningBalances::Share before = running_.ShareOf(*record);
-    for (std::size_t key = 0; key < value.size(); ++key)
-        if (record->field(key) != value.field(key))
-            record->setField(key, value.field(key));
+    write(*record);
     const bool unreadable = incremental && rollJoining(*record);
     emit recordChanged(record);
     setUpdatedData(true);

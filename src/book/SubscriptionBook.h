@@ -48,6 +48,8 @@ public:
     // most 64. Each record keeps and is written with its own fields, never padded to this.
     std::size_t ColumnCount() const { return columns_; }
     const Balances& Totals() const { return running_.Totals(); }
+    // The day the book's clock shows, which changes are dated by.
+    CalendarDate Today() const { return clock_.today(); }
 
     // Runs every thousand lines or records of file work, so a window can repaint.
     void SetProgress(std::function<void()> progress) { progress_ = std::move(progress); }
@@ -75,6 +77,8 @@ public:
     // Writes the value's fields into the record, keeping any keys beyond them. The book is
     // changed only when some field really is.
     Names Replace(const RecordPtr& record, const SubscriptionRecord& value);
+    // Makes the record exactly the value, fields beyond it gone, as taking a change back does.
+    Names Restore(const RecordPtr& record, const SubscriptionRecord& value);
     // Puts a record back at a place in the list, as undoing its removal does.
     Names Insert(std::size_t position, RecordPtr record);
     // Nothing when the record is not in the list.
@@ -112,6 +116,8 @@ private:
     Names newlyUnreadable(const RecordList& notRolled, const RecordList& notCounted);
     // Whether the last whole roll was today, so that a change need roll only its own records.
     bool rolledToday() const { return running_.Today() == clock_.today(); }
+    // Replace and Restore: `write` changes the record, which has some field to change.
+    Names change(const RecordPtr& record, const std::function<void(SubscriptionRecord&)>& write);
     // Rolls a record about to join the list; whether its dates could not be read.
     bool rollJoining(SubscriptionRecord& record);
     // Notes whether a record is unreadable now: its name when that is news.

@@ -89,11 +89,20 @@ long PaymentSchedule::CyclesToReach(CalendarDate day) const
 {
     if (!(renewal_ < day) || !cycle_)
         return 0;
+    return cyclesFrom(day);
+}
+
+long PaymentSchedule::cyclesFrom(CalendarDate day) const
+{
     const long length = cycle_->length;
-    if (cycle_->unit == BillingCycle::Unit::Days)
-        return (day.dayNumber() - renewal_.dayNumber() + length - 1) / length;
+    if (cycle_->unit == BillingCycle::Unit::Days) {
+        const long days = day.dayNumber() - renewal_.dayNumber();
+        // Division rounds towards zero, which is up for a day before the renewal.
+        return days > 0 ? (days + length - 1) / length : days / length;
+    }
     // Whole cycles up to the one in the day's month, then one more if its date is before the day.
-    const long cycles = (day.monthIndex() - renewal_.monthIndex()) / length;
+    const long months = day.monthIndex() - renewal_.monthIndex();
+    const long cycles = months >= 0 ? months / length : -((-months + length - 1) / length);
     const CalendarDate date =
         CalendarDate::fromMonthIndex(static_cast<int>(renewal_.monthIndex() + cycles * length), dayKept_);
     return date < day ? cycles + 1 : cycles;
@@ -107,14 +116,14 @@ std::optional<CalendarDate> PaymentSchedule::NextPaymentFrom(CalendarDate day) c
 }
 
 template <typename Visit>
-void PaymentSchedule::forEachBetween(CalendarDate first, CalendarDate last, Visit visit) const
+void PaymentSchedule::forEachBetween(CalendarDate first, CalendarDate last, Visit visit, bool beforeRenewal) const
 {
     if (!renewsByItself_) {
         if (!(renewal_ < first) && !(last < renewal_))
             visit(renewal_);
         return;
     }
-    for (long cycles = CyclesToReach(first);; ++cycles) {
+    for (long cycles = beforeRenewal ? cyclesFrom(first) : CyclesToReach(first);; ++cycles) {
         const auto date = CyclesAfterRenewal(cycles);
         if (!date || last < *date)
             return;
@@ -136,12 +145,30 @@ std::size_t PaymentSchedule::CountBetween(CalendarDate first, CalendarDate last)
     return count;
 }
 
-std::vector<PaymentSchedule::Payment> PaymentSchedule::PaymentsBetween(CalendarDate first, CalendarDate last) const
+std::vector<PaymentSchedule::Payment> PaymentSchedule::PaymentsBetween(CalendarDate first, CalendarDate last,
+                                                                      const PriceHistory& prices) const
+{
+    return paymentsBetween(first, last, prices, false);
+}
+
+std::vector<PaymentSchedule::Payment> PaymentSchedule::PaymentsMadeBetween(CalendarDate first, CalendarDate last,
+                                                                          const PriceHistory& prices) const
+{
+    return paymentsBetween(first, last, prices, renewsByItself_);
+}
+
+std::vector<PaymentSchedule::Payment> PaymentSchedule::paymentsBetween(CalendarDate first, CalendarDate last,
+                                                                      const PriceHistory& prices,
+                                                                      bool beforeRenewal) const
 {
     std::vector<Payment> payments;
     if (cost_)
-        forEachBetween(first, last, [&](const CalendarDate& date) {
-            payments.push_back({date, cost_->amount, cost_->currency});
-        });
+        forEachBetween(
+            first, last,
+            [&](const CalendarDate& date) {
+                Money price = prices.On(date, *cost_);
+                payments.push_back({date, price.amount, std::move(price.currency)});
+            },
+            beforeRenewal);
     return payments;
 }

@@ -4,6 +4,7 @@
 #include "CalendarDate.h"
 #include "Fields.h"
 #include "Money.h"
+#include "PriceHistory.h"
 #include "SubscriptionRecord.h"
 
 #include <optional>
@@ -55,16 +56,23 @@ public:
     // Its payment dates from `first` to `last`, both included.
     std::vector<CalendarDate> DatesBetween(CalendarDate first, CalendarDate last) const;
     std::size_t CountBetween(CalendarDate first, CalendarDate last) const;
-    // Its payments from `first` to `last` at the record's cost; none when the cost is blank
-    // or cannot be read.
-    std::vector<Payment> PaymentsBetween(CalendarDate first, CalendarDate last) const;
+    // Its payments from `first` to `last`, each at the price of its day (PriceHistory); none
+    // when the cost is blank or cannot be read.
+    std::vector<Payment> PaymentsBetween(CalendarDate first, CalendarDate last, const PriceHistory& prices = {}) const;
+    // The same, and for one that renews by itself also the payments whole cycles before its
+    // renewal, which the roll-forward has moved past: what it has paid.
+    std::vector<Payment> PaymentsMadeBetween(CalendarDate first, CalendarDate last, const PriceHistory& prices) const;
     const std::optional<Money>& Cost() const { return cost_; }
 
 private:
     PaymentSchedule(CalendarDate renewal, std::optional<BillingCycle> cycle, bool renewsByItself, int dayKept);
 
+    // How many cycles after the renewal its first date on or after `day` lies, before it when negative.
+    long cyclesFrom(CalendarDate day) const;
     template <typename Visit>
-    void forEachBetween(CalendarDate first, CalendarDate last, Visit visit) const;
+    void forEachBetween(CalendarDate first, CalendarDate last, Visit visit, bool beforeRenewal = false) const;
+    std::vector<Payment> paymentsBetween(CalendarDate first, CalendarDate last, const PriceHistory& prices,
+                                         bool beforeRenewal) const;
 
     CalendarDate renewal_;
     std::optional<BillingCycle> cycle_;

@@ -35,6 +35,11 @@ private:
 
 }  // namespace
 
+CalendarDate SpendingFigures::PaidSince(CalendarDate today)
+{
+    return CalendarDate::clampedToMonth(today.year - 1, today.month, today.day).addDays(1);
+}
+
 SpendingFigures SpendingFigures::Calculate(const RecordList& records, CalendarDate today, std::string_view currency)
 {
     SpendingFigures figures;
@@ -53,8 +58,12 @@ SpendingFigures SpendingFigures::Calculate(const RecordList& records, CalendarDa
         figures.currencies.emplace_back(Helpers::DefaultCurrency);
     const bool known = std::find(figures.currencies.begin(), figures.currencies.end(), currency) != figures.currencies.end();
     figures.currency = known ? std::string(currency) : figures.currencies.front();
+    const CalendarDate paidSince = PaidSince(today);
     std::vector<SpendingSubscription> readable;
     for (SpendingSubscription& subscription : all) {
+        for (const PaymentSchedule::Payment& payment : subscription.PaidBetween(paidSince, today))
+            if (payment.currency == figures.currency)
+                figures.paidLastYear += payment.amount;
         if (subscription.Currency() == figures.currency)
             readable.push_back(std::move(subscription));
         else

@@ -15,6 +15,10 @@
 // yearly equivalent); for one paid by hand, which has no cycle to count on, its payment in the
 // coming twelve months as the forecast places it, or nothing when its date lies outside them.
 //
+// What was paid in the last twelve months, up to today: for one paid by hand the payments
+// marked as paid, for one that renews by itself the payments its schedule made, each at the
+// price of its day (SpendingSubscription::PaidBetween).
+//
 // Costs in different currencies are never added together: the figures are those of one
 // currency, and the subscriptions in the others are left out of them.
 struct SpendingFigures {
@@ -42,11 +46,15 @@ struct SpendingFigures {
     std::size_t paidByHand = 0;  // every other readable row: "Expires" not "No", or no cycle
     RecordList unreadable;       // cost or renewal date unreadable: left out of every figure
     SpendingForecast forecast;
+    double paidLastYear = 0;  // each payment counted in its own currency, this the figure in `currency`
     // Most expensive first; equal ones in list order.
     std::vector<Group> byType;
     std::vector<Group> byGateway;
     std::vector<Subscription> subscriptions;
 
     // In `currency` when some cost is in it, else in the list's first currency.
+    // The first day of the twelve months up to today: the day after the same day a year before.
+    static CalendarDate PaidSince(CalendarDate today);
+
     static SpendingFigures Calculate(const RecordList& records, CalendarDate today, std::string_view currency = {});
 };

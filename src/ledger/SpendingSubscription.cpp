@@ -3,7 +3,8 @@
 #include "DateText.h"
 #include "Fields.h"
 #include "Helpers.h"
-
+#include "PriceHistory.h"
+#include "SubscriptionExtras.h"
 
 namespace {
 
@@ -61,4 +62,17 @@ double SpendingSubscription::YearlyEquivalent() const
     // 364 days: 52 weeks, the count a weekly payment is budgeted by.
     const double perYear = cycle.unit == BillingCycle::Unit::Days ? 364.0 / cycle.length : 12.0 / cycle.length;
     return cost_ * perYear;
+}
+
+std::vector<PaymentSchedule::Payment> SpendingSubscription::PaidBetween(CalendarDate first, CalendarDate today) const
+{
+    if (RenewsByItself())
+        return schedule_.PaymentsMadeBetween(first, today.addDays(-1), PriceHistory::Of(*record_, today));
+    std::vector<PaymentSchedule::Payment> paid;
+    if (record_->size() <= Field::Count)
+        return paid;
+    for (const DatedAmount& payment : SubscriptionExtras::Of(*record_).payments)
+        if (!(payment.date < first) && !(today < payment.date))
+            paid.push_back({payment.date, payment.amount.amount, payment.amount.currency});
+    return paid;
 }

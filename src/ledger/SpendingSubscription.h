@@ -37,6 +37,10 @@ public:
     {
         return schedule_.DatesBetween(first, last);
     }
+    // What it paid from `first` to `today`, each at the price of its day: one paid by hand its
+    // payments marked as paid, one that renews by itself its schedule's payments before today
+    // (a payment today is still due, as the forecast has it).
+    std::vector<PaymentSchedule::Payment> PaidBetween(CalendarDate first, CalendarDate today) const;
 
 private:
     SpendingSubscription(RecordPtr record, double cost, std::string currency, PaymentSchedule schedule);

@@ -70,11 +70,14 @@ void windowSpending::createControls()
 {
     lblMonthly = new QLabel(this);
     lblYearly = new QLabel(this);
+    lblPaidLastYear = new QLabel(this);
     lblCounts = new QLabel(this);
     lblMonthly->setFont(scaled(font(), 2, true));
     lblYearly->setFont(scaled(font(), 2, true));
     lblCounts->setFont(scaled(font(), 1.4, false));
-    for (QLabel* figure : {lblMonthly, lblYearly, lblCounts})
+    // As large as the heading it stands beside.
+    lblPaidLastYear->setFont(scaled(font(), 1.15, false));
+    for (QLabel* figure : {lblMonthly, lblYearly, lblCounts, lblPaidLastYear})
         figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Made before the chart and the tables, so that it comes first in the tab order.
     lblCurrency = new QLabel(tr("&Currency:"), this);
@@ -114,7 +117,10 @@ void windowSpending::createControls()
     currency->addStretch();
 
     auto* forecastHeading = new QHBoxLayout;
+    // Beside the forecast, not in the figures' row, which a large font already makes wide.
+    forecastHeading->setSpacing(32);
     forecastHeading->addWidget(heading(tr("The next 12 months, by type"), this));
+    forecastHeading->addWidget(lblPaidLastYear);
     forecastHeading->addStretch();
     forecastHeading->addWidget(btnSaveChart);
 
@@ -150,6 +156,7 @@ void windowSpending::Refresh()
     const QString currency = QString::fromStdString(figures_.currency);
     lblMonthly->setText(tr("%1 a month").arg(MoneyText(figures_.monthly, currency)));
     lblYearly->setText(tr("%1 a year").arg(MoneyText(figures_.yearly, currency)));
+    lblPaidLastYear->setText(tr("Paid in the last 12 months: %1").arg(MoneyText(figures_.paidLastYear, currency)));
     const QString renewing = figures_.renewing == 1 ? tr("1 renews by itself")
                                                     : tr("%1 renew by themselves").arg(figures_.renewing);
     lblCounts->setText(tr("%1 · %2 paid by hand").arg(renewing).arg(figures_.paidByHand));

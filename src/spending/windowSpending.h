@@ -16,7 +16,8 @@ class QTableView;
 class SpendingTableModel;
 class SubscriptionBook;
 
-// Where the money goes: what the subscriptions cost a month and a year, the next 12 months
+// Where the money goes: what the subscriptions cost a month and a year, what was paid in the
+// last 12 months, the next 12 months
 // by Type, the yearly cost by Type and by Payment Gateway, and the subscriptions by yearly
 // cost, all in one currency, which the user chooses when the list has several. A side window
 // that follows the book as it changes; Escape and Ctrl+W close it.
@@ -39,6 +40,7 @@ public:
 
     QLabel* lblMonthly;
     QLabel* lblYearly;
+    QLabel* lblPaidLastYear;  // what was paid in the twelve months up to today
     QLabel* lblCounts;
     QLabel* lblCurrency;
     QComboBox* cmbCurrency;  // shown only when the list has more than one currency

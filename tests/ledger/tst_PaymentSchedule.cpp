@@ -22,6 +22,16 @@ std::optional<PaymentSchedule> scheduleOf(const QString& cycle, const QString& l
                                              lastPayment.toStdString(), renewal.toStdString(), expires.toStdString()));
 }
 
+QStringList paymentTexts(const std::vector<PaymentSchedule::Payment>& payments)
+{
+    QStringList list;
+    for (const PaymentSchedule::Payment& payment : payments)
+        list.append(QStringLiteral("%1 %2%3")
+                        .arg(toQDate(payment.date).toString("MM/dd/yyyy"), QString::fromStdString(payment.currency))
+                        .arg(payment.amount, 0, 'f', 2));
+    return list;
+}
+
 }  // namespace
 
 class TestPaymentSchedule : public QObject {
@@ -42,6 +52,8 @@ private slots:
     void cyclesAroundTheRenewal();
     void paymentsCarryTheCost_data();
     void paymentsCarryTheCost();
+    void pastPaymentsAtThePriceOfTheirDay_data();
+    void pastPaymentsAtThePriceOfTheirDay();
 };
 
 Q_DECLARE_METATYPE(BillingCycle::Unit)
@@ -369,6 +381,82 @@ void TestPaymentSchedule::paymentsCarryTheCost()
         QCOMPARE(QString::fromStdString(payment.currency), currency);
     }
     QCOMPARE(toQDate(payments.back().date), QDate(2026, 12, 30));
+}
+
+void TestPaymentSchedule::pastPaymentsAtThePriceOfTheirDay_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<QStringList>("prices");
+    QTest::addColumn<bool>("madeOnly");  // PaymentsMadeBetween, else PaymentsBetween
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QStringList>("payments");
+    // Today is 12/15/2026 and the cost $10.00.
+    QTest::newRow("no prices: the cost, counting back from the renewal")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList() << true << "09/01/2026" << "12/14/2026"
+        << QStringList{"09/20/2026 $10.00", "10/20/2026 $10.00", "11/20/2026 $10.00"};
+    QTest::newRow("each at the price in force on its day, the cost before the first")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList{"10/01/2026 $8.00", "11/20/2026 $9.00"}
+        << true << "09/01/2026" << "12/14/2026"
+        << QStringList{"09/20/2026 $10.00", "10/20/2026 $8.00", "11/20/2026 $9.00"};
+    QTest::newRow("by date, not by place in the file")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList{"11/01/2026 $9.00", "10/01/2026 $8.00"}
+        << true << "10/01/2026" << "12/14/2026" << QStringList{"10/20/2026 $8.00", "11/20/2026 $9.00"};
+    QTest::newRow("two on one day: the later in the file")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList{"10/20/2026 $7.00", "10/20/2026 $8.00"}
+        << true << "10/01/2026" << "12/14/2026" << QStringList{"10/20/2026 $8.00", "11/20/2026 $8.00"};
+    QTest::newRow("from today on the cost")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList{"01/01/2026 $5.00"} << true
+        << "11/01/2026" << "01/31/2027" << QStringList{"11/20/2026 $5.00", "12/20/2026 $10.00", "01/20/2027 $10.00"};
+    QTest::newRow("the schedule alone starts at the renewal")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList{"01/01/2026 $5.00"} << false
+        << "11/01/2026" << "01/31/2027" << QStringList{"12/20/2026 $10.00", "01/20/2027 $10.00"};
+    QTest::newRow("a payment by hand left unpaid, at the price of its day")
+        << "Monthly" << "10/01/2026" << "11/01/2026" << "Yes" << QStringList{"10/01/2026 $8.00"} << false
+        << "10/01/2026" << "12/31/2026" << QStringList{"11/01/2026 $8.00"};
+    QTest::newRow("a price in another currency")
+        << "Monthly" << "11/20/2026" << "12/20/2026" << "No" << QStringList{"10/01/2026 €8.00"} << true
+        << "10/01/2026" << "12/14/2026" << QStringList{"10/20/2026 €8.00", "11/20/2026 €8.00"};
+    QTest::newRow("back on the month's last day")
+        << "Monthly" << "11/30/2026" << "12/31/2026" << "No" << QStringList() << true << "09/01/2026" << "12/14/2026"
+        << QStringList{"09/30/2026 $10.00", "10/31/2026 $10.00", "11/30/2026 $10.00"};
+    QTest::newRow("back by weeks")
+        << "Weekly" << "12/09/2026" << "12/16/2026" << "No" << QStringList() << true << "11/20/2026" << "12/14/2026"
+        << QStringList{"11/25/2026 $10.00", "12/02/2026 $10.00", "12/09/2026 $10.00"};
+    QTest::newRow("a window that ends before the renewal's cycle")
+        << "Annually" << "06/01/2026" << "06/01/2027" << "No" << QStringList() << true << "07/01/2026"
+        << "12/14/2026" << QStringList();
+}
+
+void TestPaymentSchedule::pastPaymentsAtThePriceOfTheirDay()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, renewal);
+    QFETCH(QString, expires);
+    QFETCH(QStringList, prices);
+    QFETCH(bool, madeOnly);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QStringList, payments);
+    const RecordPtr record = subscription("Row", "$10.00", cycle.toStdString(), lastPayment.toStdString(),
+                                          renewal.toStdString(), expires.toStdString());
+    std::vector<std::string> fields;
+    for (const QString& price : prices)
+        fields.push_back("price=" + price.toStdString());
+    if (!fields.empty())
+        record->setFieldsFrom(9, fields);
+    const auto schedule = PaymentSchedule::Of(*record);
+    QVERIFY(schedule);
+    const PriceHistory history = PriceHistory::Of(*record, {2026, 12, 15});
+    const CalendarDate from = day(QDate::fromString(first, "MM/dd/yyyy"));
+    const CalendarDate to = day(QDate::fromString(last, "MM/dd/yyyy"));
+    QCOMPARE(paymentTexts(madeOnly ? schedule->PaymentsMadeBetween(from, to, history)
+                                   : schedule->PaymentsBetween(from, to, history)),
+             payments);
 }
 
 QTEST_APPLESS_MAIN(TestPaymentSchedule)

@@ -65,6 +65,8 @@ private slots:
     void handPaidYearlyCostIsItsPaymentInTheTwelveMonths_data();
     void handPaidYearlyCostIsItsPaymentInTheTwelveMonths();
     void subscriptionsMostExpensiveFirst();
+    void paidInTheLastTwelveMonths_data();
+    void paidInTheLastTwelveMonths();
     void emptyList();
     void exampleFile();
 };
@@ -180,6 +182,50 @@ void TestSpendingFigures::handPaidYearlyCostIsItsPaymentInTheTwelveMonths()
     QCOMPARE(cents(figures.subscriptions.front().yearlyCost), cents(yearlyCost));
     QCOMPARE(cents(figures.byType.front().yearlyCost), cents(yearlyCost));
     QCOMPARE(cents(figures.byGateway.front().yearlyCost), cents(yearlyCost));
+}
+
+void TestSpendingFigures::paidInTheLastTwelveMonths_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<long long>("cents");
+    // Today is 12/13/2026: the twelve months start on 12/14/2025.
+    const QString byHand = "Rent\tBill\t\t\t$55.00\tMonthly\t11/13/2026\t01/05/2027\tYes";
+    const QString renewing = "Music\tStreaming\t\t\t$10.00\tMonthly\t11/20/2026\t12/20/2026\tNo";
+    QTest::newRow("by hand: the payments marked inside the months")
+        << QStringList{byHand + "\tpaid=12/13/2025 $50.00\tpaid=12/14/2025 $50.00\tpaid=12/13/2026 $55.00"
+                                "\tpaid=12/20/2026 $55.00"}
+        << "$" << 10500LL;
+    QTest::newRow("by hand, none marked") << QStringList{byHand} << "$" << 0LL;
+    QTest::newRow("renewing: its schedule's payments before today") << QStringList{renewing} << "$" << 12000LL;
+    QTest::newRow("renewing with a price change inside the months")
+        << QStringList{renewing + "\tprice=11/20/2025 $8.00\tprice=06/01/2026 $10.00"} << "$" << 10800LL;
+    QTest::newRow("renewing today: that payment is still due")
+        << QStringList{"Music\tStreaming\t\t\t$10.00\tMonthly\t11/13/2026\t12/13/2026\tNo"} << "$" << 11000LL;
+    QTest::newRow("renewing: payments marked are not counted again")
+        << QStringList{renewing + "\tpaid=11/20/2026 $10.00"} << "$" << 12000LL;
+    const QStringList twoCurrencies{renewing, "Gym\tBill\t\t\t€30.00\tAnnually\t06/01/2026\t06/01/2027\tYes"
+                                              "\tpaid=06/01/2026 €30.00"};
+    QTest::newRow("several currencies: dollars") << twoCurrencies << "$" << 12000LL;
+    QTest::newRow("several currencies: euros") << twoCurrencies << "€" << 3000LL;
+    QTest::newRow("a price in another currency is left out")
+        << QStringList{renewing + "\tprice=11/20/2025 €8.00\tprice=06/01/2026 $10.00"} << "$" << 6000LL;
+    QTest::newRow("an unreadable row is left out")
+        << QStringList{"Rent\tBill\t\t\t$55.00\tMonthly\t\tsome day\tYes\tpaid=12/01/2026 $55.00"} << "$"
+        << 0LL;
+}
+
+void TestSpendingFigures::paidInTheLastTwelveMonths()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, currency);
+    QFETCH(long long, cents);
+    RecordList records;
+    for (const QString& line : lines)
+        records.push_back(std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString())));
+    const SpendingFigures figures = SpendingFigures::Calculate(records, Today, currency.toStdString());
+    QCOMPARE(QString::fromStdString(figures.currency), currency);
+    QCOMPARE(::cents(figures.paidLastYear), cents);
 }
 
 void TestSpendingFigures::subscriptionsMostExpensiveFirst()

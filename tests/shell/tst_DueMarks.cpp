@@ -234,14 +234,17 @@ void TestDueMarks::markAsPaidMovesOneCycleAndUndoes_data()
     QTest::addColumn<QStringList>("after");
     QTest::newRow("overdue monthly bill")
         << "Rent" << QStringList{"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "11/01/2026", "12/01/2026", "Yes"}
-        << QStringList{"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "12/01/2026", "01/01/2027", "Yes"};
+        << QStringList{"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "12/01/2026", "01/01/2027", "Yes",
+                       "paid=12/13/2026 $900.00"};
     QTest::newRow("weekly due today")
         << "Gym" << QStringList{"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/06/2026", "12/13/2026", "Yes"}
-        << QStringList{"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/13/2026", "12/20/2026", "Yes"};
+        << QStringList{"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "12/13/2026", "12/20/2026", "Yes",
+                       "paid=12/13/2026 $30.00"};
     QTest::newRow("renewing by itself, paid early")
         << "Netflix"
         << QStringList{"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "11/15/2026", "12/15/2026", "No"}
-        << QStringList{"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "12/15/2026", "01/15/2027", "No"};
+        << QStringList{"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "12/15/2026", "01/15/2027", "No",
+                       "paid=12/13/2026 $15.49"};
 }
 
 void TestDueMarks::markAsPaidMovesOneCycleAndUndoes()

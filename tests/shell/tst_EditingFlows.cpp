@@ -179,8 +179,10 @@ void TestEditingFlows::editChangesTheSameRecordInPlace()
 
     QCOMPARE(fixture->window->Book().SubsMasterData(),
              (RecordList{before, edited, after}));  // same entries, same places
+    // The fields after the ninth kept, the old price and the new one noted.
     QCOMPARE(Fields(*edited), (QStringList{"Music", "Streaming", "Apple", "Apple", "$9.50", "Monthly", "02/29/2024",
-                                           "03/29/2024", "Yes", "kept"}));
+                                           "03/29/2024", "Yes", "kept", "price=02/29/2024 $10.99",
+                                           "price=03/10/2024 $9.50"}));
     QCOMPARE(Fields(*before).join(""), QString("Before"));  // untouched but for the padding of every load
     QCOMPARE(fixture->window->listBox_subs->RowCount(), 3);  // every record shown again
     QCOMPARE(fixture->window->popRecordsShowing->currentIndex(), 0);

@@ -18,6 +18,19 @@ RecordPtr record(std::initializer_list<std::string_view> fields)
     return std::make_shared<SubscriptionRecord>(fields);
 }
 
+// A record of nine fields, then `after` (tab-separated) when it is not empty.
+RecordPtr recordWith(const QStringList& nine, const QString& after)
+{
+    const QString line = nine.join('\t') + (after.isEmpty() ? QString() : "\t" + after);
+    return std::make_shared<SubscriptionRecord>(SubscriptionRecord::fromLine(line.toStdString()));
+}
+
+// The fields after the ninth, tab-separated.
+QString fieldsAfterTheNinth(const SubscriptionRecord& record)
+{
+    return RecordTexts(record).mid(9).join('\t');
+}
+
 }  // namespace
 
 // Each change of the records on a book alone, with no window: what it does, what Undo takes
@@ -33,6 +46,10 @@ private slots:
     void removeUndoesToItsPlaceInTheBook();
     void markPaidMovesTheDatesOneCycle_data();
     void markPaidMovesTheDatesOneCycle();
+    void markPaidNotesThePayment_data();
+    void markPaidNotesThePayment();
+    void editNotesThePriceChange_data();
+    void editNotesThePriceChange();
     void markPaidRefusesWhatItCannotMove_data();
     void markPaidRefusesWhatItCannotMove();
     void importIsOneStep();
@@ -153,6 +170,102 @@ void TestRecordCommands::markPaidMovesTheDatesOneCycle()
     commands->Redo();
     QCOMPARE(RecordTexts(*paid).mid(6, 2), (QStringList{paidLastPayment, paidRenewal}));
     QVERIFY(prompts.messages.isEmpty());
+}
+
+void TestRecordCommands::markPaidNotesThePayment_data()
+{
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("paidAfter");
+    // Today is 03/10/2024.
+    QTest::newRow("nine fields gain one") << "$10.00" << "" << "paid=03/10/2024 $10.00";
+    QTest::newRow("after the payments already there")
+        << "$10.00" << "note=Family plan\tpaid=02/10/2024 $10.00"
+        << "note=Family plan\tpaid=02/10/2024 $10.00\tpaid=03/10/2024 $10.00";
+    QTest::newRow("a field of another program stays") << "$10.00" << "custom\tnote=x"
+                                                        << "custom\tnote=x\tpaid=03/10/2024 $10.00";
+    QTest::newRow("in its currency, as the totals read it") << "€9,99" << "" << "paid=03/10/2024 €9.99";
+    QTest::newRow("a cost that does not read: none") << "ten dollars" << "" << "";
+    QTest::newRow("a blank cost: none") << "" << "note=x" << "note=x";
+}
+
+void TestRecordCommands::markPaidNotesThePayment()
+{
+    QFETCH(QString, cost);
+    QFETCH(QString, after);
+    QFETCH(QString, paidAfter);
+    const RecordPtr paid =
+        recordWith({"Music", "", "", "", cost, "Monthly", "02/15/2024", "03/15/2024", "Yes"}, after);
+    book->Adopt({paid});
+    const std::string before(paid->joined());
+
+    QVERIFY(commands->MarkPaid(paid));
+    QCOMPARE(RecordTexts(*paid).mid(6, 2), (QStringList{"03/15/2024", "04/15/2024"}));
+    QCOMPARE(fieldsAfterTheNinth(*paid), paidAfter);
+    const std::string marked(paid->joined());
+    commands->Undo();
+    QCOMPARE(std::string(paid->joined()), before);
+    QCOMPARE(paid->size(), std::size_t(9 + (after.isEmpty() ? 0 : after.count('\t') + 1)));
+    commands->Redo();
+    QCOMPARE(std::string(paid->joined()), marked);
+}
+
+void TestRecordCommands::editNotesThePriceChange_data()
+{
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<QString>("oldCost");
+    QTest::addColumn<QString>("newCost");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("editedAfter");
+    // Today is 03/10/2024.
+    QTest::newRow("no price yet: the old from the last payment, the new from today")
+        << "02/15/2024" << "$10.00" << "$12.00" << "" << "price=02/15/2024 $10.00\tprice=03/10/2024 $12.00";
+    QTest::newRow("the old price already in force")
+        << "02/15/2024" << "$10.00" << "$12.00" << "price=01/15/2024 $10.00"
+        << "price=01/15/2024 $10.00\tprice=03/10/2024 $12.00";
+    QTest::newRow("another price in force: the old joins it")
+        << "02/15/2024" << "$10.00" << "$12.00" << "price=01/15/2024 $9.00"
+        << "price=01/15/2024 $9.00\tprice=02/15/2024 $10.00\tprice=03/10/2024 $12.00";
+    QTest::newRow("an entry of today is replaced")
+        << "02/15/2024" << "$11.00" << "$12.00" << "price=02/15/2024 $10.00\tprice=03/10/2024 $11.00"
+        << "price=02/15/2024 $10.00\tprice=03/10/2024 $12.00";
+    QTest::newRow("a last payment that does not read: from today")
+        << "sometime" << "$10.00" << "$12.00" << "" << "price=03/10/2024 $12.00";
+    QTest::newRow("an old cost that does not read: the new alone")
+        << "02/15/2024" << "ten" << "$12.00" << "" << "price=03/10/2024 $12.00";
+    QTest::newRow("a new cost that does not read: nothing") << "02/15/2024" << "$10.00" << "twelve" << "" << "";
+    QTest::newRow("the cost unchanged: nothing") << "02/15/2024" << "$10.00" << "$10.00" << "" << "";
+    QTest::newRow("the same price written otherwise: nothing") << "02/15/2024" << "$10" << "$10.00" << "" << "";
+    QTest::newRow("the fields after the ninth kept")
+        << "02/15/2024" << "$10.00" << "$12.00" << "note=Family plan\tcustom\turl=https://example.com/a"
+        << "note=Family plan\tcustom\turl=https://example.com/a\tprice=02/15/2024 $10.00\tprice=03/10/2024 $12.00";
+    QTest::newRow("the fields after the ninth kept, the cost unchanged")
+        << "02/15/2024" << "$10.00" << "$10.00" << "note=Family plan\tpaid=02/15/2024 $10.00"
+        << "note=Family plan\tpaid=02/15/2024 $10.00";
+}
+
+void TestRecordCommands::editNotesThePriceChange()
+{
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, oldCost);
+    QFETCH(QString, newCost);
+    QFETCH(QString, after);
+    QFETCH(QString, editedAfter);
+    const RecordPtr edited =
+        recordWith({"Music", "", "", "", oldCost, "Monthly", lastPayment, "03/15/2024", "Yes"}, after);
+    book->Adopt({edited});
+    const std::string before(edited->joined());
+    // The dialog hands back the nine fields alone.
+    const SubscriptionRecord value{"Music Plus", "", "", "", newCost.toStdString(), "Monthly",
+                                   lastPayment.toStdString(), "03/15/2024", "Yes"};
+
+    commands->Edit(edited, value);
+    QCOMPARE(RecordTexts(*edited).mid(0, 9), RecordTexts(value));
+    QCOMPARE(fieldsAfterTheNinth(*edited), editedAfter);
+    commands->Undo();
+    QCOMPARE(std::string(edited->joined()), before);
+    commands->Redo();
+    QCOMPARE(fieldsAfterTheNinth(*edited), editedAfter);
 }
 
 void TestRecordCommands::markPaidRefusesWhatItCannotMove_data()

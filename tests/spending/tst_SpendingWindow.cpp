@@ -4,6 +4,7 @@
 #include "DonutChart.h"
 #include "ForecastChart.h"
 #include "MoneyText.h"
+#include "ReportDataListBox.h"
 #include "WindowFixture.h"
 #include "WindowRecords.h"
 #include "windowSpending.h"
@@ -219,6 +220,7 @@ private slots:
     void figuresOfTheExampleFile();
     void breakdownSwitchesBetweenTypeAndGateway();
     void followsTheListLive();
+    void paidInTheLastYearFollowsMarkAsPaid();
     void chartBarsAddUpToTheForecast();
     void hoveringABarNamesMonthTypeAndAmount();
     void typeAndGatewayShowAsWritten_data();
@@ -377,6 +379,21 @@ void TestSpendingWindow::followsTheListLive()
     fixture->window->Book().Adopt({});
     QCOMPARE(spending->lblYearly->text(), QString("$0.00 a year"));
     QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 0);
+}
+
+void TestSpendingWindow::paidInTheLastYearFollowsMarkAsPaid()
+{
+    WindowRecords::Adopt(*fixture->window, {Record({"Rent", "Bill", "", "Bank", "$50.00", "Monthly", "11/13/2026",
+                                                    "12/13/2026", "Yes", "paid=11/13/2026 $50.00"})});
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QCOMPARE(spending->lblPaidLastYear->text(), QString("Paid in the last 12 months: $50.00"));
+
+    fixture->window->listBox_subs->SelectRow(0);
+    fixture->window->Actions().markPaid->trigger();
+    QCOMPARE(spending->lblPaidLastYear->text(), QString("Paid in the last 12 months: $100.00"));
+    fixture->window->Actions().undo->trigger();
+    QCOMPARE(spending->lblPaidLastYear->text(), QString("Paid in the last 12 months: $50.00"));
 }
 
 void TestSpendingWindow::chartBarsAddUpToTheForecast()

@@ -3,6 +3,7 @@
 #include "BillingCycle.h"
 #include "BookCommand.h"
 #include "Fields.h"
+#include "PaymentLog.h"
 #include "Prompts.h"
 #include "ReportUnreadable.h"
 #include "RollForward.h"
@@ -35,14 +36,20 @@ RecordPtr RecordCommands::Add(const SubscriptionRecord& value)
 
 void RecordCommands::Edit(const RecordPtr& record, const SubscriptionRecord& value)
 {
-    replace(tr("Edit Subscription"), record, value);
+    // The dialog gives the named fields; the record keeps those after them.
+    SubscriptionRecord edited = *record;
+    for (std::size_t key = 0; key < value.size(); ++key)
+        if (edited.field(key) != value.field(key))
+            edited.setField(key, value.field(key));
+    PaymentLog::NotePriceChange(*record, edited, book_.Today());
+    replace(tr("Edit Subscription"), record, edited);
 }
 
 void RecordCommands::replace(const QString& text, const RecordPtr& record, const SubscriptionRecord& value)
 {
     apply(new BookCommand(
         text, [this, record, value] { return book_.Replace(record, value); },
-        [this, record, before = *record] { return book_.Replace(record, before); }, record));
+        [this, record, before = *record] { return book_.Restore(record, before); }, record));
 }
 
 void RecordCommands::Remove(const RecordPtr& record)
@@ -70,6 +77,7 @@ bool RecordCommands::MarkPaid(const RecordPtr& record)
             *cycle, record->field(Field::AutoRenews), record->field(Field::LastPaymentDate));
         paid.setField(Field::AutoRenews, dates.renewal);
         paid.setField(Field::LastPaymentDate, dates.lastPayment);
+        PaymentLog::NotePayment(paid, book_.Today());
     } catch (const std::invalid_argument&) {
         prompts_.Message(tr("The renewal date of \"%1\" cannot be read, so it cannot be marked as paid. "
                             "Correct it with Edit Subscription first.")

@@ -21,12 +21,14 @@ public:
 
     // The record made of the value, as the book holds it.
     RecordPtr Add(const SubscriptionRecord& value);
-    // Writes the value's fields into the record itself.
+    // Writes the value's fields into the record itself, keeping the fields after them; a new
+    // cost is kept in the record's prices (PaymentLog).
     void Edit(const RecordPtr& record, const SubscriptionRecord& value);
     // Undo puts the record back at its place in the book, whatever view it was deleted from.
     void Remove(const RecordPtr& record);
-    // Records the renewal as paid and moves both dates one billing cycle on. False, with the
-    // reason told, when the record has no cycle or its renewal cannot be read.
+    // Records the renewal as paid, with a payment of its cost today in the record, and moves
+    // both dates one billing cycle on. False, with the reason told, when the record has no
+    // cycle or its renewal cannot be read.
     bool MarkPaid(const RecordPtr& record);
     // The rows join the list as one change, so one Undo takes them all back.
     void Import(const RecordList& rows);
