@@ -235,6 +235,23 @@ SubscriptionBook::Names SubscriptionBook::Replace(const RecordPtr& record, const
     return noteUnreadable(record, unreadable);
 }
 
+SubscriptionBook::Names SubscriptionBook::Rewrite(const RecordPtr& record, const SubscriptionRecord& value)
+{
+    const bool incremental = rolledToday();
+    if (*record == value)
+        return incremental ? Names() : UpdateAll();
+    const RunningBalances::Share before = running_.ShareOf(*record);
+    *record = value;
+    const bool unreadable = incremental && rollJoining(*record);
+    emit recordChanged(record);
+    setUpdatedData(true);
+    if (!incremental)
+        return UpdateAll();
+    running_.Change(records_, record, before, running_.ShareOf(*record));
+    emit totalsChanged();
+    return noteUnreadable(record, unreadable);
+}
+
 bool SubscriptionBook::WouldChange(const SubscriptionRecord& record, const SubscriptionRecord& value)
 {
     // A missing key is written as an empty field, so it equals an empty text.

@@ -75,6 +75,8 @@ public:
     // Writes the value's fields into the record, keeping any keys beyond them. The book is
     // changed only when some field really is.
     Names Replace(const RecordPtr& record, const SubscriptionRecord& value);
+    // Makes the record exactly the value, every field of it: keys beyond the value's go.
+    Names Rewrite(const RecordPtr& record, const SubscriptionRecord& value);
     // Puts a record back at a place in the list, as undoing its removal does.
     Names Insert(std::size_t position, RecordPtr record);
     // Nothing when the record is not in the list.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageSink.h"
 #include "SubscriptionRecord.h"
 
 #include <QDate>
@@ -14,9 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// Shows a modal message to the user; tests record it instead.
-using MessageSink = std::function<void(const QString& text)>;
 
 // The window the add and edit dialogs share: nine inputs with their labels and the two
 // buttons. Each dialog says what its confirm button does.

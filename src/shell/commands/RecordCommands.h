@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubscriptionBook.h"
+#include "SubscriptionExtras.h"
 
 #include <QObject>
 
@@ -23,6 +24,9 @@ public:
     RecordPtr Add(const SubscriptionRecord& value);
     // Writes the value's fields into the record itself.
     void Edit(const RecordPtr& record, const SubscriptionRecord& value);
+    // Writes the extras into the record, as Details does; false, with no step, when that
+    // changes nothing. Undo gives the record back byte for byte.
+    bool ChangeDetails(const RecordPtr& record, const SubscriptionExtras& extras);
     // Undo puts the record back at its place in the book, whatever view it was deleted from.
     void Remove(const RecordPtr& record);
     // Records the renewal as paid and moves both dates one billing cycle on. False, with the
