@@ -159,6 +159,7 @@ windowDetails::windowDetails(const SubscriptionRecord& stored, QDate today, Mess
 void windowDetails::showStored()
 {
     input_note->setPlainText(fromUtf8(stored_.note));
+    shownNote_ = input_note->toPlainText();
     input_url->setText(fromUtf8(stored_.url));
     btn_openUrl->setEnabled(WebAddress::Openable(input_url->text()).has_value());
 
@@ -214,10 +215,9 @@ std::optional<SubscriptionExtras> windowDetails::Run()
 std::string windowDetails::noteText() const
 {
     // The editor's text is not the stored one byte for byte (a CR alone becomes a line break),
-    // so a note is taken from it only once the user has changed it.
-    if (!input_note->document()->isModified())
-        return stored_.note;
-    return input_note->toPlainText().toStdString();
+    // so a note is taken from it only once it differs from what was shown.
+    const QString typed = input_note->toPlainText();
+    return typed == shownNote_ ? stored_.note : typed.toStdString();
 }
 
 std::string windowDetails::urlText() const

@@ -71,6 +71,7 @@ private:
     std::optional<NoticePeriod> noticePeriod() const;
 
     SubscriptionExtras stored_;
+    QString shownNote_;
     bool endsShown_ = true;  // whether the stored end date fits the date control
     MessageSink showMessage_;
     UrlSink openUrl_;

@@ -47,6 +47,8 @@ private slots:
 private:
     // Loads a file of these lines and selects the first row.
     void loadAndSelect(const QByteArray& lines);
+    // Shows the window with the keyboard, so that its shortcuts reach it.
+    void activate();
     // Opens Details on the selected row with Ctrl+I, acts on it, then presses OK.
     void changeDetails(const std::function<void(windowDetails& dialog)>& act);
     const QUndoStack& undoStack() const;
@@ -76,12 +78,17 @@ void TestDetailsFlow::loadAndSelect(const QByteArray& lines)
     fixture->window->listBox_subs->SelectRow(0);
 }
 
+void TestDetailsFlow::activate()
+{
+    fixture->window->show();
+    fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture->window.get()));
+}
+
 void TestDetailsFlow::changeDetails(const std::function<void(windowDetails& dialog)>& act)
 {
     windowMain& window = *fixture->window;
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    activate();
     bool opened = false;
     ModalDriver::WhenModalOpens([&](QDialog& dialog) {
         opened = true;
@@ -146,6 +153,7 @@ void TestDetailsFlow::undoTakesAChangeBackByteForByte()
     QCOMPARE(fixture->window->Actions().undo->text(), QString("Undo Change Details"));
     QVERIFY(fixture->window->Book().UpdatedData());
 
+    activate();
     QTest::keySequence(fixture->window.get(), QKeySequence("Ctrl+Z"));
     QCOMPARE(joined(*record), before);
     QCOMPARE(record->size(), static_cast<std::size_t>(file.count('\t') + 1));
