@@ -72,6 +72,8 @@ void DatedAmountList::showEntry(int row)
             table->setItem(row, column, item);
         }
         item->setText(text);
+        if (column == AmountColumn)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

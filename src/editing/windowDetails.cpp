@@ -161,6 +161,7 @@ void windowDetails::showStored()
     input_note->setPlainText(fromUtf8(stored_.note));
     shownNote_ = input_note->toPlainText();
     input_url->setText(fromUtf8(stored_.url));
+    shownUrl_ = input_url->text();
     btn_openUrl->setEnabled(WebAddress::Openable(input_url->text()).has_value());
 
     check_ends->setChecked(stored_.ends.has_value());
@@ -222,10 +223,9 @@ std::string windowDetails::noteText() const
 
 std::string windowDetails::urlText() const
 {
+    // The field turns a stored tab into a blank, so an address left as shown keeps its bytes.
     const QString typed = input_url->text();
-    if (typed == fromUtf8(stored_.url))
-        return stored_.url;
-    return typed.trimmed().toStdString();
+    return typed == shownUrl_ ? stored_.url : typed.trimmed().toStdString();
 }
 
 std::optional<CalendarDate> windowDetails::endsDate() const

@@ -71,7 +71,9 @@ private:
     std::optional<NoticePeriod> noticePeriod() const;
 
     SubscriptionExtras stored_;
+    // What the note and address fields showed of the stored texts.
     QString shownNote_;
+    QString shownUrl_;
     bool endsShown_ = true;  // whether the stored end date fits the date control
     MessageSink showMessage_;
     UrlSink openUrl_;

@@ -160,9 +160,9 @@ void TestDetailsDialog::returnsTheChangedExtras_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("written");  // the stored record after the extras are written into it
     const QString nine = QString::fromStdString(std::string(NineFields));
-    // Stored forms the dialog would not write, a note with a CR alone and an unknown key among them.
+    // Stored forms the dialog would not write, a CR alone and a tab among them, and an unknown key.
     const QString odd = nine + "\tnote=a\\rb\\\\c\tremind=0,7\tnotice=1 week\tcolour=red\tends=3/1/2027"
-                               "\tpaid=1/5/2026 9.999\turl= http://example.com ";
+                               "\tpaid=1/5/2026 9.999\turl= http://example.com/a\\tb ";
     QTest::newRow("nine fields, nothing") << nine << Change::Nothing << nine;
     QTest::newRow("odd forms, nothing") << odd << Change::Nothing << odd;
     QTest::newRow("a typed note with two lines and a tab")
@@ -170,7 +170,7 @@ void TestDetailsDialog::returnsTheChangedExtras_data()
     QTest::newRow("an end date set") << nine << Change::EndsSet << nine + "\tends=03/31/2026";
     QTest::newRow("an end date cleared, the rest kept")
         << odd << Change::EndsCleared
-        << nine + "\tnote=a\\rb\\\\c\tremind=0,7\tnotice=1 week\tcolour=red\tpaid=1/5/2026 9.999\turl= http://example.com ";
+        << nine + "\tnote=a\\rb\\\\c\tremind=0,7\tnotice=1 week\tcolour=red\tpaid=1/5/2026 9.999\turl= http://example.com/a\\tb ";
     QTest::newRow("a notice") << nine << Change::NoticeSet << nine + "\tnotice=3 months";
     QTest::newRow("reminders off") << odd << Change::RemindersOff << QString(odd).replace("remind=0,7", "remind=off");
     QTest::newRow("general reminders") << odd << Change::GeneralReminders << QString(odd).remove("\tremind=0,7");
