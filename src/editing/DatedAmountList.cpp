@@ -104,26 +104,30 @@ void DatedAmountList::readCell(QTableWidgetItem* item)
     const auto [date, amount] = cellTexts(entry);
     const QString typed = item->text().trimmed();
     // A cell left as it shows leaves its entry alone, so it is saved as it was.
-    if (typed != (item->column() == DateColumn ? date : amount)) {
-        if (item->column() == DateColumn) {
-            const DateText::Parts parts = DateText::Split(typed.toStdString());
-            const auto read = parts.count == 3 ? DateText::FromParts(parts, false) : std::nullopt;
-            if (read)
-                entry.date = *read;
-            else if (showMessage_)
-                showMessage_(tr("\"%1\" is not a date. Enter it as MM/DD/YYYY, such as 12/31/2026; the entry keeps %2.")
-                                 .arg(typed.left(80), date));
-        } else {
-            // Read as a cost typed into the edit dialog is: "9.5" is "$9.50".
-            const auto cost = typed.isEmpty() ? std::nullopt : Helpers::FormatCost(typed.toStdString());
-            const auto read = cost ? Money::Read(*cost) : std::nullopt;
-            if (read)
-                entry.amount = *read;
-            else if (showMessage_)
-                showMessage_(tr("\"%1\" is not an amount. Enter it as a number, such as 9.99 or 1,249.99; the "
-                                "entry keeps %2.")
-                                 .arg(typed.left(80), amount));
-        }
-    }
+    if (item->column() == DateColumn && typed != date)
+        readDate(entry, typed, date);
+    else if (item->column() == AmountColumn && typed != amount)
+        readAmount(entry, typed, amount);
     showEntry(row);
+}
+
+void DatedAmountList::readDate(DatedAmount& entry, const QString& typed, const QString& shown)
+{
+    const DateText::Parts parts = DateText::Split(typed.toStdString());
+    if (const auto read = parts.count == 3 ? DateText::FromParts(parts, false) : std::nullopt)
+        entry.date = *read;
+    else if (showMessage_)
+        showMessage_(tr("\"%1\" is not a date. Enter it as MM/DD/YYYY, such as 12/31/2026; the entry keeps %2.")
+                         .arg(typed.left(80), shown));
+}
+
+void DatedAmountList::readAmount(DatedAmount& entry, const QString& typed, const QString& shown)
+{
+    // Read as a cost typed into the edit dialog is: "9.5" is "$9.50".
+    const auto cost = typed.isEmpty() ? std::nullopt : Helpers::FormatCost(typed.toStdString());
+    if (const auto read = cost ? Money::Read(*cost) : std::nullopt)
+        entry.amount = *read;
+    else if (showMessage_)
+        showMessage_(tr("\"%1\" is not an amount. Enter it as a number, such as 9.99 or 1,249.99; the entry keeps %2.")
+                         .arg(typed.left(80), shown));
 }

@@ -34,6 +34,9 @@ private:
     void addEntry();
     void removeEntry();
     void readCell(QTableWidgetItem* item);
+    // Each changes the entry to what was typed, or tells why it cannot and leaves it as shown.
+    void readDate(DatedAmount& entry, const QString& typed, const QString& shown);
+    void readAmount(DatedAmount& entry, const QString& typed, const QString& shown);
     void showEntry(int row);
 
     std::vector<DatedAmount> entries_;

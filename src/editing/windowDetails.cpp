@@ -4,6 +4,7 @@
 #include "DatedAmountList.h"
 #include "DueMark.h"
 #include "Fields.h"
+#include "Helpers.h"
 #include "SingleLineValidator.h"
 #include "WebAddress.h"
 
@@ -85,7 +86,7 @@ windowDetails::windowDetails(const SubscriptionRecord& stored, QDate today, Mess
     input_leadTimes->setPlaceholderText(tr("7, 3, 0"));
 
     const auto newEntry = [today, cost = Money::Read(stored.field(Field::Cost))] {
-        return DatedAmount{toCalendarDate(today), cost.value_or(Money{0, "$"})};
+        return DatedAmount{toCalendarDate(today), cost.value_or(Money{0, std::string(Helpers::DefaultCurrency)})};
     };
     list_payments = new DatedAmountList(stored_.payments, newEntry, showMessage_, this);
     list_prices = new DatedAmountList(stored_.prices, newEntry, showMessage_, this);

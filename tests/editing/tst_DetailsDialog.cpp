@@ -165,12 +165,14 @@ void TestDetailsDialog::returnsTheChangedExtras_data()
                                "\tpaid=1/5/2026 9.999\turl= http://example.com/a\\tb ";
     QTest::newRow("nine fields, nothing") << nine << Change::Nothing << nine;
     QTest::newRow("odd forms, nothing") << odd << Change::Nothing << odd;
+    // The date control starts at the year 100.
+    QTest::newRow("an end date the control cannot show, nothing")
+        << nine + "\tends=01/01/0050" << Change::Nothing << nine + "\tends=01/01/0050";
     QTest::newRow("a typed note with two lines and a tab")
         << nine << Change::NoteTyped << nine + "\tnote=first\\tcolumn\\nsecond";
     QTest::newRow("an end date set") << nine << Change::EndsSet << nine + "\tends=03/31/2026";
     QTest::newRow("an end date cleared, the rest kept")
-        << odd << Change::EndsCleared
-        << nine + "\tnote=a\\rb\\\\c\tremind=0,7\tnotice=1 week\tcolour=red\tpaid=1/5/2026 9.999\turl= http://example.com/a\\tb ";
+        << odd << Change::EndsCleared << QString(odd).remove("\tends=3/1/2027");
     QTest::newRow("a notice") << nine << Change::NoticeSet << nine + "\tnotice=3 months";
     QTest::newRow("reminders off") << odd << Change::RemindersOff << QString(odd).replace("remind=0,7", "remind=off");
     QTest::newRow("general reminders") << odd << Change::GeneralReminders << QString(odd).remove("\tremind=0,7");
