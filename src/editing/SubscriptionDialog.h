@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BillingCycle.h"
+#include "MessageSink.h"
 #include "SubscriptionRecord.h"
 
 #include <QDate>
@@ -16,8 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Shows a modal message to the user; tests record it instead.
-using MessageSink = std::function<void(const QString& text)>;
 // Asks for a billing cycle the pop-up does not offer; nothing when the user cancels.
 using CycleQuestion = std::function<std::optional<BillingCycle::Counted>()>;
 

@@ -108,14 +108,15 @@ void TestKeyboard::menusNameTheirShortcuts()
                  "File > Export CSV…", "File > Import CSV…", "File > Print… (Ctrl+P)", "File > Remind Me at Login",
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
-                 "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "Edit > Find… (Ctrl+F)", "View > Show All (Ctrl+1)",
+                 "Edit > Details… (Ctrl+I)", "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "Edit > Find… (Ctrl+F)", "View > Show All (Ctrl+1)",
                  "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within",
                  "View > Spending… (Ctrl+G)", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
     QVERIFY(fixture->window->Actions().views->isExclusive());
     // A row's context menu offers what the row can do.
     QCOMPARE(fixture->window->listBox_subs->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(fixture->window->listBox_subs->actions(),
-             (QList<QAction*>{fixture->window->Actions().edit, fixture->window->Actions().markPaid,
+             (QList<QAction*>{fixture->window->Actions().edit, fixture->window->Actions().details,
+                              fixture->window->Actions().markPaid,
                               fixture->window->Actions().remove}));
 }
 

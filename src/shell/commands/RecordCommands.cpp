@@ -52,6 +52,18 @@ void RecordCommands::replace(const QString& text, const RecordPtr& record, const
         [this, record, before = *record] { return book_.Restore(record, before); }, record));
 }
 
+bool RecordCommands::ChangeDetails(const RecordPtr& record, const SubscriptionExtras& extras)
+{
+    SubscriptionRecord value = *record;
+    extras.WriteInto(value);
+    if (value == *record)
+        return false;
+    apply(new BookCommand(
+        tr("Change Details"), [this, record, value] { return book_.Restore(record, value); },
+        [this, record, before = *record] { return book_.Restore(record, before); }, record));
+    return true;
+}
+
 void RecordCommands::Remove(const RecordPtr& record)
 {
     const RecordList& all = book_.SubsMasterData();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SubscriptionBook.h"
+#include "SubscriptionExtras.h"
 
 #include <QObject>
 
@@ -24,6 +25,9 @@ public:
     // Writes the value's fields into the record itself, keeping the fields after them; a new
     // cost is kept in the record's prices (PaymentLog).
     void Edit(const RecordPtr& record, const SubscriptionRecord& value);
+    // Writes the extras into the record, as Details does; false, with no step, when that
+    // changes nothing. Undo gives the record back byte for byte.
+    bool ChangeDetails(const RecordPtr& record, const SubscriptionExtras& extras);
     // Undo puts the record back at its place in the book, whatever view it was deleted from.
     void Remove(const RecordPtr& record);
     // Records the renewal as paid, with a payment of its cost today in the record, and moves

@@ -44,6 +44,7 @@ MainActions MainActions::Create(QWidget* window)
     actions.edit = action(tr("Edit Subscription…"));
     actions.edit->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     actions.edit->setShortcutContext(Qt::WidgetShortcut);
+    actions.details = action(tr("Details…"), QKeySequence(Qt::CTRL | Qt::Key_I));
     actions.remove = action(tr("Delete Subscription"), QKeySequence(QKeySequence::Delete));
     actions.remove->setShortcutContext(Qt::WidgetShortcut);
     actions.markPaid = action(tr("Mark as Paid"), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -100,6 +101,7 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     editMenu->addSeparator();
     editMenu->addAction(add);
     editMenu->addAction(edit);
+    editMenu->addAction(details);
     editMenu->addAction(remove);
     editMenu->addSeparator();
     editMenu->addAction(markPaid);

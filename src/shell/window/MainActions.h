@@ -31,6 +31,7 @@ struct MainActions {
     QAction* redo = nullptr;
     QAction* add = nullptr;
     QAction* edit = nullptr;
+    QAction* details = nullptr;  // the selected row's note, address, end, notice, reminders, payments, prices
     QAction* remove = nullptr;
     QAction* markPaid = nullptr;
     QAction* find = nullptr;  // puts the keyboard in the search field

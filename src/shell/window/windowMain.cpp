@@ -20,10 +20,12 @@
 #include "ReportUnreadable.h"
 #include "RowNarrowing.h"
 #include "RunningReminders.h"
+#include "UrlOpener.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
 #include "winAbout.h"
 #include "windowAddSub.h"
+#include "windowDetails.h"
 #include "windowEditSub.h"
 
 #include <QAction>
@@ -294,6 +296,7 @@ void windowMain::connectActions()
     });
     on(actions_.add, &windowMain::NewWindowAddSub);
     on(actions_.edit, &windowMain::editSelectedSub);
+    on(actions_.details, &windowMain::showSelectedDetails);
     on(actions_.remove, &windowMain::RemoveSub);
     on(actions_.markPaid, &windowMain::markSelectedPaid);
     on(actions_.find, [this] { findField->Activate(); });
@@ -307,7 +310,7 @@ void windowMain::connectActions()
     on(actions_.about, &windowMain::showAbout);
 
     // A row's own commands: its context menu, Enter, Delete and a double-click.
-    listBox_subs->addActions({actions_.edit, actions_.markPaid, actions_.remove});
+    listBox_subs->addActions({actions_.edit, actions_.details, actions_.markPaid, actions_.remove});
     listBox_subs->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(listBox_subs, &QAbstractItemView::doubleClicked, actions_.edit, &QAction::trigger);
 
@@ -478,6 +481,25 @@ void windowMain::editSelectedSub()
     }
     records_->Edit(record, *edited);
     RefreshList();
+    showChanged(record);
+}
+
+void windowMain::showSelectedDetails()
+{
+    const RecordPtr record = listBox_subs->SelectedRecord();
+    if (!record) {
+        prompts_.Message(tr("Select a row first."));
+        return;
+    }
+    windowDetails dialog(
+        *record, toQDate(clock_.today()), [this](const QString& text) { prompts_.Message(text); }, &UrlOpener::Open);
+    const std::optional<SubscriptionExtras> changed = dialog.Run();
+    if (!changed || !records_->ChangeDetails(record, *changed)) {
+        ReportUnreadable(prompts_, book_.CatchUpWithToday());
+        return;
+    }
+    if (!listMirrorsBook())
+        showCurrentView();
     showChanged(record);
 }
 

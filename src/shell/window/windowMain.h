@@ -85,6 +85,8 @@ private:
     bool SaveData();
     void NewWindowAddSub();
     void editSelectedSub();
+    // The selected row's extras, changed as one step that Undo takes back.
+    void showSelectedDetails();
     void RemoveSub();
     // Records the selected row's renewal as paid and moves it one billing cycle on.
     void markSelectedPaid();
