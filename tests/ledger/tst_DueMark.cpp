@@ -89,7 +89,7 @@ void TestDueMark::attentionListOverdueFirstThenByDate()
         subscription("Also today", "$1.00", "Monthly", "", "12/13/2026", "Yes"),
     };
     QStringList listed;
-    for (const DuePayment& due : PaymentsNeedingAttention(records, day(Today), 3))
+    for (const DuePayment& due : PaymentsNeedingAttention(records, day(Today), LeadTimes(3)))
         listed << text(due.record->field(0));
     QCOMPARE(listed, (QStringList{"Older", "Late", "Today", "Also today", "Later"}));
 }

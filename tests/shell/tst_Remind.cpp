@@ -229,7 +229,7 @@ void TestRemind::reminderLines()
     QFETCH(QString, expected);
     const RecordList records{subscription(name.toStdString(), cost.toStdString(), "Monthly", "",
                                           renewal.toStdString(), expires.toStdString())};
-    const Reminder reminder(records, day(FixedToday), days);
+    const Reminder reminder(records, day(FixedToday), LeadTimes(days));
     QCOMPARE(reminder.Lines(), expected.isEmpty() ? QStringList() : QStringList{expected});
     QCOMPARE(reminder.IsEmpty(), expected.isEmpty());
 }
@@ -254,7 +254,7 @@ void TestRemind::summaryOrNothingDue()
     RecordList records{subscription("Later", "$1.00", "Monthly", "", "12/31/2026", "No")};
     for (int i = 0; i < due; ++i)
         records.push_back(subscription("Soon", "$1.00", "Monthly", "", "12/14/2026", "No"));
-    const Reminder reminder(records, day(FixedToday), days);
+    const Reminder reminder(records, day(FixedToday), LeadTimes(days));
     QCOMPARE(due == 0 ? reminder.NothingDue() : reminder.Summary(), expected);
 }
 
@@ -274,7 +274,7 @@ void TestRemind::notificationBodyIsCut()
     RecordList records;
     for (int i = 0; i < due; ++i)
         records.push_back(subscription("Soon " + std::to_string(i), "$1.00", "Monthly", "", "12/14/2026", "No"));
-    const Reminder reminder(records, day(FixedToday), 3);
+    const Reminder reminder(records, day(FixedToday), LeadTimes(3));
     QCOMPARE(reminder.Lines().size(), due);
     QStringList expected = reminder.Lines().mid(0, Reminder::LinesInNotification);
     if (!tail.isEmpty())
