@@ -69,7 +69,7 @@ QPixmap ended(qreal scale)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(30, 30, 30), 1.2));
-    painter.setBrush(QColor(120, 120, 120));
+    painter.setBrush(QColor(135, 135, 135));
     painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
