@@ -11,20 +11,26 @@
 
 namespace {
 
-// What the marks read of a record; the fields after the ninth only when it has them.
+// What the marks read of a record; the fields after the ninth only when it has them, so a
+// record of nine fields costs no more than its schedule.
 struct Reading {
     std::optional<PaymentSchedule> schedule;
-    SubscriptionExtras extras;
+    std::optional<CalendarDate> ends;
+    std::optional<NoticePeriod> notice;
+    std::optional<OwnReminders> remind;
 
     explicit Reading(const SubscriptionRecord& record)
     {
-        if (record.size() > Field::Count)
-            extras = SubscriptionExtras::Of(record);
+        if (record.size() > Field::Count) {
+            SubscriptionExtras extras = SubscriptionExtras::Of(record);
+            ends = extras.ends;
+            notice = extras.notice;
+            remind = std::move(extras.remind);
+        }
         Field::Texts fields;
         record.fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
-        schedule = PaymentSchedule::Of(fields, extras.ends);
+        schedule = PaymentSchedule::Of(fields, ends);
     }
-
 };
 
 long daysFrom(CalendarDate today, CalendarDate day)
@@ -46,9 +52,9 @@ DueMark markOf(DueMark::Kind kind, CalendarDate renewal, CalendarDate today)
 // `reach` days ahead; a subscription that ends has no renewal after its end to cancel.
 DueMark cancelMark(const Reading& reading, CalendarDate today, int reach)
 {
-    if (!reading.extras.notice)
+    if (!reading.notice)
         return {};
-    const NoticePeriod& notice = *reading.extras.notice;
+    const NoticePeriod& notice = *reading.notice;
     auto renewal = reading.schedule->NextPaymentFrom(notice.EarliestRenewalToCancel(today));
     // A month's notice cut short by a short month can still end today or later.
     while (renewal && notice.CancelBy(*renewal) < today)
@@ -81,11 +87,11 @@ DueMark DueMark::Of(const SubscriptionRecord& record, CalendarDate today, int du
         return {};
     if (reading.schedule->HasEnded(today)) {
         DueMark ended = markOf(Kind::Ended, reading.schedule->Renewal(), today);
-        ended.ends = *reading.extras.ends;
+        ended.ends = *reading.ends;
         ended.daysAway = daysFrom(today, ended.ends);
         return ended;
     }
-    const std::optional<OwnReminders>& own = reading.extras.remind;
+    const std::optional<OwnReminders>& own = reading.remind;
     // Told nothing: no lead time reaches any day ahead.
     const int reach = !own ? dueSoonDays : own->IsOff() ? -1 : own->leadTimes->Largest();
     if (const DueMark cancel = cancelMark(reading, today, reach); cancel.kind != Kind::None)
@@ -121,17 +127,19 @@ void AddPaymentsToTell(const RecordPtr& record, CalendarDate today, const LeadTi
     const Reading reading(*record);
     if (!reading.schedule || reading.schedule->HasEnded(today))
         return;
-    const std::optional<OwnReminders>& own = reading.extras.remind;
+    const std::optional<OwnReminders>& own = reading.remind;
     if (own && own->IsOff())
         return;
     const LeadTimes& told = own ? *own->leadTimes : leadTimes;
-    for (DueMark mark : {cancelMark(reading, today, told.Largest()), paymentMark(reading, *record, today, told.Largest())}) {
+    const auto tell = [&](DueMark mark) {
         if (mark.kind == DueMark::Kind::None)
-            continue;
+            return;
         if (mark.kind != DueMark::Kind::Overdue)
             mark.leadTime = *told.Reached(mark.daysAway);
         due.push_back({record, mark});
-    }
+    };
+    tell(cancelMark(reading, today, told.Largest()));
+    tell(paymentMark(reading, *record, today, told.Largest()));
 }
 
 std::vector<DuePayment> PaymentsNeedingAttention(const RecordList& records, CalendarDate today,
