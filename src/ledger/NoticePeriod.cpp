@@ -60,3 +60,15 @@ CalendarDate NoticePeriod::CancelBy(CalendarDate renewal) const
         return CalendarDate{1, 1, 1};  // no day before the first year
     return CalendarDate::fromMonthIndex(index, renewal.day);
 }
+
+CalendarDate NoticePeriod::EarliestRenewalToCancel(CalendarDate today) const
+{
+    switch (unit) {
+    case Unit::Days: return today.addDays(count);
+    case Unit::Weeks: return today.addDays(7L * count);
+    case Unit::Months: break;
+    }
+    // A renewal in an earlier month, or earlier in this one, has its notice end before today.
+    const int index = today.year * 12 + today.month - 1 + count;
+    return CalendarDate::clampedToMonth(index / 12, index % 12 + 1, today.day);
+}

@@ -25,6 +25,8 @@ struct NoticePeriod {
     // The last day to cancel before a renewal on `renewal`; a month shorter than the renewal's
     // day ends the notice on its last day.
     CalendarDate CancelBy(CalendarDate renewal) const;
+    // No renewal before this day can still be cancelled on `today` or later.
+    CalendarDate EarliestRenewalToCancel(CalendarDate today) const;
 
     bool operator==(const NoticePeriod&) const = default;
 };

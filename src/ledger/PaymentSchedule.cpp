@@ -1,6 +1,7 @@
 #include "PaymentSchedule.h"
 
 #include "DateText.h"
+#include "SubscriptionExtras.h"
 
 #include <algorithm>
 
@@ -42,16 +43,26 @@ std::optional<PaymentSchedule> PaymentSchedule::Of(const SubscriptionRecord& rec
 {
     Field::Texts fields;
     record.fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
-    return Of(fields);
+    return Of(fields, EndOf(record));
 }
 
-std::optional<PaymentSchedule> PaymentSchedule::Of(const Field::Texts& fields)
+std::optional<CalendarDate> PaymentSchedule::EndOf(const SubscriptionRecord& record)
+{
+    // Most records have nine fields: they cost no parsing.
+    if (record.size() <= Field::Count)
+        return std::nullopt;
+    return SubscriptionExtras::Of(record).ends;
+}
+
+std::optional<PaymentSchedule> PaymentSchedule::Of(const Field::Texts& fields, std::optional<CalendarDate> ends)
 {
     const auto cycle = BillingCycle::Read(fields[Field::BillingCycle]);
     const bool renewsByItself = cycle && DateText::EqualsWord(fields[Field::Expires], DataWord::No);
     auto schedule = Read(fields[Field::AutoRenews], fields[Field::LastPaymentDate], cycle, renewsByItself);
-    if (schedule)
+    if (schedule) {
         schedule->cost_ = Money::Read(fields[Field::Cost]);
+        schedule->ends_ = ends;
+    }
     return schedule;
 }
 
@@ -110,14 +121,21 @@ long PaymentSchedule::cyclesFrom(CalendarDate day) const
 
 std::optional<CalendarDate> PaymentSchedule::NextPaymentFrom(CalendarDate day) const
 {
+    std::optional<CalendarDate> next;
     if (!renewsByItself_)
-        return renewal_ < day ? std::nullopt : std::optional<CalendarDate>(renewal_);
-    return CyclesAfterRenewal(CyclesToReach(day));
+        next = renewal_ < day ? std::nullopt : std::optional<CalendarDate>(renewal_);
+    else
+        next = CyclesAfterRenewal(CyclesToReach(day));
+    if (next && ends_ && *ends_ < *next)
+        return std::nullopt;
+    return next;
 }
 
 template <typename Visit>
 void PaymentSchedule::forEachBetween(CalendarDate first, CalendarDate last, Visit visit, bool beforeRenewal) const
 {
+    if (ends_ && *ends_ < last)
+        last = *ends_;
     if (!renewsByItself_) {
         if (!(renewal_ < first) && !(last < renewal_))
             visit(renewal_);

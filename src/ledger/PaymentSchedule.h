@@ -19,7 +19,8 @@
 // Cycles of months keep one day of the month, capped at each month's last day: the renewal's
 // own day; the stored last payment's later day when a short month cut the renewal down to
 // its last day; and the month's last day when both stored dates are month ends and the cycle
-// is not a whole number of years.
+// is not a whole number of years. A record that ends ("ends=" after its ninth field) pays
+// nothing after that day.
 class PaymentSchedule {
 public:
     struct Payment {
@@ -31,8 +32,10 @@ public:
     // Nothing when the renewal date cannot be read: it must be "M/D/Y" with exactly three
     // parts naming a real day of the years 1 to 9999.
     static std::optional<PaymentSchedule> Of(const SubscriptionRecord& record);
-    // From the fields a record holds from its cost on; the others are not read.
-    static std::optional<PaymentSchedule> Of(const Field::Texts& fields);
+    // From the fields a record holds from its cost on, and its end date; the others are not read.
+    static std::optional<PaymentSchedule> Of(const Field::Texts& fields, std::optional<CalendarDate> ends = {});
+    // The record's end date; only a record of more than nine fields is read for it.
+    static std::optional<CalendarDate> EndOf(const SubscriptionRecord& record);
     // The same from the stored texts. The cycle also steps a payment made by hand when it is
     // marked as paid; `renewsByItself` says whether the schedule repeats.
     static std::optional<PaymentSchedule> Read(std::string_view renewal, std::string_view lastPayment,
@@ -43,9 +46,12 @@ public:
     bool RenewsByItself() const { return renewsByItself_; }
     // The day of the month a cycle of months pays on: 31 for the month's last day.
     int DayKept() const { return dayKept_; }
+    // The last day it may pay on.
+    const std::optional<CalendarDate>& Ends() const { return ends_; }
+    bool HasEnded(CalendarDate today) const { return ends_ && *ends_ < today; }
 
     // The date `cycles` cycles after the renewal, before it when negative; nothing without a
-    // cycle or outside the years 1 to 9999.
+    // cycle or outside the years 1 to 9999. The end date does not limit it.
     std::optional<CalendarDate> CyclesAfterRenewal(long cycles) const;
     // How many cycles after the renewal its first date on or after `day` lies; 0 when the
     // renewal is that day or later. Needs a cycle.
@@ -79,4 +85,5 @@ private:
     bool renewsByItself_ = false;
     int dayKept_ = 1;
     std::optional<Money> cost_;
+    std::optional<CalendarDate> ends_;
 };

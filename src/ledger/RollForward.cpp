@@ -5,6 +5,7 @@
 #include "Helpers.h"
 #include "PaymentSchedule.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace RollForward {
@@ -37,10 +38,16 @@ RolledDates datesAt(const PaymentSchedule& schedule, long cycles, std::string_vi
 
 }  // namespace
 
-RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment, CalendarDate today)
+RolledDates Update(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment, CalendarDate today,
+                   std::optional<CalendarDate> ends)
 {
     const PaymentSchedule schedule = scheduleOf(cycle, renewal, lastPayment);
-    return datesAt(schedule, schedule.CyclesToReach(today), renewal);
+    long cycles = schedule.CyclesToReach(today);
+    if (ends) {
+        const long lastBeforeEnd = schedule.CyclesToReach(ends->addDays(1)) - 1;
+        cycles = std::max(0L, std::min(cycles, lastBeforeEnd));
+    }
+    return datesAt(schedule, cycles, renewal);
 }
 
 RolledDates MarkPaid(BillingCycle cycle, std::string_view renewal, std::string_view lastPayment)
@@ -60,7 +67,7 @@ Rolled UpdateOne(SubscriptionRecord& record, CalendarDate today)
     try {
         const std::string_view renewal = fields[Field::AutoRenews];
         const std::string_view lastPayment = fields[Field::LastPaymentDate];
-        const RolledDates rolled = Update(*cycle, renewal, lastPayment, today);
+        const RolledDates rolled = Update(*cycle, renewal, lastPayment, today, PaymentSchedule::EndOf(record));
         if (renewal == rolled.renewal && lastPayment == rolled.lastPayment)
             return Rolled::Kept;
         record.setField(Field::AutoRenews, rolled.renewal);

@@ -42,7 +42,7 @@ RunningBalances::Share RunningBalances::ShareOf(const SubscriptionRecord& record
     record.fieldsFrom(Field::Cost, std::span(fields).subspan(Field::Cost));
     if (Helpers::Trimmed(fields[Field::AutoRenews]).empty() || Helpers::Trimmed(fields[Field::Cost]).empty())
         return share;  // nothing to count, and nothing wrong to tell the user about
-    const auto schedule = PaymentSchedule::Of(fields);
+    const auto schedule = PaymentSchedule::Of(fields, PaymentSchedule::EndOf(record));
     if (!schedule || !schedule->Cost()) {
         share.kind = Share::Kind::Unreadable;
         return share;

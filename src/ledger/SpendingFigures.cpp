@@ -71,17 +71,25 @@ SpendingFigures SpendingFigures::Calculate(const RecordList& records, CalendarDa
     }
     figures.forecast = SpendingForecast(readable, today);
 
+    const auto costInForecast = [&figures](const SpendingSubscription& subscription) {
+        const auto days = subscription.PaymentsBetween(figures.forecast.First(), figures.forecast.Last());
+        return subscription.Cost() * static_cast<double>(days.size());
+    };
     GroupTotals types, gateways;
     double allYearlyCosts = 0;
     for (const SpendingSubscription& subscription : readable) {
+        // As in the totals: one that has ended costs nothing more and is no longer counted.
+        if (subscription.HasEnded(today))
+            continue;
         double yearlyCost = 0;
         if (subscription.RenewsByItself()) {
-            yearlyCost = subscription.YearlyEquivalent();
+            // One that ends within the coming twelve months costs what it pays until then.
+            const bool endsSoon = subscription.Ends() && *subscription.Ends() < figures.forecast.Last();
+            yearlyCost = endsSoon ? costInForecast(subscription) : subscription.YearlyEquivalent();
             figures.yearly += yearlyCost;
             ++figures.renewing;
         } else {
-            const auto days = subscription.PaymentsBetween(figures.forecast.First(), figures.forecast.Last());
-            yearlyCost = subscription.Cost() * static_cast<double>(days.size());
+            yearlyCost = costInForecast(subscription);
             ++figures.paidByHand;
         }
         allYearlyCosts += yearlyCost;

@@ -14,6 +14,8 @@
 // A subscription's yearly cost: for one that renews by itself, a year of its payments (its
 // yearly equivalent); for one paid by hand, which has no cycle to count on, its payment in the
 // coming twelve months as the forecast places it, or nothing when its date lies outside them.
+// One that ends within those months costs its payments until its end; one that has ended is
+// left out, as the totals leave it out.
 //
 // What was paid in the last twelve months, up to today: for one paid by hand the payments
 // marked as paid, for one that renews by itself the payments its schedule made, each at the

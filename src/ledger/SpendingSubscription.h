@@ -32,6 +32,9 @@ public:
     // A year of payments of one that renews by itself: weekly 52 of them, every two weeks 26,
     // a cycle of months 12 / months. 0 for one paid by hand, which has no cycle to count on.
     double YearlyEquivalent() const;
+    // Its last day of payments, when it ends.
+    const std::optional<CalendarDate>& Ends() const { return schedule_.Ends(); }
+    bool HasEnded(CalendarDate today) const { return schedule_.HasEnded(today); }
     // Its payment days from `first` to `last`, both included, as its schedule has them.
     std::vector<CalendarDate> PaymentsBetween(CalendarDate first, CalendarDate last) const
     {

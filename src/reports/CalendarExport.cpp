@@ -92,14 +92,22 @@ icaltimetype dayOf(const CalendarDate& date)
     return day;
 }
 
-// libical holds no day after the year 3000: it writes one as DTSTART:00000000T000000, which
-// calendar programs cannot read. The event ends the day after the renewal, so that day must fit too.
-std::optional<CalendarDate> renewalOf(const SubscriptionRecord& record)
+// Where a row's event starts. libical holds no day after the year 3000: it writes one as
+// DTSTART:00000000T000000, which calendar programs cannot read. The event ends the day after
+// the renewal, so that day must fit too.
+struct Placement {
+    std::optional<CalendarDate> renewal;  // nothing: left out
+    bool paysNothing = false;  // ended before its renewal: no event, and nothing wrong
+};
+
+Placement placementOf(const SubscriptionRecord& record)
 {
     const auto schedule = PaymentSchedule::Of(record);
     if (!schedule || !icaltime_is_valid_time(dayOf(schedule->Renewal().addDays(1))))
-        return std::nullopt;
-    return schedule->Renewal();
+        return {};
+    if (schedule->Ends() && *schedule->Ends() < schedule->Renewal())
+        return {std::nullopt, true};
+    return {schedule->Renewal()};
 }
 
 icaltimetype utcStamp(const LocalDateTime& now)
@@ -171,7 +179,7 @@ std::size_t CalendarExport::EventCount(const RecordList& records)
 {
     std::size_t count = 0;
     for (const RecordPtr& record : records)
-        if (renewalOf(*record))
+        if (placementOf(*record).renewal)
             ++count;
     return count;
 }
@@ -188,12 +196,12 @@ CalendarExport::Outcome CalendarExport::Write(const QString& destination, const 
     for (const RecordPtr& record : records) {
         // Numbered over every row, so a row whose date becomes readable renumbers none of the others.
         const QByteArray uid = uids.Next(*record);
-        const auto renewal = renewalOf(*record);
-        if (!renewal) {
-            ++outcome.leftOut;
+        const Placement placement = placementOf(*record);
+        if (!placement.renewal) {
+            outcome.leftOut += placement.paysNothing ? 0 : 1;
             continue;
         }
-        icalcomponent_add_component(calendar.get(), eventOf(*record, *renewal, uid, stamp));
+        icalcomponent_add_component(calendar.get(), eventOf(*record, *placement.renewal, uid, stamp));
         ++outcome.events;
     }
     if (outcome.events == 0)

@@ -9,9 +9,10 @@
 
 // Writes every subscription's renewal into an iCalendar (RFC 5545) file: one all-day event on
 // the renewal date, repeating as the roll-forward moves it when the subscription renews by
-// itself, with a reminder three days before; the description holds the note, and URL the
-// web address. Rows whose renewal date cannot be read, or
-// falls beyond what libical holds (the year 3000), are left out.
+// itself up to its end date, with a reminder three days before; the description holds the
+// note, and URL the web address. Rows whose renewal date cannot be read, or falls beyond what
+// libical holds (the year 3000), are left out; a row that ends before its renewal pays nothing
+// and has no event.
 class CalendarExport {
 public:
     struct Outcome {

@@ -2,6 +2,8 @@
 
 #include "PaymentSchedule.h"
 
+#include <cstdio>
+
 namespace RenewalRule {
 
 namespace {
@@ -25,14 +27,19 @@ std::string monthDay(int day)
     return "BYMONTHDAY=" + std::to_string(day);
 }
 
-}  // namespace
-
-std::optional<std::string> For(const SubscriptionRecord& record)
+// The events are all-day, so the last day is a DATE, and it is included.
+std::string until(const std::optional<CalendarDate>& ends)
 {
-    const auto schedule = PaymentSchedule::Of(record);
-    if (!schedule || !schedule->RenewsByItself())
-        return std::nullopt;
-    const BillingCycle& cycle = *schedule->Cycle();
+    if (!ends)
+        return {};
+    char text[16];
+    std::snprintf(text, sizeof text, ";UNTIL=%04d%02d%02d", ends->year, ends->month, ends->day);
+    return text;
+}
+
+std::string repeating(const PaymentSchedule& schedule)
+{
+    const BillingCycle& cycle = *schedule.Cycle();
     if (cycle.unit == BillingCycle::Unit::Days) {
         if (cycle.length % 7 == 0)
             return "FREQ=WEEKLY" + interval(cycle.length / 7);
@@ -42,10 +49,20 @@ std::optional<std::string> For(const SubscriptionRecord& record)
         // The month never changes, so only February can lack the day: 29 February is paid on
         // the 28th in common years.
         const std::string yearly = "FREQ=YEARLY" + interval(cycle.length / 12);
-        return schedule->Renewal().month == 2 && schedule->DayKept() >= 29 ? yearly + ";BYMONTH=2;BYMONTHDAY=-1"
-                                                                          : yearly;
+        return schedule.Renewal().month == 2 && schedule.DayKept() >= 29 ? yearly + ";BYMONTH=2;BYMONTHDAY=-1"
+                                                                        : yearly;
     }
-    return "FREQ=MONTHLY" + interval(cycle.length) + ";" + monthDay(schedule->DayKept());
+    return "FREQ=MONTHLY" + interval(cycle.length) + ";" + monthDay(schedule.DayKept());
+}
+
+}  // namespace
+
+std::optional<std::string> For(const SubscriptionRecord& record)
+{
+    const auto schedule = PaymentSchedule::Of(record);
+    if (!schedule || !schedule->RenewsByItself())
+        return std::nullopt;
+    return repeating(*schedule) + until(schedule->Ends());
 }
 
 }  // namespace RenewalRule

@@ -6,7 +6,7 @@
 #include <string>
 
 // The recurrence rule (an RFC 5545 RRULE value) whose dates, counted from the stored renewal,
-// are the payment dates of its schedule (PaymentSchedule).
+// are the payment dates of its schedule (PaymentSchedule), up to its end date when it has one.
 namespace RenewalRule {
 
 // Nothing for a schedule that does not repeat: Expires other than "No", a billing cycle that

@@ -31,6 +31,14 @@ inline RecordPtr subscription(std::string_view name, std::string_view cost, std:
         name, "Streaming", "Web", "Card", cost, cycle, lastPayment, renewal, expires});
 }
 
+// The record with fields after its ninth, such as "ends=12/31/2026" or "remind=off".
+inline RecordPtr withExtras(RecordPtr record, const QStringList& extras)
+{
+    for (const QString& field : extras)
+        record->setField(record->size(), field.toStdString());
+    return record;
+}
+
 inline QString text(std::string_view field)
 {
     return QString::fromUtf8(field.data(), qsizetype(field.size()));

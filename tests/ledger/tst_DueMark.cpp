@@ -16,8 +16,11 @@ class TestDueMark : public QObject {
 private slots:
     void markAndWords_data();
     void markAndWords();
+    void endNoticeAndOwnReminders_data();
+    void endNoticeAndOwnReminders();
     void dayNumbersAgreeWithQDate();
     void attentionListOverdueFirstThenByDate();
+    void remindersTellNoticesApartWithTheirLeadTimes();
 };
 
 void TestDueMark::markAndWords_data()
@@ -66,6 +69,55 @@ void TestDueMark::markAndWords()
     QCOMPARE(mark.kind == DueMark::Kind::None, words.isEmpty());
 }
 
+void TestDueMark::endNoticeAndOwnReminders_data()
+{
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<QStringList>("extras");
+    QTest::addColumn<QString>("words");  // with the general lead time of 3 days; empty: no mark
+
+    // Today is 12/13/2026; the cycle is monthly.
+    QTest::newRow("ended yesterday") << "12/01/2026" << "No" << QStringList{"ends=12/12/2026"} << "Ended on 12/12/2026";
+    QTest::newRow("ends today, paying today") << "12/13/2026" << "No" << QStringList{"ends=12/13/2026"} << "Due today";
+    QTest::newRow("ends before the next payment") << "12/14/2026" << "No" << QStringList{"ends=12/13/2026"} << "";
+    QTest::newRow("ended outranks overdue") << "12/01/2026" << "Yes" << QStringList{"ends=12/10/2026"}
+                                            << "Ended on 12/10/2026";
+    QTest::newRow("ended though told nothing") << "12/01/2026" << "No" << QStringList{"remind=off", "ends=12/12/2026"}
+                                               << "Ended on 12/12/2026";
+
+    QTest::newRow("cancel by within the lead time") << "12/18/2026" << "No" << QStringList{"notice=2 days"}
+                                                    << "Cancel by 12/16/2026";
+    QTest::newRow("cancel by today") << "12/20/2026" << "No" << QStringList{"notice=1 weeks"} << "Cancel by 12/13/2026";
+    QTest::newRow("cancel by beyond the lead time") << "12/18/2026" << "No" << QStringList{"notice=1 days"} << "";
+    QTest::newRow("cancel by passed: the payment itself") << "12/15/2026" << "No" << QStringList{"notice=7 days"}
+                                                          << "Due in 2 days";
+    QTest::newRow("the renewal after next, a month's notice") << "12/14/2026" << "No" << QStringList{"notice=1 months"}
+                                                              << "Cancel by 12/14/2026";
+    QTest::newRow("no notice for a renewal after the end")
+        << "01/10/2027" << "No" << QStringList{"notice=4 weeks", "ends=12/31/2026"} << "";
+
+    QTest::newRow("own lead times reach further") << "12/20/2026" << "No" << QStringList{"remind=7,1"} << "Due in 7 days";
+    QTest::newRow("own lead times reach less") << "12/15/2026" << "No" << QStringList{"remind=1,0"} << "";
+    QTest::newRow("own lead times reach the notice") << "12/25/2026" << "No"
+                                                     << QStringList{"notice=5 days", "remind=7"} << "Cancel by 12/20/2026";
+    QTest::newRow("told nothing: never due soon") << "12/14/2026" << "No" << QStringList{"remind=off"} << "";
+    QTest::newRow("told nothing: no notice") << "12/18/2026" << "No" << QStringList{"notice=5 days", "remind=off"} << "";
+    QTest::newRow("told nothing, still overdue") << "12/01/2026" << "Yes" << QStringList{"remind=off"}
+                                                 << "Overdue since 12/01/2026";
+}
+
+void TestDueMark::endNoticeAndOwnReminders()
+{
+    QFETCH(QString, renewal);
+    QFETCH(QString, expires);
+    QFETCH(QStringList, extras);
+    QFETCH(QString, words);
+    const RecordPtr record =
+        withExtras(subscription("Netflix", "$15.49", "Monthly", "", renewal.toStdString(), expires.toStdString()), extras);
+    const DueMark mark = DueMark::Of(*record, day(Today), 3);
+    QCOMPARE(text(mark.Describe()), words);
+}
+
 void TestDueMark::dayNumbersAgreeWithQDate()
 {
     const QDate epoch(1970, 1, 1);
@@ -89,9 +141,27 @@ void TestDueMark::attentionListOverdueFirstThenByDate()
         subscription("Also today", "$1.00", "Monthly", "", "12/13/2026", "Yes"),
     };
     QStringList listed;
-    for (const DuePayment& due : PaymentsNeedingAttention(records, day(Today), 3))
+    for (const DuePayment& due : PaymentsNeedingAttention(records, day(Today), LeadTimes(3)))
         listed << text(due.record->field(0));
     QCOMPARE(listed, (QStringList{"Older", "Late", "Today", "Also today", "Later"}));
+}
+
+// What the reminders tell: a notice and its payment apart, each with the nearest lead time it
+// reached, by the day each names; nothing for a row told nothing or ended.
+void TestDueMark::remindersTellNoticesApartWithTheirLeadTimes()
+{
+    const RecordList records{
+        withExtras(subscription("Netflix", "$15.49", "Monthly", "", "12/15/2026", "No"), {"notice=1 days"}),
+        withExtras(subscription("Gym", "$30.00", "Monthly", "", "12/20/2026", "No"), {"remind=7, 5"}),
+        withExtras(subscription("Quiet", "$1.00", "Monthly", "", "12/10/2026", "Yes"), {"remind=off"}),
+        withExtras(subscription("Gone", "$1.00", "Monthly", "", "12/10/2026", "Yes"), {"ends=12/12/2026"}),
+        subscription("Rent", "$900.00", "Monthly", "", "12/01/2026", "Yes"),
+    };
+    QStringList told;
+    for (const DuePayment& due : PaymentsNeedingAttention(records, day(Today), *LeadTimes::Read("3, 1, 0")))
+        told << QStringLiteral("%1 %2 at %3").arg(text(due.record->field(0)), text(due.mark.Describe())).arg(due.mark.leadTime);
+    QCOMPARE(told, (QStringList{"Rent Overdue since 12/01/2026 at 0", "Netflix Cancel by 12/14/2026 at 1",
+                                "Netflix Due in 2 days at 3", "Gym Due in 7 days at 7"}));
 }
 
 QTEST_APPLESS_MAIN(TestDueMark)

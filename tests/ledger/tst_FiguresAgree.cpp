@@ -8,13 +8,16 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace LedgerFixtures;
 
 // Every figure reads one schedule of payments: on a table of days, the roll-forward, Mark as
-// Paid, the two totals, the due marks and the spending forecast all agree with payment dates
-// worked out here independently, day by day, from each row's intended day of the month.
+// Paid, the two totals, the due marks, the reminders and the spending figures all agree with
+// payment dates worked out here independently, day by day, from each row's intended day of
+// the month, up to its end date when it has one.
 class TestFiguresAgree : public QObject {
     Q_OBJECT
 private slots:
@@ -35,7 +38,32 @@ struct Row {
     bool byHand = false;
     QString currency = "$";
     double cost = 0;
+    QDate ends;  // none when null
+    int noticeDays = 0;  // none when 0
+    std::optional<int> ownLeadTime;  // its one lead time, -1 for "remind=off"
 };
+
+// The row with fields after the ninth.
+Row ending(Row row, QDate ends)
+{
+    row.ends = ends;
+    row.record = withExtras(row.record, {"ends=" + ends.toString("MM/dd/yyyy")});
+    return row;
+}
+
+Row withNotice(Row row, int days)
+{
+    row.noticeDays = days;
+    row.record = withExtras(row.record, {QStringLiteral("notice=%1 days").arg(days)});
+    return row;
+}
+
+Row remindedAt(Row row, int leadTime)
+{
+    row.ownLeadTime = leadTime;
+    row.record = withExtras(row.record, {leadTime < 0 ? QStringLiteral("remind=off") : "remind=" + QString::number(leadTime)});
+    return row;
+}
 
 QString dateText(QDate date)
 {
@@ -47,14 +75,14 @@ Row renewing(const char* name, double cost, const char* cycle, const char* lastP
 {
     const std::string costText = currency + QString::number(cost, 'f', 2).toStdString();
     return {subscription(name, costText, cycle, lastPayment, dateText(renewal).toStdString(), "No"),
-            days, months, renewal, day, false, QString::fromUtf8(currency), cost};
+            days, months, renewal, day, false, QString::fromUtf8(currency), cost, {}, 0, {}};
 }
 
 Row byHand(const char* name, double cost, QDate renewal, const char* currency = "$")
 {
     const std::string costText = currency + QString::number(cost, 'f', 2).toStdString();
     return {subscription(name, costText, "Monthly", "", dateText(renewal).toStdString(), "Yes"),
-            0, 0, renewal, renewal.day(), true, QString::fromUtf8(currency), cost};
+            0, 0, renewal, renewal.day(), true, QString::fromUtf8(currency), cost, {}, 0, {}};
 }
 
 // The rows as a user left them long ago, with a few dated from `today`.
@@ -82,6 +110,20 @@ QList<Row> rowsOn(QDate today)
         byHand("By hand, today", 60, today),
         byHand("By hand, yesterday", 70, today.addDays(-1)),
         byHand("By hand, month's end, euros", 3, QDate(today.year(), today.month(), today.daysInMonth()), "€"),
+        ending(renewing("Ended last month", 11, "Monthly", "12/20/2023", {2024, 1, 20}, 0, 1, 20), today.addMonths(-1)),
+        ending(renewing("Ending today", 12, "Weekly", "12/26/2023", {2024, 1, 2}, 7, 0, 0), today),
+        ending(renewing("Ending mid next month", 13, "Weekly", "12/27/2023", {2024, 1, 3}, 7, 0, 0),
+               nextMonth.addDays(14)),
+        ending(renewing("Ending in five months", 14, "Monthly", "12/28/2023", {2024, 1, 28}, 0, 1, 28),
+               today.addMonths(5)),
+        ending(byHand("By hand, ended yesterday", 15, today.addDays(-3)), today.addDays(-1)),
+        withNotice(renewing("Ten days' notice", 16, "Monthly", "12/09/2023", {2024, 1, 9}, 0, 1, 9), 10),
+        withNotice(ending(renewing("Notice, ending", 17, "Monthly", "12/21/2023", {2024, 1, 21}, 0, 1, 21),
+                          nextMonth),
+                   20),
+        remindedAt(renewing("Never told", 18, "Weekly", "12/29/2023", {2024, 1, 5}, 7, 0, 0), -1),
+        remindedAt(byHand("By hand, never told", 19, today.addDays(-2)), -1),
+        remindedAt(renewing("Told the day before", 21, "Every 2 Weeks", "", {2024, 1, 4}, 14, 0, 0), 1),
     };
 }
 
@@ -90,7 +132,7 @@ QList<QDate> paymentsOf(const Row& row, QDate first, QDate last)
 {
     QList<QDate> dates;
     if (row.byHand) {
-        if (row.anchor >= first && row.anchor <= last)
+        if (row.anchor >= first && row.anchor <= last && !(row.ends.isValid() && row.anchor > row.ends))
             dates.append(row.anchor);
         return dates;
     }
@@ -102,7 +144,7 @@ QList<QDate> paymentsOf(const Row& row, QDate first, QDate last)
             const QDate month = QDate(row.anchor.year(), row.anchor.month(), 1).addMonths(step * row.cycleMonths);
             date = QDate(month.year(), month.month(), std::min(row.day, month.daysInMonth()));
         }
-        if (date > last)
+        if (date > last || (row.ends.isValid() && date > row.ends))
             return dates;
         if (date >= first)
             dates.append(date);
@@ -126,6 +168,45 @@ qint64 cents(double amount)
 QDate qDate(CalendarDate date)
 {
     return toQDate(date);
+}
+
+// The mark a row should carry on the day, each kind worked out on its own.
+struct ExpectedMark {
+    DueMark::Kind kind = DueMark::Kind::None;
+    QDate day;  // the payment, the last day to cancel, or the end
+};
+
+// The notice's last day to cancel: that of the first payment it is not too late to cancel.
+QDate cancelByOf(const Row& row, const QList<QDate>& ahead, QDate today)
+{
+    for (const QDate& payment : ahead)
+        if (payment.addDays(-row.noticeDays) >= today)
+            return payment.addDays(-row.noticeDays);
+    return {};
+}
+
+ExpectedMark expectedMark(const Row& row, const QList<QDate>& ahead, QDate today, int generalReach)
+{
+    if (row.ends.isValid() && row.ends < today)
+        return {DueMark::Kind::Ended, row.ends};
+    const int reach = row.ownLeadTime.value_or(generalReach);
+    if (row.noticeDays > 0)
+        if (const QDate cancelBy = cancelByOf(row, ahead, today); cancelBy.isValid() && today.daysTo(cancelBy) <= reach)
+            return {DueMark::Kind::CancelBy, cancelBy};
+    if (!ahead.isEmpty() && today.daysTo(ahead.front()) <= reach)
+        return {DueMark::Kind::DueSoon, ahead.front()};
+    if (row.byHand && row.anchor < today)
+        return {DueMark::Kind::Overdue, row.anchor};
+    return {};
+}
+
+QDate dayNamed(const DueMark& mark)
+{
+    switch (mark.kind) {
+    case DueMark::Kind::CancelBy: return qDate(mark.cancelBy);
+    case DueMark::Kind::Ended: return qDate(mark.ends);
+    default: return qDate(mark.renewal);
+    }
 }
 
 }  // namespace
@@ -174,21 +255,49 @@ void TestFiguresAgree::onTheDay()
     }
 
     const int window = static_cast<int>(today.daysTo(endOfNextMonth));
+    const std::vector<DuePayment> told = PaymentsNeedingAttention(records, day(today), LeadTimes(window));
+    const SpendingFigures dollars = SpendingFigures::Calculate(records, day(today), "$");
     for (const Row& row : rows) {
         const QString name = text(row.record->field(Field::Name));
         const QList<QDate> ahead = paymentsOf(row, today, today.addYears(5));
 
-        // The mark names the next payment, or the bill left unpaid.
+        // The mark names the end, the last day to cancel, the next payment, or the bill left unpaid.
         const DueMark mark = DueMark::Of(*row.record, day(today), window);
-        if (!ahead.isEmpty() && ahead.front() <= endOfNextMonth) {
-            QCOMPARE(mark.kind, DueMark::Kind::DueSoon);
-            QCOMPARE(qDate(mark.renewal), ahead.front());
-        } else if (row.byHand && row.anchor < today) {
-            QCOMPARE(mark.kind, DueMark::Kind::Overdue);
-        } else {
-            QCOMPARE(mark.kind, DueMark::Kind::None);
+        const ExpectedMark expected = expectedMark(row, ahead, today, window);
+        QVERIFY2(mark.kind == expected.kind, qPrintable(name));
+        if (expected.kind != DueMark::Kind::None)
+            QCOMPARE(dayNamed(mark), expected.day);
+
+        // The reminders tell the notice and the payment apart, and nothing of a row ended or told nothing.
+        QList<DueMark::Kind> toldKinds;
+        for (const DuePayment& due : told)
+            if (due.record == row.record)
+                toldKinds.append(due.mark.kind);
+        QList<DueMark::Kind> toTell;
+        if (expected.kind != DueMark::Kind::Ended && row.ownLeadTime != -1) {
+            if (expected.kind == DueMark::Kind::CancelBy)
+                toTell.append(DueMark::Kind::CancelBy);
+            // The payment's own mark, as a row without a notice has it.
+            Row payment = row;
+            payment.noticeDays = 0;
+            if (const ExpectedMark paid = expectedMark(payment, ahead, today, window); paid.kind != DueMark::Kind::None)
+                toTell.append(paid.kind);
         }
-        if (row.byHand)
+        // In the order of the days they name, which this row alone does not show.
+        std::sort(toldKinds.begin(), toldKinds.end());
+        std::sort(toTell.begin(), toTell.end());
+        QVERIFY2(toldKinds == toTell, qPrintable(name));
+
+        // Spending costs one that ends by its payments until then, and leaves out one that has ended.
+        const auto spent = std::find_if(dollars.subscriptions.begin(), dollars.subscriptions.end(),
+                                        [&row](const auto& each) { return each.record == row.record; });
+        if (row.currency == "$" && row.ends.isValid()) {
+            QCOMPARE(spent == dollars.subscriptions.end(), row.ends < today);
+            if (row.ends >= today && row.ends < toQDate(dollars.forecast.Last()))
+                QCOMPARE(cents(spent->yearlyCost),
+                         cents(row.cost * paymentsOf(row, today, toQDate(dollars.forecast.Last())).size()));
+        }
+        if (row.byHand || row.ends.isValid())
             continue;
 
         // The roll-forward stored the next payment; Mark as Paid moves to the one after.
@@ -199,6 +308,15 @@ void TestFiguresAgree::onTheDay()
                                                 row.record->field(Field::LastPaymentDate));
         QCOMPARE(QString::fromStdString(paid.renewal), dateText(ahead[1]));
         QCOMPARE(QString::fromStdString(paid.lastPayment), dateText(ahead[0]));
+    }
+
+    // The roll-forward moved each row that ends to its first payment from today, or its last one.
+    for (const Row& row : rows) {
+        if (!row.ends.isValid() || row.byHand)
+            continue;
+        const QList<QDate> all = paymentsOf(row, row.anchor, row.ends);
+        const auto next = std::find_if(all.begin(), all.end(), [today](QDate date) { return date >= today; });
+        QCOMPARE(text(row.record->field(Field::AutoRenews)), dateText(next != all.end() ? *next : all.last()));
     }
 }
 

@@ -45,6 +45,8 @@ private slots:
     void countedWord();
     void datesBetween_data();
     void datesBetween();
+    void paymentsStopAtTheEnd_data();
+    void paymentsStopAtTheEnd();
     void dayKept_data();
     void dayKept();
     void unreadableRenewalHasNoSchedule_data();
@@ -271,6 +273,51 @@ void TestPaymentSchedule::datesBetween()
     QCOMPARE(schedule->CountBetween(day(first), day(last)), std::size_t(dates.size()));
     const auto next = schedule->NextPaymentFrom(day(first));
     QCOMPARE(next ? toQDate(*next).toString("MM/dd/yyyy") : QString(), dates.value(0));
+}
+
+void TestPaymentSchedule::paymentsStopAtTheEnd_data()
+{
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<QString>("ends");
+    QTest::addColumn<QStringList>("dates");  // from 12/01/2026 to 06/30/2027
+
+    QTest::newRow("monthly, ending mid-cycle")
+        << "12/15/2026" << "No" << "ends=03/01/2027" << QStringList{"12/15/2026", "01/15/2027", "02/15/2027"};
+    QTest::newRow("an end on a payment day pays that day")
+        << "12/15/2026" << "No" << "ends=02/15/2027" << QStringList{"12/15/2026", "01/15/2027", "02/15/2027"};
+    QTest::newRow("an end the day before a payment")
+        << "12/15/2026" << "No" << "ends=02/14/2027" << QStringList{"12/15/2026", "01/15/2027"};
+    QTest::newRow("an end before the renewal pays nothing") << "12/15/2026" << "No" << "ends=12/14/2026" << QStringList{};
+    QTest::newRow("an end after the range changes nothing")
+        << "04/15/2027" << "No" << "ends=12/31/2030" << QStringList{"04/15/2027", "05/15/2027", "06/15/2027"};
+    QTest::newRow("paid by hand on its end") << "12/15/2026" << "Yes" << "ends=12/15/2026" << QStringList{"12/15/2026"};
+    QTest::newRow("paid by hand after its end") << "12/15/2026" << "Yes" << "ends=12/01/2026" << QStringList{};
+    QTest::newRow("an end that does not read is no end")
+        << "04/15/2027" << "No" << "ends=someday" << QStringList{"04/15/2027", "05/15/2027", "06/15/2027"};
+}
+
+void TestPaymentSchedule::paymentsStopAtTheEnd()
+{
+    QFETCH(QString, renewal);
+    QFETCH(QString, expires);
+    QFETCH(QString, ends);
+    QFETCH(QStringList, dates);
+    const RecordPtr record = withExtras(
+        subscription("Row", "$9.99", "Monthly", "", renewal.toStdString(), expires.toStdString()), {"note=x", ends});
+    const auto schedule = PaymentSchedule::Of(*record);
+    QVERIFY(schedule);
+    const QDate first(2026, 12, 1), last(2027, 6, 30);
+    QCOMPARE(texts(schedule->DatesBetween(day(first), day(last))), dates);
+    QCOMPARE(schedule->CountBetween(day(first), day(last)), std::size_t(dates.size()));
+    QCOMPARE(schedule->PaymentsBetween(day(first), day(last)).size(), std::size_t(dates.size()));
+    const auto next = schedule->NextPaymentFrom(day(first));
+    QCOMPARE(next ? toQDate(*next).toString("MM/dd/yyyy") : QString(), dates.value(0));
+    // Nothing after the last payment but what lies beyond the range.
+    if (!dates.isEmpty()) {
+        const auto after = schedule->NextPaymentFrom(day(QDate::fromString(dates.last(), "MM/dd/yyyy").addDays(1)));
+        QVERIFY(!after || toQDate(*after) > last);
+    }
 }
 
 void TestPaymentSchedule::dayKept_data()

@@ -1,3 +1,4 @@
+#include "Fields.h"
 #include "LedgerFixtures.h"
 #include "RollForward.h"
 
@@ -31,6 +32,8 @@ private slots:
 
     void updateAllRollsOnlySelfRenewingRows_data();
     void updateAllRollsOnlySelfRenewingRows();
+    void updateAllStopsAtTheEnd_data();
+    void updateAllStopsAtTheEnd();
     void updateAllWritesIntoSharedRecords();
     void updateAllSkipsUnreadableRowsAndRollsTheRest();
     void updateAllKeepsEachRecordsOwnFields();
@@ -370,6 +373,57 @@ void TestRollForward::updateAllRollsOnlySelfRenewingRows()
     QVERIFY(!again.changed);
     QVERIFY(again.skipped.empty());
     QCOMPARE(text(records.front()->joined()), text(expected.joined()));
+}
+
+void TestRollForward::updateAllStopsAtTheEnd_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("lastPayment");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QString>("ends");
+    QTest::addColumn<QString>("expectedLastPayment");
+    QTest::addColumn<QString>("expectedRenewal");
+
+    // Today is 03/10/2024.
+    QTest::newRow("ended long ago: the last payment before the end")
+        << "Monthly" << "10/05/2023" << "11/05/2023" << "01/20/2024" << "12/05/2023" << "01/05/2024";
+    QTest::newRow("ended on a payment day: that payment")
+        << "Monthly" << "10/05/2023" << "11/05/2023" << "02/05/2024" << "01/05/2024" << "02/05/2024";
+    QTest::newRow("ends before the next payment: the last one before the end")
+        << "Monthly" << "01/05/2024" << "02/05/2024" << "03/20/2024" << "02/05/2024" << "03/05/2024";
+    QTest::newRow("ends after the next payment: rolled as ever")
+        << "Monthly" << "01/05/2024" << "02/05/2024" << "04/05/2024" << "03/05/2024" << "04/05/2024";
+    QTest::newRow("ends today, paying today") << "Weekly" << "02/25/2024" << "03/03/2024" << "03/10/2024"
+                                              << "03/03/2024" << "03/10/2024";
+    QTest::newRow("ended before its renewal: never moved back")
+        << "Monthly" << "11/05/2023" << "12/05/2023" << "11/30/2023" << "11/05/2023" << "12/05/2023";
+}
+
+void TestRollForward::updateAllStopsAtTheEnd()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, lastPayment);
+    QFETCH(QString, renewal);
+    QFETCH(QString, ends);
+    QFETCH(QString, expectedLastPayment);
+    QFETCH(QString, expectedRenewal);
+    const QStringList extras{"ends=" + ends, "remind=off"};
+    RecordList records{withExtras(subscription("Gym", "$30.00", cycle.toStdString(), lastPayment.toStdString(),
+                                               renewal.toStdString(), "No"),
+                                  extras)};
+    const SubscriptionRecord expected = *withExtras(
+        subscription("Gym", "$30.00", cycle.toStdString(), expectedLastPayment.toStdString(),
+                     expectedRenewal.toStdString(), "No"),
+        extras);
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto outcome = RollForward::UpdateAll(records, day(TenthOfMarch));
+        QVERIFY(outcome.skipped.empty());
+        QCOMPARE(text(records.front()->joined()), text(expected.joined()));
+    }
+    // Once the end is taken away, it rolls on to today.
+    records.front()->setFieldsFrom(Field::Count, {});
+    RollForward::UpdateAll(records, day(TenthOfMarch));
+    QVERIFY(QDate::fromString(text(records.front()->field(Field::AutoRenews)), "MM/dd/yyyy") >= TenthOfMarch);
 }
 
 void TestRollForward::updateAllWritesIntoSharedRecords()

@@ -50,7 +50,8 @@ struct Renewal {
     const char* renewal;
     const char* expires;
     const char* rule;  // as the file must hold it, its parts in any order; empty for none
-    QList<QDate> first;  // the first dates it falls on
+    QList<QDate> first;  // the first dates it falls on; all of them when it ends
+    const char* ends = "";  // its end date; empty for none
 };
 
 QList<Renewal> Renewals()
@@ -109,6 +110,12 @@ QList<Renewal> Renewals()
          {{2024, 6, 15}, {2027, 6, 15}}},
         {"words in other case, one-digit date", "mONTHLY", "", "3/5/2025", "nO", "FREQ=MONTHLY;BYMONTHDAY=5",
          {{2025, 3, 5}, {2025, 4, 5}}},
+        // A subscription that ends pays up to its end, that day included.
+        {"monthly ending on a payment day", "Monthly", "11/15/2024", "12/15/2024", "No",
+         "FREQ=MONTHLY;BYMONTHDAY=15;UNTIL=20250315", {{2024, 12, 15}, {2025, 1, 15}, {2025, 2, 15}, {2025, 3, 15}},
+         "03/15/2025"},
+        {"weekly ending between payments", "Weekly", "12/20/2024", "12/27/2024", "No", "FREQ=WEEKLY;UNTIL=20250114",
+         {{2024, 12, 27}, {2025, 1, 3}, {2025, 1, 10}}, "01/14/2025"},
         // Paid by hand, or left where it is by the roll-forward: one event.
         {"paid by hand", "Monthly", "02/18/2025", "03/18/2025", "Yes", "", {{2025, 3, 18}}},
         {"expiry unchosen", "Monthly", "02/18/2025", "03/18/2025", "-Choose-", "", {{2025, 3, 18}}},
@@ -120,8 +127,11 @@ QList<Renewal> Renewals()
 
 RecordPtr RecordOf(const Renewal& renewal)
 {
-    return Subscription({renewal.name, "Streaming", "Web", "Card", "$9.99", renewal.cycle, renewal.lastPayment,
-                         renewal.renewal, renewal.expires});
+    RecordPtr record = Subscription({renewal.name, "Streaming", "Web", "Card", "$9.99", renewal.cycle,
+                                     renewal.lastPayment, renewal.renewal, renewal.expires});
+    if (*renewal.ends)
+        record->setField(record->size(), "ends=" + std::string(renewal.ends));
+    return record;
 }
 
 QString SummaryOf(const Renewal& renewal)
@@ -187,6 +197,7 @@ private slots:
     void twinsKeepTheirUidsWhenAnEarlierTwinBecomesReadable();
     void renewalsNoCalendarHoldsAreLeftOut_data();
     void renewalsNoCalendarHoldsAreLeftOut();
+    void anEndBeforeTheRenewalHasNoEvent();
     void noEventWritesNothing();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
@@ -261,7 +272,7 @@ void CalendarExportTest::eventsFallOnTheRenewalDates()
     const CalendarEvent event = renewals_.value(reader).Event(summary);
     QCOMPARE(event.ruleParts, SortedRuleParts(rule));
     QCOMPARE(event.start, first.constFirst());
-    if (rule.isEmpty())
+    if (rule.isEmpty() || rule.contains("UNTIL="))
         QCOMPARE(event.occurrences, first);
     else
         QCOMPARE(event.occurrences.mid(0, first.size()), first);
@@ -500,6 +511,20 @@ void CalendarExportTest::renewalsNoCalendarHoldsAreLeftOut()
                                            : QStringList({"Kept $1.00", "Also kept $3.00"}));
     if (eventDay.isValid())
         QCOMPARE(calendar.Event("Tried $2.00").start, eventDay);
+}
+
+void CalendarExportTest::anEndBeforeTheRenewalHasNoEvent()
+{
+    RecordPtr ended = Subscription({"Ended", "Bill", "Web", "Card", "$2.00", "Monthly", "", "03/18/2025", "No"});
+    ended->setField(ended->size(), "ends=03/17/2025");
+    const RecordList records{
+        Subscription({"Kept", "Bill", "Web", "Card", "$1.00", "Monthly", "02/18/2025", "03/18/2025", "No"}), ended};
+    QCOMPARE(CalendarExport::EventCount(records), std::size_t(1));
+    const CalendarExport::Outcome outcome = CalendarExport::Write(PathOf("ended.ics"), records, Now);
+    QCOMPARE(outcome.events, std::size_t(1));
+    // Nothing wrong with it: no row is said to be left out.
+    QCOMPARE(outcome.leftOut, std::size_t(0));
+    QCOMPARE(LibicalCalendar::Read(PathOf("ended.ics"), 1).events.size(), 1);
 }
 
 void CalendarExportTest::noEventWritesNothing()

@@ -21,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void marksSitOnTheRightRows();
+    void endsNoticesAndOwnRemindersAreMarked();
     void theDueSoonWindowIsASetting();
     void leadTimesAreTypedAsAList_data();
     void leadTimesAreTypedAsAList();
@@ -120,6 +121,50 @@ void TestDueMarks::marksSitOnTheRightRows()
     };
     QVERIFY(image("Netflix") != image("Rent"));
     QCOMPARE(image("Netflix"), image("Gym"));
+}
+
+void TestDueMarks::endsNoticesAndOwnRemindersAreMarked()
+{
+    WindowRecords::Adopt(*fixture->window, {
+        Record({"Netflix", "Streaming", "Web", "Card", "$15.49", "Monthly", "11/15/2026", "12/15/2026", "No"}),
+        Record({"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "11/01/2026", "12/01/2026", "Yes"}),
+        Record({"Old gym", "Bill", "", "Cash", "$30.00", "Monthly", "10/20/2026", "11/20/2026", "No",
+                "ends=12/05/2026"}),
+        Record({"Box", "Streaming", "Web", "Card", "$5.00", "Monthly", "11/20/2026", "12/20/2026", "No",
+                "notice=5 days"}),
+        Record({"Quiet", "Bill", "", "Card", "$2.00", "Monthly", "11/14/2026", "12/14/2026", "No", "remind=off"}),
+        Record({"Early", "Bill", "", "Card", "$3.00", "Monthly", "11/23/2026", "12/23/2026", "No", "remind=10"}),
+    });
+    const struct {
+        const char* name;
+        const char* words;  // empty: no mark
+    } expected[] = {
+        {"Old gym", "Ended on 12/05/2026"},
+        {"Box", "Cancel by 12/15/2026"},
+        {"Quiet", ""},
+        {"Early", "Due in 10 days"},
+    };
+    const SubscriptionTableModel& model = fixture->window->listBox_subs->Model();
+    for (const auto& row : expected) {
+        const int at = rowNamed(row.name);
+        QVERIFY2(at >= 0, row.name);
+        QCOMPARE(cell(at, Qt::ToolTipRole), QString(row.words));
+        QCOMPARE(cell(at, Qt::AccessibleDescriptionRole), QString(row.words));
+        QCOMPARE(hasIcon(at), !QString(row.words).isEmpty());
+        QVERIFY(!model.data(model.index(at, 4), Qt::FontRole).value<QFont>().bold());
+    }
+    // Each kind of mark has its own sign.
+    const auto image = [&](const char* name) {
+        return model.data(model.index(rowNamed(name), 0), Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    };
+    const QList<QImage> signs{image("Netflix"), image("Rent"), image("Old gym"), image("Box")};
+    for (qsizetype a = 0; a < signs.size(); ++a)
+        for (qsizetype b = a + 1; b < signs.size(); ++b)
+            QVERIFY(signs[a] != signs[b]);
+    // An ended row stays in the list, out of the totals.
+    QVERIFY(WindowRecords::ShownNames(*fixture->window).contains("Old gym"));
+    // Netflix, Box, Quiet (told nothing, still paid) and Early; not the ended gym nor the overdue rent.
+    QCOMPARE(fixture->window->txtStillDue->text(), QString("$25.49"));
 }
 
 void TestDueMarks::theDueSoonWindowIsASetting()

@@ -98,6 +98,8 @@ private slots:
     void cleanup();
     void reminderLines_data();
     void reminderLines();
+    void noticesAndOwnReminders_data();
+    void noticesAndOwnReminders();
     void summaryOrNothingDue_data();
     void summaryOrNothingDue();
     void notificationBodyIsCut_data();
@@ -229,9 +231,44 @@ void TestRemind::reminderLines()
     QFETCH(QString, expected);
     const RecordList records{subscription(name.toStdString(), cost.toStdString(), "Monthly", "",
                                           renewal.toStdString(), expires.toStdString())};
-    const Reminder reminder(records, day(FixedToday), days);
+    const Reminder reminder(records, day(FixedToday), LeadTimes(days));
     QCOMPARE(reminder.Lines(), expected.isEmpty() ? QStringList() : QStringList{expected});
     QCOMPARE(reminder.IsEmpty(), expected.isEmpty());
+}
+
+void TestRemind::noticesAndOwnReminders_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("renewal");
+    QTest::addColumn<QStringList>("extras");
+    QTest::addColumn<QStringList>("expected");  // with the general lead times 3, 0
+
+    QTest::newRow("the last day to cancel") << QDate(2026, 12, 2) << "12/18/2026" << QStringList{"notice=13 days"}
+                                            << QStringList{"Netflix: cancel by 12/05/2026 to stop the renewal of 12/18/2026"};
+    QTest::newRow("the notice and the payment, by their days")
+        << QDate(2026, 12, 15) << "12/18/2026" << QStringList{"notice=2 days"}
+        << QStringList{"Netflix: cancel by 12/16/2026 to stop the renewal of 12/18/2026",
+                       "Netflix $15.49 — Due in 3 days (12/18/2026)"};
+    QTest::newRow("no notice after the end") << QDate(2026, 12, 2) << "12/18/2026"
+                                             << QStringList{"notice=13 days", "ends=12/17/2026"} << QStringList{};
+    QTest::newRow("ended: told nothing") << QDate(2026, 12, 19) << "12/18/2026" << QStringList{"ends=12/18/2026"}
+                                         << QStringList{};
+    QTest::newRow("own lead times") << QDate(2026, 12, 8) << "12/18/2026" << QStringList{"remind=10"}
+                                    << QStringList{"Netflix $15.49 — Due in 10 days (12/18/2026)"};
+    QTest::newRow("reminders off") << QDate(2026, 12, 18) << "12/18/2026" << QStringList{"notice=1 days", "remind=off"}
+                                   << QStringList{};
+}
+
+void TestRemind::noticesAndOwnReminders()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, renewal);
+    QFETCH(QStringList, extras);
+    QFETCH(QStringList, expected);
+    const RecordList records{
+        withExtras(subscription("Netflix", "$15.49", "Monthly", "", renewal.toStdString(), "No"), extras)};
+    const Reminder reminder(records, day(today), *LeadTimes::Read("3, 0"));
+    QCOMPARE(reminder.Lines(), expected);
 }
 
 void TestRemind::summaryOrNothingDue_data()
@@ -254,7 +291,7 @@ void TestRemind::summaryOrNothingDue()
     RecordList records{subscription("Later", "$1.00", "Monthly", "", "12/31/2026", "No")};
     for (int i = 0; i < due; ++i)
         records.push_back(subscription("Soon", "$1.00", "Monthly", "", "12/14/2026", "No"));
-    const Reminder reminder(records, day(FixedToday), days);
+    const Reminder reminder(records, day(FixedToday), LeadTimes(days));
     QCOMPARE(due == 0 ? reminder.NothingDue() : reminder.Summary(), expected);
 }
 
@@ -274,7 +311,7 @@ void TestRemind::notificationBodyIsCut()
     RecordList records;
     for (int i = 0; i < due; ++i)
         records.push_back(subscription("Soon " + std::to_string(i), "$1.00", "Monthly", "", "12/14/2026", "No"));
-    const Reminder reminder(records, day(FixedToday), 3);
+    const Reminder reminder(records, day(FixedToday), LeadTimes(3));
     QCOMPARE(reminder.Lines().size(), due);
     QStringList expected = reminder.Lines().mid(0, Reminder::LinesInNotification);
     if (!tail.isEmpty())

@@ -103,6 +103,7 @@ private slots:
     void init();
     void cleanup();
     void eachPaymentIsToldOncePerLeadTime();
+    void aNoticeIsToldApartFromItsPayment();
     void nothingIsToldWithoutAFile();
     void aLongListIsCheckedBetweenEvents();
 
@@ -210,6 +211,31 @@ void TestToldOnce::eachPaymentIsToldOncePerLeadTime()
     newDay(*fixture->window);
     newDay(second);
     QCOMPARE(service->TakeBodies(), QStringList{Rent + '\n' + netflix("Due today")});
+    QVERIFY(fixture->prompts.messages.isEmpty());
+}
+
+void TestToldOnce::aNoticeIsToldApartFromItsPayment()
+{
+    TestFiles::Write(fixture->FilePath("subs.msd"),
+                     "Box\tStreaming\tWeb\tCard\t$5.00\tMonthly\t11/20/2026\t12/20/2026\tNo\tnotice=5 days\n"
+                     "Quiet\tBill\t\tBank\t$1.00\tMonthly\t11/01/2026\t12/01/2026\tYes\tremind=off\n"
+                     "Gone\tBill\t\tBank\t$2.00\tMonthly\t11/10/2026\t12/10/2026\tYes\tends=12/10/2026\n");
+    const QString notice = QStringLiteral("Box: cancel by 12/15/2026 to stop the renewal of 12/20/2026");
+    open(*fixture->window);
+    QCOMPARE(service->TakeBodies(), QStringList{notice});
+    check(*fixture->window);
+    QCOMPARE(remind(), notice + '\n');
+    QCOMPARE(service->TakeBodies(), QStringList());
+
+    // The renewal itself, at the lead time its notice was told at, is news of its own.
+    setDay(17);
+    newDay(*fixture->window);
+    const QString payment = QStringLiteral("Box $5.00 — Due in 3 days (12/20/2026)");
+    QCOMPARE(service->TakeBodies(), QStringList{payment});
+    fixture->ReopenWindow();
+    open(*fixture->window);
+    QCOMPARE(remind(), payment + '\n');
+    QCOMPARE(service->TakeBodies(), QStringList());
     QVERIFY(fixture->prompts.messages.isEmpty());
 }
 

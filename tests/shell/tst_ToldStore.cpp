@@ -28,6 +28,7 @@ private slots:
     void whatCountsAsTold_data();
     void whatCountsAsTold();
     void namesAndPathsComeBackAsWritten();
+    void aNoticeComesBackApartFromItsPayment();
     void aDamagedMemoryKeepsWhatItCan_data();
     void aDamagedMemoryKeepsWhatItCan();
     void longPastPaymentsAreForgotten_data();
@@ -108,6 +109,22 @@ void TestToldStore::namesAndPathsComeBackAsWritten()
         QVERIFY2(read.WasTold(path, {name, Today, 3}, Today), qPrintable(name));
         QVERIFY(!read.WasTold(path, {name + " ", Today, 3}, Today));
     }
+}
+
+void TestToldStore::aNoticeComesBackApartFromItsPayment()
+{
+    const QString path = "/home/me/subs.msd";
+    ToldMemory memory;
+    memory.Remember(path, {"Tab\there", Today, 3, ToldMemory::About::Notice}, Today);
+    memory.Remember(path, {"Gym", Today, 1}, Today);
+    const QByteArray text = memory.Text();
+    QVERIFY(text.contains("\tnotice:3\t"));
+    const ToldMemory read = ToldMemory::Read(text);
+    QVERIFY(read.WasTold(path, {"Tab\there", Today, 3, ToldMemory::About::Notice}, Today));
+    QVERIFY(!read.WasTold(path, {"Tab\there", Today, 3}, Today));
+    QVERIFY(read.WasTold(path, {"Gym", Today, 1}, Today));
+    QVERIFY(!read.WasTold(path, {"Gym", Today, 1, ToldMemory::About::Notice}, Today));
+    QCOMPARE(read.Text(), text);
 }
 
 void TestToldStore::aDamagedMemoryKeepsWhatItCan_data()

@@ -201,7 +201,7 @@ void PrintAttention(std::string& out, const RecordList& records, CalendarDate to
     for (std::size_t row = 0; row < records.size(); ++row)
         rowOf[records[row].get()] = row;
     out += "needing attention:";
-    for (const DuePayment& due : PaymentsNeedingAttention(records, today, DueMark::DefaultDueSoonDays))
+    for (const DuePayment& due : PaymentsNeedingAttention(records, today, LeadTimes()))
         out += " " + std::to_string(rowOf.at(due.record.get()));
     out += "\n";
 }

@@ -49,6 +49,34 @@ QPixmap overdue(qreal scale)
     return pixmap;
 }
 
+QPixmap cancelBy(qreal scale)
+{
+    QPixmap pixmap = canvas(scale);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 40, 0), 1.2));
+    painter.setBrush(QColor(255, 184, 28));
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2.5, 2.5);
+    painter.setPen(QPen(QColor(40, 25, 0), 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+    painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+    return pixmap;
+}
+
+QPixmap ended(qreal scale)
+{
+    QPixmap pixmap = canvas(scale);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(30, 30, 30), 1.2));
+    painter.setBrush(QColor(135, 135, 135));
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5.5, 5.5, 5, 5));
+    return pixmap;
+}
+
 QIcon drawn(QPixmap (*draw)(qreal))
 {
     QIcon icon;
@@ -64,8 +92,12 @@ QIcon DueMarkIcon::For(DueMark::Kind kind)
     switch (kind) {
     case DueMark::Kind::DueSoon:
         return drawn(dueSoon);
+    case DueMark::Kind::CancelBy:
+        return drawn(cancelBy);
     case DueMark::Kind::Overdue:
         return drawn(overdue);
+    case DueMark::Kind::Ended:
+        return drawn(ended);
     case DueMark::Kind::None:
         break;
     }

@@ -48,14 +48,8 @@ QVariant SubscriptionTableModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (index.column() != 0)
             return {};
-        switch (Mark(index.row()).kind) {
-        case DueMark::Kind::DueSoon:
-            return dueSoonIcon_;
-        case DueMark::Kind::Overdue:
-            return overdueIcon_;
-        case DueMark::Kind::None:
-            return {};
-        }
+        if (const DueMark::Kind kind = Mark(index.row()).kind; kind != DueMark::Kind::None)
+            return icons_[static_cast<std::size_t>(kind)];
         return {};
     case Qt::FontRole: {
         if (Mark(index.row()).kind != DueMark::Kind::Overdue)
@@ -83,10 +77,10 @@ DueMark SubscriptionTableModel::Mark(int row) const
 
 void SubscriptionTableModel::SetDueMarks(CalendarDate today, int dueSoonDays)
 {
-    if (dueSoonIcon_.isNull()) {
-        dueSoonIcon_ = DueMarkIcon::For(DueMark::Kind::DueSoon);
-        overdueIcon_ = DueMarkIcon::For(DueMark::Kind::Overdue);
-    }
+    if (icons_[static_cast<std::size_t>(DueMark::Kind::DueSoon)].isNull())
+        for (const DueMark::Kind kind : {DueMark::Kind::DueSoon, DueMark::Kind::CancelBy, DueMark::Kind::Overdue,
+                                         DueMark::Kind::Ended})
+            icons_[static_cast<std::size_t>(kind)] = DueMarkIcon::For(kind);
     if (today == today_ && dueSoonDays == dueSoonDays_)
         return;
     today_ = today;

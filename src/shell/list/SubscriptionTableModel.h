@@ -8,10 +8,12 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <array>
+
 // The rows of the list: pointers to the shared records, in view and sort order. A cell is
 // the record's field, so a row costs one pointer whatever the number of columns. Rows due
-// soon or overdue carry a mark: an icon in the first cell, words in the tooltip and the
-// accessible description, and bold text when overdue.
+// soon, near their last day to cancel, overdue or ended carry a mark: an icon in the first
+// cell, words in the tooltip and the accessible description, and bold text when overdue.
 class SubscriptionTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -56,8 +58,7 @@ public:
 private:
     CalendarDate today_;
     int dueSoonDays_ = -1;  // no marks until told the date
-    QIcon dueSoonIcon_;
-    QIcon overdueIcon_;
+    std::array<QIcon, 5> icons_;  // by DueMark::Kind
     RecordList rows_;
     QStringList headers_;
 };

@@ -78,13 +78,13 @@ ReadCommandLine::Outcome Run(const ReadCommandLine::RemindRequest& request, cons
         outcome.standardError = unreadableNote(loaded.unreadable) + QLatin1Char('\n');
     const LeadTimes leadTimes = request.leadTimes.value_or(LeadTimeSetting::Stored());
     const int largest = leadTimes.Largest();
-    const std::vector<DuePayment> due = PaymentsNeedingAttention(book.SubsMasterData(), clock.today(), largest);
+    const std::vector<DuePayment> due = PaymentsNeedingAttention(book.SubsMasterData(), clock.today(), leadTimes);
     const Reminder reminder(due, largest);
     outcome.standardOutput =
         (reminder.IsEmpty() ? reminder.NothingDue() : reminder.Lines().join(QLatin1Char('\n'))) + QLatin1Char('\n');
     // Every due payment is listed, but only those not told yet are shown again; unreadable
     // rows are said at every reminder, since nobody reads the standard error at login.
-    ReminderRound round(request.file, leadTimes, clock.today());
+    ReminderRound round(request.file, clock.today());
     const Reminder untold(round.Untold(due), largest);
     if (!untold.IsEmpty() || !loaded.unreadable.empty()) {
         const QString failure = notifier.Show(reminderNotification(untold, due.empty(), loaded.unreadable, request.file));

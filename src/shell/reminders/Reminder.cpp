@@ -17,24 +17,32 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString dateText(const CalendarDate& date)
+{
+    return QString::fromStdString(Helpers::FormatDate(date));
+}
+
 QString lineOf(const DuePayment& payment)
 {
     const std::string_view name = Helpers::Trimmed(payment.record->field(Field::Name));
     QString line = name.empty() ? tr("(no name)") : fromUtf8(name);
+    if (payment.mark.kind == DueMark::Kind::CancelBy)
+        return tr("%1: cancel by %2 to stop the renewal of %3")
+            .arg(line, dateText(payment.mark.cancelBy), dateText(payment.mark.renewal));
     // The cost as the file has it: the reminder names what the user wrote, currency and all.
     const std::string_view cost = Helpers::Trimmed(payment.record->field(Field::Cost));
     if (!cost.empty())
         line += QLatin1Char(' ') + fromUtf8(cost);
     line += QStringLiteral(" — ") + QString::fromStdString(payment.mark.Describe());
     if (payment.mark.kind == DueMark::Kind::DueSoon)
-        line += QStringLiteral(" (%1)").arg(QString::fromStdString(Helpers::FormatDate(payment.mark.renewal)));
+        line += QStringLiteral(" (%1)").arg(dateText(payment.mark.renewal));
     return line;
 }
 
 }  // namespace
 
-Reminder::Reminder(const RecordList& records, CalendarDate today, int dueSoonDays)
-    : Reminder(PaymentsNeedingAttention(records, today, dueSoonDays), dueSoonDays)
+Reminder::Reminder(const RecordList& records, CalendarDate today, const LeadTimes& leadTimes)
+    : Reminder(PaymentsNeedingAttention(records, today, leadTimes), leadTimes.Largest())
 {
 }
 

@@ -2,17 +2,19 @@
 
 #include "CalendarDate.h"
 #include "DueMark.h"
+#include "LeadTimes.h"
 #include "RecordList.h"
 
 #include <QString>
 #include <QStringList>
 
 // The payments of a list that need attention on a day, as the text of one reminder: a line
-// each, overdue ones first, such as "Netflix $15.49 — Due tomorrow (12/14/2026)" or
-// "Rent $900.00 — Overdue since 12/01/2026".
+// each, overdue ones first, such as "Netflix $15.49 — Due tomorrow (12/14/2026)",
+// "Rent $900.00 — Overdue since 12/01/2026" or "Netflix: cancel by 12/05/2026 to stop the
+// renewal of 12/18/2026".
 class Reminder {
 public:
-    Reminder(const RecordList& records, CalendarDate today, int dueSoonDays);
+    Reminder(const RecordList& records, CalendarDate today, const LeadTimes& leadTimes);
     // Payments already found, in the order given.
     Reminder(const std::vector<DuePayment>& payments, int dueSoonDays);
 

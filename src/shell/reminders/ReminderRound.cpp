@@ -17,19 +17,19 @@ QString canonical(const QString& path)
 
 }  // namespace
 
-ReminderRound::ReminderRound(const QString& dataFile, const LeadTimes& leadTimes, CalendarDate today,
-                             const QString& stateFolder)
-    : file_(canonical(dataFile)), leadTimes_(leadTimes), today_(today), store_(stateFolder)
+ReminderRound::ReminderRound(const QString& dataFile, CalendarDate today, const QString& stateFolder)
+    : file_(canonical(dataFile)), today_(today), store_(stateFolder)
 {
 }
 
-ToldMemory::Payment ReminderRound::toldAs(const DuePayment& payment) const
+ToldMemory::Payment ReminderRound::toldAs(const DuePayment& payment)
 {
     const std::string_view name = Helpers::Trimmed(payment.record->field(Field::Name));
-    const int leadTime = payment.mark.kind == DueMark::Kind::Overdue
-                             ? ToldMemory::Overdue
-                             : leadTimes_.Reached(payment.mark.daysAway).value_or(leadTimes_.Largest());
-    return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), payment.mark.renewal, leadTime};
+    const int leadTime = payment.mark.kind == DueMark::Kind::Overdue ? ToldMemory::Overdue : payment.mark.leadTime;
+    // The last day to cancel is news of its own, told apart from the payment it stops.
+    const auto about = payment.mark.kind == DueMark::Kind::CancelBy ? ToldMemory::About::Notice
+                                                                     : ToldMemory::About::Payment;
+    return {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), payment.mark.renewal, leadTime, about};
 }
 
 std::vector<DuePayment> ReminderRound::Untold(const std::vector<DuePayment>& due)

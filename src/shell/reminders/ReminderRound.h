@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DueMark.h"
-#include "LeadTimes.h"
 #include "StateFolder.h"
 #include "ToldStore.h"
 
@@ -15,11 +14,10 @@
 // the program never both tell a payment.
 class ReminderRound {
 public:
-    ReminderRound(const QString& dataFile, const LeadTimes& leadTimes, CalendarDate today,
-                  const QString& stateFolder = StateFolder());
+    ReminderRound(const QString& dataFile, CalendarDate today, const QString& stateFolder = StateFolder());
 
-    // Of the payments needing attention within the largest lead time, those to tell now, in
-    // their order. None while another copy is telling; all when nothing can be remembered.
+    // Of the payments needing attention, each with the lead time it reached, those to tell
+    // now, in their order. None while another copy is telling; all when nothing can be remembered.
     std::vector<DuePayment> Untold(const std::vector<DuePayment>& due);
     // The service took the untold payments: remembers them. False when they cannot be.
     bool Told();
@@ -27,10 +25,9 @@ public:
     const QString& Problem() const { return problem_; }
 
 private:
-    ToldMemory::Payment toldAs(const DuePayment& payment) const;
+    static ToldMemory::Payment toldAs(const DuePayment& payment);
 
     QString file_;  // canonical: the same file by any path is remembered once
-    LeadTimes leadTimes_;
     CalendarDate today_;
     ToldStore store_;
     bool opened_ = false;

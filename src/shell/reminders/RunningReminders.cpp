@@ -40,11 +40,8 @@ void RunningReminders::Check()
 void RunningReminders::checkSlice()
 {
     const std::size_t last = std::min(rows_.size(), next_ + RowsPerSlice);
-    for (; next_ < last; ++next_) {
-        const DueMark mark = DueMark::Of(*rows_[next_], today_, checkedLeadTimes_.Largest());
-        if (mark.kind != DueMark::Kind::None)
-            due_.push_back({rows_[next_], mark});
-    }
+    for (; next_ < last; ++next_)
+        AddPaymentsToTell(rows_[next_], today_, checkedLeadTimes_, due_);
     if (next_ < rows_.size()) {
         slice_.start();
         return;
@@ -59,7 +56,7 @@ void RunningReminders::checkSlice()
 void RunningReminders::tell()
 {
     SortByAttention(due_);
-    ReminderRound round(file_, checkedLeadTimes_, today_);
+    ReminderRound round(file_, today_);
     const Reminder untold(round.Untold(due_), checkedLeadTimes_.Largest());
     if (untold.IsEmpty())
         return;

@@ -12,10 +12,21 @@ namespace {
 const QByteArray Heading = QByteArrayLiteral("Vantrell Subscriptions: payments told, version 1");
 const QByteArray FileWord = QByteArrayLiteral("file");
 const QByteArray OverdueWord = QByteArrayLiteral("overdue");
+// Before a lead time: told as the last day to cancel. A copy of the program that does not
+// know it skips the line, and tells the notice again at worst.
+const QByteArray NoticeWord = QByteArrayLiteral("notice:");
+const QString PaymentMark = QStringLiteral("p");
+const QString NoticeMark = QStringLiteral("n");
 
 QString keyOf(const ToldMemory::Payment& payment)
 {
-    return QString::number(payment.renewal.dayNumber()) + QLatin1Char('\t') + payment.name;
+    const QString& about = payment.about == ToldMemory::About::Notice ? NoticeMark : PaymentMark;
+    return QString::number(payment.renewal.dayNumber()) + QLatin1Char('\t') + about + QLatin1Char('\t') + payment.name;
+}
+
+long renewalOfKey(const QString& key)
+{
+    return key.section(QLatin1Char('\t'), 0, 0).toLong();
 }
 
 // A name or a path may hold the line's own separators; they, and the %, are written escaped.
@@ -44,13 +55,23 @@ std::optional<long> readDay(const QByteArray& text)
     return CalendarDate{date.year(), date.month(), date.day()}.dayNumber();
 }
 
-std::optional<int> readLeadTime(const QByteArray& text)
+struct Telling {
+    ToldMemory::About about = ToldMemory::About::Payment;
+    int leadTime = ToldMemory::Overdue;
+};
+
+std::optional<Telling> readTelling(QByteArray text)
 {
     if (text == OverdueWord)
-        return ToldMemory::Overdue;
+        return Telling{};
+    Telling telling;
+    if (text.startsWith(NoticeWord)) {
+        telling.about = ToldMemory::About::Notice;
+        text = text.mid(NoticeWord.size());
+    }
     bool ok = false;
-    const int days = text.toInt(&ok);
-    return ok && days >= 0 ? std::optional<int>(days) : std::nullopt;
+    telling.leadTime = text.toInt(&ok);
+    return ok && telling.leadTime >= 0 ? std::optional<Telling>(telling) : std::nullopt;
 }
 
 }  // namespace
@@ -82,7 +103,7 @@ void ToldMemory::Forget(CalendarDate today)
     const long oldest = today.dayNumber() - KeptDays;
     for (auto file = files_.begin(); file != files_.end();) {
         for (auto payment = file->begin(); payment != file->end();) {
-            const long renewal = payment.key().section(QLatin1Char('\t'), 0, 0).toLong();
+            const long renewal = renewalOfKey(payment.key());
             const long lastTold = *std::max_element(payment->cbegin(), payment->cend());
             if (std::max(renewal, lastTold) < oldest)
                 payment = file->erase(payment);
@@ -113,11 +134,12 @@ ToldMemory ToldMemory::Read(const QByteArray& text)
         if (fields.size() != 4 || file == nullptr)
             continue;
         const std::optional<long> renewal = readDay(fields.at(0));
-        const std::optional<int> leadTime = readLeadTime(fields.at(1));
+        const std::optional<Telling> telling = readTelling(fields.at(1));
         const std::optional<long> told = readDay(fields.at(2));
-        if (renewal && leadTime && told) {
-            const Payment payment{unescaped(fields.at(3)), CalendarDate::fromDayNumber(*renewal), *leadTime};
-            (*file)[keyOf(payment)][*leadTime] = *told;
+        if (renewal && telling && told) {
+            const Payment payment{unescaped(fields.at(3)), CalendarDate::fromDayNumber(*renewal), telling->leadTime,
+                                  telling->about};
+            (*file)[keyOf(payment)][telling->leadTime] = *told;
         }
     }
     // A file whose lines were all unreadable.
@@ -132,10 +154,13 @@ QByteArray ToldMemory::Text() const
     for (auto file = files_.cbegin(); file != files_.cend(); ++file) {
         text += FileWord + '\t' + escaped(file.key()) + '\n';
         for (auto payment = file->cbegin(); payment != file->cend(); ++payment) {
-            const QByteArray renewal = dayText(payment.key().section(QLatin1Char('\t'), 0, 0).toLong());
-            const QByteArray name = escaped(payment.key().section(QLatin1Char('\t'), 1));
+            const QByteArray renewal = dayText(renewalOfKey(payment.key()));
+            const bool notice = payment.key().section(QLatin1Char('\t'), 1, 1) == NoticeMark;
+            const QByteArray name = escaped(payment.key().section(QLatin1Char('\t'), 2));
             for (auto told = payment->cbegin(); told != payment->cend(); ++told) {
-                const QByteArray leadTime = told.key() == Overdue ? OverdueWord : QByteArray::number(told.key());
+                const QByteArray leadTime = told.key() == Overdue ? OverdueWord
+                                            : notice              ? NoticeWord + QByteArray::number(told.key())
+                                                                  : QByteArray::number(told.key());
                 text += renewal + '\t' + leadTime + '\t' + dayText(told.value()) + '\t' + name + '\n';
             }
         }

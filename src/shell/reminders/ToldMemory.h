@@ -8,16 +8,19 @@
 #include <QString>
 
 // What the user has been told, per data file. A payment is known by what the user saw: its
-// name and renewal date, and the lead time it was told at, or that it was overdue. A renamed
-// row or a renewal that moved on is a payment not told yet.
+// name and renewal date, whether it was the payment or the last day to cancel it, and the
+// lead time it was told at, or that it was overdue. A renamed row or a renewal that moved on
+// is a payment not told yet.
 class ToldMemory {
 public:
     static constexpr int Overdue = -1;  // the lead time of a payment told as overdue
 
+    enum class About { Payment, Notice };  // a notice: the last day to cancel the renewal
     struct Payment {
         QString name;
         CalendarDate renewal;
         int leadTime = Overdue;
+        About about = About::Payment;
     };
 
     // A payment due soon counts as told once it was told at its lead time or a nearer one; an
@@ -38,7 +41,7 @@ public:
     bool IsEmpty() const { return files_.isEmpty(); }
 
 private:
-    // Per file, per "renewal day number<TAB>name": the day each lead time was told on.
+    // Per file, per "renewal day number<TAB>what<TAB>name": the day each lead time was told on.
     using Tellings = QMap<int, long>;
     QHash<QString, QHash<QString, Tellings>> files_;
 };
