@@ -113,9 +113,8 @@ void DatedAmountList::readCell(QTableWidgetItem* item)
 
 void DatedAmountList::readDate(DatedAmount& entry, const QString& typed, const QString& shown)
 {
-    const DateText::Parts parts = DateText::Split(typed.toStdString());
-    if (const auto read = parts.count == 3 ? DateText::FromParts(parts, false) : std::nullopt)
-        entry.date = *read;
+    if (const auto read = DateText::ReadStored(typed.toStdString(), false))
+        entry.date = read->date;
     else if (showMessage_)
         showMessage_(tr("\"%1\" is not a date. Enter it as MM/DD/YYYY, such as 12/31/2026; the entry keeps %2.")
                          .arg(typed.left(80), shown));
