@@ -4,7 +4,6 @@
 #include "windowEditSub.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -93,7 +92,7 @@ void TestEditDialog::opensWithTheStoredValues()
     QCOMPARE(dialog.input_billingCycle->currentText(), stored.at(5));
     QCOMPARE(dialog.input_purchaseDate->DateValue(), QDate::fromString(stored.at(6), "MM/dd/yyyy"));
     QCOMPARE(dialog.input_autoRenews->DateValue(), QDate::fromString(stored.at(7), "MM/dd/yyyy"));
-    QCOMPARE(dialog.input_purchaseDate->findChild<QDateEdit*>()->text(), stored.at(6));
+    QCOMPARE(dialog.input_purchaseDate->text(), stored.at(6));
     QCOMPARE(dialog.input_expires->currentText(), stored.at(8));
     QCOMPARE((QList<int>{dialog.input_type->count(), dialog.input_billingCycle->count(), dialog.input_expires->count()}),
              popUpCounts);
@@ -317,7 +316,7 @@ void TestEditDialog::unreadableDateIsKeptUnlessChanged()
     ModalDriver::WhenModalOpens([&](QDialog&) {
         shown = dialog.input_purchaseDate->DateValue();
         if (!pickedRenewal.isNull())
-            dialog.input_autoRenews->findChild<QDateEdit*>()->setDate(pickedRenewal);  // as the user would
+            dialog.input_autoRenews->setDate(pickedRenewal);  // as the user would
         QTest::keyClick(dialog.input_name, Qt::Key_Return);
     });
     const std::optional<SubscriptionRecord> edited = dialog.Run();

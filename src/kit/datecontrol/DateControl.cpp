@@ -1,7 +1,5 @@
 #include "DateControl.h"
 
-#include <QDateEdit>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -23,30 +21,19 @@ void RequireWithin(int value, int lowest, int highest, const char* part)
 }
 
 DateControl::DateControl(QDate today, QWidget* parent)
-    : QWidget(parent),
-      editor_(new QDateEdit(this)),
-      wantedYear_(today.year()),
-      wantedMonth_(today.month()),
-      wantedDay_(today.day())
+    : QDateEdit(parent), wantedYear_(today.year()), wantedMonth_(today.month()), wantedDay_(today.day())
 {
-    editor_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    editor_->setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    setCalendarPopup(true);
     // Qt's default range starts in 1752; stored dates may be older than that.
-    editor_->setDateRange(QDate(FirstYear, 1, 1), QDate(LastYear, 12, 31));
-    editor_->setDate(today);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(editor_);
-    setFocusProxy(editor_);
-    editor_->installEventFilter(this);
-
-    connect(editor_, &QDateEdit::dateChanged, this, &DateControl::OnEditorDateChanged);
+    setDateRange(QDate(FirstYear, 1, 1), QDate(LastYear, 12, 31));
+    setDate(today);
+    connect(this, &QDateEdit::dateChanged, this, &DateControl::OnDateChanged);
 }
 
 QDate DateControl::DateValue() const
 {
-    return editor_->date();
+    return date();
 }
 
 void DateControl::SetMonth(int month)
@@ -79,12 +66,12 @@ void DateControl::ShowWantedDate()
 {
     const int lastDay = QDate(wantedYear_, wantedMonth_, 1).daysInMonth();
     settingFromProgram_ = true;
-    editor_->setDate(QDate(wantedYear_, wantedMonth_, std::min(wantedDay_, lastDay)));
+    setDate(QDate(wantedYear_, wantedMonth_, std::min(wantedDay_, lastDay)));
     settingFromProgram_ = false;
     userChanged_ = false;
 }
 
-void DateControl::OnEditorDateChanged(QDate date)
+void DateControl::OnDateChanged(QDate date)
 {
     if (!settingFromProgram_) {
         // The user's date replaces whatever parts the program still wanted.
@@ -93,19 +80,18 @@ void DateControl::OnEditorDateChanged(QDate date)
         wantedDay_ = date.day();
         userChanged_ = true;
     }
-    emit dateChanged(date);
 }
 
-bool DateControl::eventFilter(QObject* watched, QEvent* event)
+void DateControl::keyPressEvent(QKeyEvent* event)
 {
-    if (watched != editor_ || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const QString typed = static_cast<QKeyEvent*>(event)->text();
-    const int section = editor_->currentSection();
+    const QString typed = event->text();
+    const int section = currentSection();
     // A digit that completes a part already moves on to the next part; the slash the
     // user types after it must not skip that part too, or "03/07/2025" loses its day.
     const bool slashAfterFullPart = typed == QStringLiteral("/") && sectionOfLastDigit_ >= 0
                                     && sectionOfLastDigit_ != section;
     sectionOfLastDigit_ = typed.size() == 1 && typed.front().isDigit() ? section : -1;
-    return slashAfterFullPart;
+    if (slashAfterFullPart)
+        return;
+    QDateEdit::keyPressEvent(event);
 }

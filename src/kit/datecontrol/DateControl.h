@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QDate>
-#include <QWidget>
-
-class QDateEdit;
+#include <QDateEdit>
 
 // A date entry that always holds a date, shown as MM/dd/yyyy, typed in or picked from a
 // calendar pop-up. Month, day and year can be set one after the other and the result is
 // exactly the date given, whatever the date was before: the wanted parts are kept apart,
 // and until all three fit together the nearest valid date is shown.
-class DateControl : public QWidget {
+// It is the editor itself, not a frame around one, so the label tied to it (setBuddy) names
+// the very control that takes the focus, for screen readers too.
+class DateControl : public QDateEdit {
     Q_OBJECT
 public:
     explicit DateControl(QDate today, QWidget* parent = nullptr);
@@ -25,18 +25,13 @@ public:
     // True once the user has changed the date since it was last set by the program.
     bool UserChanged() const;
 
-signals:
-    // Every change of the shown date, the program's and the user's.
-    void dateChanged(QDate date);
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowWantedDate();
-    void OnEditorDateChanged(QDate date);
+    void OnDateChanged(QDate date);
 
-    QDateEdit* editor_;
     int wantedYear_;
     int wantedMonth_;
     int wantedDay_;

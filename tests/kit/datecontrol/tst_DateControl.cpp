@@ -1,7 +1,6 @@
 #include "DateControl.h"
 
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,18 +19,12 @@ void SetPart(DateControl& control, Part part, int value)
     }
 }
 
-QDateEdit* EditorOf(DateControl& control)
-{
-    return control.findChild<QDateEdit*>();
-}
-
 // Types into the control as a user does after tabbing into it: the month is selected
 // first and each full part moves on to the next.
 void TypeDate(DateControl& control, const QString& keys)
 {
-    QDateEdit* editor = EditorOf(control);
-    editor->setSelectedSection(QDateTimeEdit::MonthSection);
-    QTest::keyClicks(editor, keys);
+    control.setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(&control, keys);
 }
 
 }
@@ -70,7 +63,7 @@ void TestDateControl::startsAtTodayInMonthDayYear()
     QFETCH(QString, shown);
     DateControl control(today);
     QCOMPARE(control.DateValue(), today);
-    QCOMPARE(EditorOf(control)->text(), shown);
+    QCOMPARE(control.text(), shown);
     QVERIFY(!control.UserChanged());
 }
 
@@ -102,7 +95,7 @@ void TestDateControl::monthDayYearGiveExactlyThatDate()
     control.SetMonth(month);
     control.SetDay(day);
     control.SetYear(year);
-    QCOMPARE(EditorOf(control)->text(), shown);
+    QCOMPARE(control.text(), shown);
     QCOMPARE(control.DateValue(), QDate::fromString(shown, QStringLiteral("MM/dd/yyyy")));
 }
 
@@ -186,7 +179,7 @@ void TestDateControl::typedDateReplacesPartsTheProgramWanted()
 void TestDateControl::dateFromThePopUpIsTaken()
 {
     DateControl control(QDate(2025, 1, 31));
-    QCalendarWidget* calendar = EditorOf(control)->calendarWidget();
+    QCalendarWidget* calendar = control.calendarWidget();
     QVERIFY(calendar);
     calendar->setSelectedDate(QDate(2025, 6, 1));
     QCOMPARE(control.DateValue(), QDate(2025, 6, 1));
