@@ -8,19 +8,55 @@
 #include "Helpers.h"
 #include "SingleLineValidator.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
 constexpr QSize DesignSize(374, 476);
 constexpr Qt::Edges TopLeft = Qt::LeftEdge | Qt::TopEdge;
+// The dialog is drawn for lines 14 pixels high (the 9-point system face at 96 dpi), its rows
+// 40 pixels apart.
+constexpr int DesignLineSpacing = 14;
+constexpr int DesignRowPitch = 40;
+constexpr int SmallestPixelSize = 8;
+
+// A box of the design in a dialog grown for lines `extra` pixels taller. Across, everything
+// grows with the text; down, each box grows by the extra and the rows move apart by as much,
+// which keeps the design's gaps and the dialog no taller than its rows need.
+QRect grown(QRect design, int extra)
+{
+    const double across = double(DesignLineSpacing + extra) / DesignLineSpacing;
+    const double down = double(DesignRowPitch + extra) / DesignRowPitch;
+    return {qRound(design.x() * across), qRound(design.y() * down), qRound(design.width() * across),
+            design.height() + extra};
+}
+
+QSize grownSize(int extra)
+{
+    // The far corner moves as the boxes do: across with the text, down with the rows.
+    const QRect corner = grown(QRect(QPoint(DesignSize.width(), DesignSize.height()), QSize(0, 0)), extra);
+    return {corner.x(), corner.y()};
+}
+
+// The screen the dialog opens on: that of the window the user works in.
+const QScreen* openingScreen()
+{
+    const QWidget* active = QApplication::activeWindow();
+    return active ? active->screen() : QGuiApplication::primaryScreen();
+}
 
 QString word(std::string_view text)
 {
@@ -76,25 +112,26 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(DesignSize);
-    auto* layout = new AnchorLayout(this, DesignSize);
+    const int extra = fitLineHeight();
+    setFixedSize(grownSize(extra));
+    auto* layout = new AnchorLayout(this, size());
     auto* validator = new SingleLineValidator(this);
 
     auto label = [&](const QString& caption, QRect geometry) {
         auto* created = new QLabel(caption, this);
-        layout->addWidget(created, geometry, TopLeft);
+        layout->addWidget(created, grown(geometry, extra), TopLeft);
         return created;
     };
     auto lineEdit = [&](const QString& text, QRect geometry) {
         auto* created = new QLineEdit(text, this);
         created->setValidator(validator);
-        layout->addWidget(created, geometry, TopLeft);
+        layout->addWidget(created, grown(geometry, extra), TopLeft);
         return created;
     };
     auto popUp = [&](const QStringList& items, QRect geometry) {
         auto* created = new QComboBox(this);
         created->addItems(items);
-        layout->addWidget(created, geometry, TopLeft);
+        layout->addWidget(created, grown(geometry, extra), TopLeft);
         return created;
     };
     auto comboBox = [&](const QStringList& items, QRect geometry) {
@@ -111,12 +148,12 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
         QFont buttonFont = created->font();
         buttonFont.setPixelSize(16);
         created->setFont(buttonFont);
-        layout->addWidget(created, geometry, TopLeft);
+        layout->addWidget(created, grown(geometry, extra), TopLeft);
         return created;
     };
     auto dateControl = [&](QRect geometry) {
         auto* created = new DateControl(today, this);
-        layout->addWidget(created, geometry, TopLeft);
+        layout->addWidget(created, grown(geometry, extra), TopLeft);
         return created;
     };
 
@@ -153,6 +190,9 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
         caption->setBuddy(input);
         input->setAccessibleName(caption->text().chopped(1));
     }
+    // What is typed into a combo box goes to its own text field, which a screen reader meets too.
+    for (QComboBox* typedInto : {input_platform, input_paymentGateway})
+        typedInto->lineEdit()->setAccessibleName(typedInto->accessibleName());
 
     const QList<QWidget*> tabOrder{input_name,         input_type,    input_cost,       input_billingCycle,
                                    btn_confirm,        btn_cancel,    input_purchaseDate, input_expires,
@@ -160,7 +200,7 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
-    layout->activate();  // the labels' design widths, which their captions must fit
+    layout->activate();  // the labels' widths, which their captions must fit
     FitCaptionsTogether({label_name, label_type, label_platform, label_paymentGateway, label_cost, label_billingCycle,
                          label_purchaseDate, label_autoRenews, label_expires},
                         0);
@@ -174,6 +214,28 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
     // placing it over the parent when shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+int SubscriptionDialog::fitLineHeight()
+{
+    const int wanted = std::max(0, fontMetrics().lineSpacing() - DesignLineSpacing);
+    const QScreen* screen = openingScreen();
+    if (!screen)
+        return wanted;
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize room = screen->availableGeometry().size() - QSize(0, titleBar);
+    int extra = wanted;
+    while (extra > 0 && room.expandedTo(grownSize(extra)) != room)
+        --extra;
+    if (extra == wanted)
+        return extra;
+    // A screen too small for the dialog the font asks for gets one with a smaller font.
+    QFont smaller = font();
+    int pixels = QFontInfo(smaller).pixelSize();
+    while (pixels > SmallestPixelSize && QFontMetrics(smaller).lineSpacing() > DesignLineSpacing + extra)
+        smaller.setPixelSize(--pixels);
+    setFont(smaller);
+    return extra;
 }
 
 std::optional<SubscriptionRecord> SubscriptionDialog::Run()

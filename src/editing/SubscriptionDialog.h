@@ -82,6 +82,10 @@ protected:
                  const std::string& autoRenews);
 
 private:
+    // The pixels by which the font's lines outgrow the design's, and so what the dialog grows by;
+    // where its screen cannot hold the dialog grown that far, as many as it can, with the
+    // dialog's font made that small.
+    int fitLineHeight();
     void cycleChosen(int index);
 
     MessageSink showMessage_;

@@ -8,6 +8,7 @@
 #include "SingleLineValidator.h"
 #include "WebAddress.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -154,7 +157,14 @@ windowDetails::windowDetails(const SubscriptionRecord& stored, QDate today, Mess
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
     enableChoices();
     input_note->setFocus();
-    resize(sizeHint().expandedTo(QSize(620, 560)));
+    QSize size = sizeHint().expandedTo(QSize(620, 560));
+    // No larger than the screen it opens on holds with a title bar; the note and the lists give way.
+    const QWidget* active = QApplication::activeWindow();
+    if (const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen()) {
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(0, titleBar));
+    }
+    resize(size);
 }
 
 void windowDetails::showStored()

@@ -1,4 +1,6 @@
 #include "../support/RecordTexts.h"
+#include "ApplicationFont.h"
+#include "ClippedTexts.h"
 #include "DateControl.h"
 #include "ModalDriver.h"
 #include "windowAddSub.h"
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -35,6 +38,7 @@ class TestAddDialog : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void layout_data();
     void layout();
     void controlsOfferWhatTheyShould();
     void centredOnTheScreenOverAParent();
@@ -62,15 +66,58 @@ void TestAddDialog::init()
     messages.clear();
 }
 
+void TestAddDialog::layout_data()
+{
+    QTest::addColumn<int>("points");  // of the application font; 0: the default
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 points") << 14;
+    QTest::newRow("20 points") << 20;
+    QTest::newRow("28 points, more than a small screen holds") << 28;
+}
+
 void TestAddDialog::layout()
 {
+    QFETCH(int, points);
+    // The captions' size at the default font, which the design shrinks a little to fit.
+    const int defaultCaptionPixels = QFontInfo(windowAddSub(today, record).label_name->font()).pixelSize();
+    const int defaultPixels = QFontInfo(QApplication::font()).pixelSize();
+    const ApplicationFont font(points);
     windowAddSub dialog(today, record);
     QCOMPARE(dialog.windowTitle(), QString("Vantrell Subscriptions - Add Subscription"));
-    QCOMPARE(dialog.size(), QSize(374, 476));
-    QCOMPARE(dialog.minimumSize(), QSize(374, 476));
-    QCOMPARE(dialog.maximumSize(), QSize(374, 476));
+    QCOMPARE(dialog.minimumSize(), dialog.size());
+    QCOMPARE(dialog.maximumSize(), dialog.size());
+    // With room for a title bar above it, which the headless screen leaves off.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    QVERIFY2(dialog.width() <= screen.width() && dialog.height() + titleBar <= screen.height(),
+             qPrintable(QString("%1x%2 on a screen of %3x%4")
+                            .arg(dialog.width()).arg(dialog.height()).arg(screen.width()).arg(screen.height())));
+    if (points == 0) {
+        QCOMPARE(dialog.size(), QSize(374, 476));
+    } else {
+        QVERIFY(dialog.width() > 374 && dialog.height() > 476);
+        if (points <= 20)  // a font the smallest screen holds the dialog for
+            QCOMPARE(QFontInfo(dialog.input_name->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
+    }
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    if (points == 0) {
+        const std::pair<QWidget*, QRect> design[] = {
+            {dialog.label_name, {20, 31, 41, 20}},           {dialog.input_name, {142, 31, 212, 22}},
+            {dialog.label_type, {20, 73, 41, 20}},           {dialog.input_type, {142, 73, 212, 20}},
+            {dialog.label_platform, {20, 113, 61, 20}},      {dialog.input_platform, {142, 113, 212, 22}},
+            {dialog.label_paymentGateway, {20, 153, 117, 20}}, {dialog.input_paymentGateway, {142, 153, 212, 22}},
+            {dialog.label_cost, {20, 195, 41, 20}},          {dialog.input_cost, {142, 193, 212, 22}},
+            {dialog.label_billingCycle, {20, 235, 110, 20}}, {dialog.input_billingCycle, {142, 235, 212, 20}},
+            {dialog.label_purchaseDate, {20, 277, 110, 20}}, {dialog.input_purchaseDate, {142, 277, 212, 23}},
+            {dialog.label_autoRenews, {20, 319, 110, 20}},   {dialog.input_autoRenews, {142, 319, 212, 23}},
+            {dialog.label_expires, {20, 359, 56, 20}},       {dialog.input_expires, {142, 354, 212, 22}},
+            {dialog.btn_cancel, {35, 407, 140, 38}},         {dialog.btn_add, {198, 407, 140, 38}},
+        };
+        for (const auto& [control, geometry] : design)
+            QVERIFY2(control->geometry() == geometry, qPrintable(describe(control) + " has moved"));
+    }
 
     const std::pair<QLabel*, QWidget*> rows[] = {
         {dialog.label_name, dialog.input_name},
@@ -93,11 +140,24 @@ void TestAddDialog::layout()
         QVERIFY2(caption.right() < field.left(), qPrintable(name + " is not left of its input"));
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(name) <= caption.width(),
                  qPrintable(name + " does not fit its label"));
+        for (const QWidget* control : {static_cast<QWidget*>(label), input}) {
+            const QStringList clipped = ClippedTexts(control);
+            QVERIFY2(clipped.isEmpty(), qPrintable(describe(control) + ": " + clipped.join("; ")));
+        }
+        // Captions keep the share of the inputs' size they have at the default font, to a pixel.
+        const int inputPixels = QFontInfo(input->font()).pixelSize();
+        QVERIFY2(QFontInfo(label->font()).pixelSize() >= defaultCaptionPixels * inputPixels / defaultPixels - 1,
+                 qPrintable(QString("%1 in %2 pixels beside inputs in %3")
+                                .arg(name).arg(QFontInfo(label->font()).pixelSize()).arg(inputPixels)));
         controls << label << input;
     }
-    for (const QPushButton* button : {dialog.btn_add, dialog.btn_cancel})
+    for (const QPushButton* button : {dialog.btn_add, dialog.btn_cancel}) {
+        QCOMPARE(button->font().pixelSize(), 16);
         QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width(),
                  qPrintable(button->text() + " does not fit its button"));
+        const QStringList clipped = ClippedTexts(button);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
 
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QWidget* control = controls.at(i);

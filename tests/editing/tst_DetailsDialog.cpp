@@ -1,15 +1,20 @@
+#include "ApplicationFont.h"
+#include "ClippedTexts.h"
 #include "DateControl.h"
 #include "DatedAmountList.h"
 #include "ModalDriver.h"
 #include "windowDetails.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -88,6 +93,8 @@ private slots:
     void unreadableCellIsRefused_data();
     void unreadableCellIsRefused();
     void unreadableLeadTimesKeepTheDialogOpen();
+    void everyTextShowsWholeOnTheScreen_data();
+    void everyTextShowsWholeOnTheScreen();
 
 private:
     // Runs the dialog, acting on it while it is open; what it gave back.
@@ -341,6 +348,45 @@ void TestDetailsDialog::unreadableLeadTimesKeepTheDialogOpen()
     QVERIFY(extras);
     QVERIFY(extras->remind);
     QCOMPARE(extras->remind->Text(), std::string("7,3"));
+}
+
+void TestDetailsDialog::everyTextShowsWholeOnTheScreen_data()
+{
+    QTest::addColumn<int>("points");  // of the application font; 0: the default
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 points") << 14;
+    QTest::newRow("20 points") << 20;
+}
+
+void TestDetailsDialog::everyTextShowsWholeOnTheScreen()
+{
+    QFETCH(int, points);
+    const ApplicationFont font(points);
+    windowDetails dialog(recordOf(std::string(NineFields) + "\turl=https://example.com/account\tends=12/31/2026"
+                                                          "\tnotice=12 months\tremind=14,7,3,0"),
+                         today, recordMessage, recordUrl);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // With room for a title bar above it, which the headless screen leaves off.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    QVERIFY2(dialog.width() <= screen.width() && dialog.height() + titleBar <= screen.height(),
+             qPrintable(QString("%1x%2 on a screen of %3x%4")
+                            .arg(dialog.width()).arg(dialog.height()).arg(screen.width()).arg(screen.height())));
+    if (points == 0)
+        QCOMPARE(dialog.size(), QSize(620, 623));  // as it always opened
+    const QList<QWidget*> controls{dialog.label_note,      dialog.label_url,         dialog.input_url,
+                                   dialog.btn_openUrl,     dialog.label_ends,        dialog.input_ends,
+                                   dialog.label_notice,    dialog.input_noticeCount, dialog.input_noticeUnit,
+                                   dialog.label_reminders, dialog.input_reminders,   dialog.input_leadTimes,
+                                   dialog.list_payments->btn_add, dialog.list_prices->btn_remove,
+                                   dialog.btn_ok,          dialog.btn_cancel};
+    for (const QWidget* control : controls) {
+        const QStringList clipped = ClippedTexts(control);
+        const QString name = control->accessibleName().isEmpty() ? control->property("text").toString()
+                                                                 : control->accessibleName();
+        QVERIFY2(clipped.isEmpty(), qPrintable(name + ": " + clipped.join("; ")));
+    }
 }
 
 QTEST_MAIN(TestDetailsDialog)

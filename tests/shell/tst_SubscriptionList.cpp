@@ -34,13 +34,21 @@ private slots:
     void headerSortReordersOnlyTheView();
     void headerSortOrdersByValue_data();
     void headerSortOrdersByValue();
+    void rowsHoldALineOfTheirFont_data();
+    void rowsHoldALineOfTheirFont();
+    void rowsFollowAFontChange();
 
 private:
+    // The window anew, made under an application font of `points` (0: the default).
+    void reopenWithFont(int points);
+    // Checks every row of the list is one height, the least that holds what it shows.
+    static void checkRowsHoldTheirCells(const ReportDataListBox* list);
     void clickHeader(int column, int clicks);
     // The tooltip a pause of the pointer over `point` of `area` brings up.
     static QString toolTipAt(QWidget* area, QPoint point);
 
     std::optional<WindowFixture<>> fixture;
+    const QFont defaultFont = QApplication::font();
 };
 
 void TestSubscriptionList::init()
@@ -53,6 +61,17 @@ void TestSubscriptionList::init()
 void TestSubscriptionList::cleanup()
 {
     fixture.reset();
+    QApplication::setFont(defaultFont);
+}
+
+void TestSubscriptionList::reopenWithFont(int points)
+{
+    fixture.reset();
+    QFont font = defaultFont;
+    if (points > 0)
+        font.setPointSize(points);
+    QApplication::setFont(font);
+    init();
 }
 
 void TestSubscriptionList::headersAndSettings()
@@ -369,6 +388,67 @@ void TestSubscriptionList::headerSortOrdersByValue()
     for (int row = 0; row < cells.size(); ++row)  // the records keep their texts
         QCOMPARE(WindowRecords::Fields(*records[static_cast<std::size_t>(row)]).value(column), cells.at(row));
     QCOMPARE(list->SelectedRecord(), records.front());  // the selection follows its row
+}
+
+void TestSubscriptionList::checkRowsHoldTheirCells(const ReportDataListBox* list)
+{
+    const int height = list->verticalHeader()->defaultSectionSize();
+    const QFontMetrics metrics = list->fontMetrics();
+    QVERIFY2(height >= ReportDataListBox::DesignRowHeight, qPrintable(QString("rows of %1 pixels").arg(height)));
+    QVERIFY2(height >= metrics.lineSpacing() + 2 * ListCellDelegate::TextMargin,
+             qPrintable(QString("rows of %1 pixels for lines of %2").arg(height).arg(metrics.lineSpacing())));
+    QVERIFY(list->RowCount() > 0);
+    const QAbstractItemView* view = list;  // where the hint is public
+    for (int row = 0; row < list->RowCount(); ++row) {
+        QCOMPARE(list->rowHeight(row), height);
+        // What the style asks for the row's cells, the due mark and an overdue row's bold included.
+        const int asked = view->sizeHintForRow(row);
+        QVERIFY2(asked <= height, qPrintable(QString("row %1 asks for %2 pixels of %3").arg(row).arg(asked).arg(height)));
+    }
+}
+
+void TestSubscriptionList::rowsHoldALineOfTheirFont_data()
+{
+    QTest::addColumn<int>("points");  // 0: the default font
+    QTest::newRow("default font") << 0;
+    QTest::newRow("14 points") << 14;
+    QTest::newRow("20 points") << 20;
+}
+
+void TestSubscriptionList::rowsHoldALineOfTheirFont()
+{
+    QFETCH(int, points);
+    reopenWithFont(points);
+    // An overdue row is bold and marked, a row due soon marked.
+    WindowRecords::Adopt(*fixture->window,
+                         {WindowRecords::Record({"Rent", "Bill", "", "Bank", "$900.00", "Monthly", "02/01/2024",
+                                                 "03/01/2024", "Yes"}),
+                          WindowRecords::Record({"Gym", "Bill", "", "Cash", "$30.00", "Weekly", "03/05/2024",
+                                                 "03/12/2024", "Yes"}),
+                          WindowRecords::Record({"Quiet", "Bill", "", "Cash", "$3.00", "Annually", "06/01/2023",
+                                                 "06/01/2024", "No"})});
+    ReportDataListBox* list = fixture->window->listBox_subs;
+    QVERIFY(list->Model().data(list->model()->index(0, 0), Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!list->Model().data(list->model()->index(1, 0), Qt::DecorationRole).value<QIcon>().isNull());
+    checkRowsHoldTheirCells(list);
+    if (points == 0)
+        QCOMPARE(list->verticalHeader()->defaultSectionSize(), ReportDataListBox::DesignRowHeight);
+}
+
+void TestSubscriptionList::rowsFollowAFontChange()
+{
+    WindowRecords::Adopt(*fixture->window, {WindowRecords::Record({"Netflix"}), WindowRecords::Record({"Hulu"})});
+    ReportDataListBox* list = fixture->window->listBox_subs;
+    QFont large = defaultFont;
+    large.setPointSize(20);
+    QApplication::setFont(large);
+    QTRY_COMPARE(list->font().pointSize(), 20);
+    QVERIFY(list->verticalHeader()->defaultSectionSize() > ReportDataListBox::DesignRowHeight);
+    checkRowsHoldTheirCells(list);
+
+    QApplication::setFont(defaultFont);
+    QTRY_COMPARE(list->verticalHeader()->defaultSectionSize(), ReportDataListBox::DesignRowHeight);
+    QCOMPARE(list->rowHeight(1), ReportDataListBox::DesignRowHeight);
 }
 
 QTEST_MAIN(TestSubscriptionList)

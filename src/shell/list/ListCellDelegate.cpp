@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTableView>
 #include <QToolTip>
+
+#include <algorithm>
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -19,6 +22,25 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem striped(option);
     striped.palette.setColor(QPalette::Text, StripeTextColor());
     QStyledItemDelegate::paint(painter, striped, index);
+}
+
+int ListCellDelegate::RowHeight(const QTableView* view)
+{
+    // A marked first cell in bold is the tallest cell the model gives; the style may want more
+    // room for it than the line and the mark within the margins.
+    QStyleOptionViewItem cell;
+    cell.initFrom(view);
+    cell.font.setBold(true);
+    cell.fontMetrics = QFontMetrics(cell.font);
+    cell.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    cell.text = QStringLiteral("Ag");  // a capital and a descender
+    const QStyle* style = view->style();
+    const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    cell.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(icon, icon);
+    const int styled = style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), view).height();
+    const int line = std::max(view->fontMetrics().lineSpacing(), cell.fontMetrics.lineSpacing());
+    const int bare = std::max(line, cell.decorationSize.height()) + 2 * TextMargin;
+    return std::max(styled, bare) + (view->showGrid() ? 1 : 0);
 }
 
 QString ListCellDelegate::ToolTip(const QStyleOptionViewItem& option, const QModelIndex& index,

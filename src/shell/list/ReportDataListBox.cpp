@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -37,8 +38,8 @@ ReportDataListBox::ReportDataListBox(QWidget* parent)
     setDragEnabled(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(RowHeight);
-    verticalHeader()->setDefaultSectionSize(RowHeight);
+    verticalHeader()->setMinimumSectionSize(DesignRowHeight);
+    fitRowHeight();
     header_->setSectionResizeMode(QHeaderView::Interactive);
     header_->setStretchLastSection(false);
     QFont headerFont = header_->font();
@@ -85,6 +86,19 @@ bool ReportDataListBox::SelectRecord(const RecordPtr& record)
 void ReportDataListBox::ClearSortIndicator()
 {
     header_->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void ReportDataListBox::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitRowHeight();
+}
+
+void ReportDataListBox::fitRowHeight()
+{
+    // One height for all rows, so a list of a million stays cheap to lay out and scroll.
+    verticalHeader()->setDefaultSectionSize(std::max(DesignRowHeight, ListCellDelegate::RowHeight(this)));
 }
 
 void ReportDataListBox::resizeEvent(QResizeEvent* event)

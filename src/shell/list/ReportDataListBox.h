@@ -31,13 +31,16 @@ public:
     // Drops the sort arrow: a refilled list is in master order again.
     void ClearSortIndicator();
 
-    static constexpr int RowHeight = 25;
+    // The rows' designed height, which they keep unless the list's font needs taller ones.
+    static constexpr int DesignRowHeight = 25;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyColumnWidths();
+    void fitRowHeight();
 
     SubscriptionTableModel model_;
     ListHeaderView* header_;
