@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -63,6 +64,13 @@ windowDetails::windowDetails(const SubscriptionRecord& stored, QDate today, Mess
     label_note = new QLabel(tr("&Notes:"), this);
     input_note = new QPlainTextEdit(this);
     input_note->setTabChangesFocus(false);  // a tab typed into a note belongs to it
+    // Ctrl+Tab leaves it, as it leaves any text area that types the Tab.
+    for (const bool forward : {true, false}) {
+        auto* leave = new QShortcut(forward ? QKeySequence(Qt::CTRL | Qt::Key_Tab)
+                                            : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                    input_note, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(leave, &QShortcut::activated, this, [this, forward] { focusNextPrevChild(forward); });
+    }
 
     label_url = new QLabel(tr("&Web address:"), this);
     input_url = new QLineEdit(this);
@@ -143,6 +151,10 @@ windowDetails::windowDetails(const SubscriptionRecord& stored, QDate today, Mess
     check_notice->setToolTip(tr("It must be cancelled this long before a renewal"));
     input_noticeCount->setAccessibleName(tr("Notice to cancel, how many"));
     input_noticeUnit->setAccessibleName(tr("Notice to cancel, unit"));
+    // Screen readers on Linux name a pop-up by its item, and take its name from a label tied to it.
+    auto* unitLabel = new QLabel(input_noticeUnit->accessibleName(), input_noticeUnit->parentWidget());
+    unitLabel->setBuddy(input_noticeUnit);
+    unitLabel->hide();
     input_ends->setAccessibleName(tr("End date"));
     input_leadTimes->setAccessibleName(tr("Own lead times in days"));
 

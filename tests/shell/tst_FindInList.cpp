@@ -84,7 +84,7 @@ void TestFindInList::load()
 void TestFindInList::ctrlFPutsTheKeyboardInTheNamedField()
 {
     windowMain& window = *fixture->window;
-    QCOMPARE(window.menuBar->cornerWidget(Qt::TopRightCorner), static_cast<QWidget*>(window.findField));
+    QCOMPARE(window.findField->parentWidget(), window.menuRow);
     QCOMPARE(window.findField->placeholderText(), QString("Find (Ctrl+F)"));
     QVERIFY(!window.findField->accessibleName().isEmpty());
     window.show();

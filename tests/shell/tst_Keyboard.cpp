@@ -1,5 +1,6 @@
 #include "../support/TestFiles.h"
 #include "CustomButton.h"
+#include "FindField.h"
 #include "ModalDriver.h"
 #include "RecentFiles.h"
 #include "WindowFixture.h"
@@ -57,6 +58,7 @@ private slots:
     void menusNameTheirShortcuts();
     void buttonsNameTheirShortcuts();
     void focusStartsInTheListAndTabGoesRound();
+    void sortByMenuSortsAsTheHeaderDoes();
     void shortcutsReachEveryCommand_data();
     void shortcutsReachEveryCommand();
     void rowKeysEditAndDelete();
@@ -109,7 +111,7 @@ void TestKeyboard::menusNameTheirShortcuts()
                  "File > Quit (Ctrl+Q)", "Edit > Undo (Ctrl+Z)", "Edit > Redo (Ctrl+Shift+Z)",
                  "Edit > Add Subscription… (Ctrl+N)", "Edit > Edit Subscription… (Return)",
                  "Edit > Details… (Ctrl+I)", "Edit > Delete Subscription (Del)", "Edit > Mark as Paid (Ctrl+M)", "Edit > Find… (Ctrl+F)", "View > Show All (Ctrl+1)",
-                 "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Mark Due Within",
+                 "View > Due Next Month (Ctrl+2)", "View > Due This Month (Ctrl+3)", "View > Sort By", "View > Mark Due Within",
                  "View > Spending… (Ctrl+G)", "Help > User Guide (F1)", "Help > About Vantrell Subscriptions"}));
     QVERIFY(fixture->window->Actions().views->isExclusive());
     // A row's context menu offers what the row can do.
@@ -137,11 +139,53 @@ void TestKeyboard::focusStartsInTheListAndTabGoesRound()
     showActive();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fixture->window->listBox_subs));
     const QList<QWidget*> round{fixture->window->popRecordsShowing, fixture->window->txtStillDue,
-                                fixture->window->txtDueNext, fixture->window->listBox_subs};
+                                fixture->window->txtDueNext, fixture->window->findField,
+                                fixture->window->listBox_subs};
     for (QWidget* next : round) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+// View > Sort By, opened as the keyboard opens it, shows and sets what a header click does.
+void TestKeyboard::sortByMenuSortsAsTheHeaderDoes()
+{
+    WindowRecords::Adopt(*fixture->window, {Record({"beta", "", "", "", "$3.00"}), Record({"Alpha", "", "", "", "$10.00"}),
+                                            Record({"gamma", "", "", "", "$1.00"})});
+    QMenu* sortBy = nullptr;
+    for (QAction* menu : fixture->window->menuBar->actions())
+        if (menu->menu() && menu->text() == "&View")
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == "Sort By")
+                    sortBy = item->menu();
+    QVERIFY(sortBy);
+    auto choose = [sortBy](const QString& text) {
+        emit sortBy->aboutToShow();
+        for (QAction* item : sortBy->actions())
+            if (item->text() == text) {
+                item->trigger();
+                return true;
+            }
+        return false;
+    };
+    auto checked = [sortBy] {
+        emit sortBy->aboutToShow();
+        QStringList texts;
+        for (QAction* item : sortBy->actions())
+            if (item->isChecked())
+                texts << item->text();
+        return texts;
+    };
+    QCOMPARE(checked(), QStringList{"Ascending"});  // nothing sorted yet
+    QVERIFY(choose("Cost"));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"gamma", "beta", "Alpha"}));
+    QVERIFY(choose("Descending"));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"Alpha", "beta", "gamma"}));
+    QCOMPARE(checked(), (QStringList{"Cost", "Descending"}));
+    // A header click shows in the menu.
+    fixture->window->listBox_subs->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(checked(), (QStringList{"Name", "Ascending"}));
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), (QStringList{"Alpha", "beta", "gamma"}));
 }
 
 void TestKeyboard::shortcutsReachEveryCommand_data()

@@ -34,6 +34,8 @@ private slots:
 
 private:
     QWidget* control(const QString& name) const;
+    // The control's place in the area under the menu bar.
+    QRect placed(const QString& name) const;
     // Sizes the window so that the area under the menu bar has this size.
     void resizeArea(QSize size);
 
@@ -68,9 +70,15 @@ QWidget* TestWindowMain::control(const QString& name) const
     return controls.value(name);
 }
 
+QRect TestWindowMain::placed(const QString& name) const
+{
+    const QWidget* widget = control(name);
+    return {widget->mapTo(fixture->window->designArea, QPoint(0, 0)), widget->size()};
+}
+
 void TestWindowMain::resizeArea(QSize size)
 {
-    fixture->window->resize(size + QSize(0, fixture->window->menuBar->height()));
+    fixture->window->resize(size + QSize(0, fixture->window->menuRow->height()));
     QTRY_COMPARE(fixture->window->designArea->size(), size);
 }
 
@@ -78,10 +86,10 @@ void TestWindowMain::windowSettings()
 {
     QCOMPARE(fixture->window->windowTitle(), QString("Vantrell Subscriptions"));
     // The menu bar sits above the designed area, which keeps its size.
-    QCOMPARE(fixture->window->menuBar->geometry().top(), 0);
-    QCOMPARE(fixture->window->designArea->geometry().top(), fixture->window->menuBar->height());
+    QCOMPARE(fixture->window->menuRow->geometry().top(), 0);
+    QCOMPARE(fixture->window->designArea->geometry().top(), fixture->window->menuRow->height());
     QCOMPARE(fixture->window->designArea->size(), QSize(1064, 600));
-    QCOMPARE(fixture->window->minimumSize(), QSize(1064, 400 + fixture->window->menuBar->height()));
+    QCOMPARE(fixture->window->minimumSize(), QSize(1064, 400 + fixture->window->menuRow->height()));
     QCOMPARE(fixture->window->maximumSize(), QSize(32000, 32000));
     QCOMPARE(fixture->window->designArea->palette().color(QPalette::Window), QColor(192, 192, 192));
     const QImage shot = fixture->window->designArea->grab().toImage();
@@ -107,7 +115,7 @@ void TestWindowMain::controlsFollowTheirAnchors()
     QFETCH(int, anchors);
     QWidget* widget = control(name);
     QVERIFY(widget);
-    const QRect design = widget->geometry();
+    const QRect design = placed(name);
     // Each edge keeps its distance to the edge of the designed area it is anchored to.
     QWidget* area = fixture->window->designArea;
     auto distances = [area](QRect r) {
@@ -116,8 +124,8 @@ void TestWindowMain::controlsFollowTheirAnchors()
     const QList<int> before = distances(design);
     for (const QSize size : {QSize(1364, 800), QSize(1064, 400)}) {
         resizeArea(size);
-        QTRY_VERIFY(widget->geometry() != design);  // laid out again
-        const QList<int> after = distances(widget->geometry());
+        QTRY_VERIFY(placed(name) != design);  // laid out again
+        const QList<int> after = distances(placed(name));
         const bool left = anchors & Qt::LeftEdge, top = anchors & Qt::TopEdge, right = anchors & Qt::RightEdge,
                    bottom = anchors & Qt::BottomEdge;
         if (left)
@@ -134,7 +142,7 @@ void TestWindowMain::controlsFollowTheirAnchors()
             QCOMPARE(widget->height(), design.height());
     }
     resizeArea({1064, 600});
-    QTRY_COMPARE(widget->geometry(), design);
+    QTRY_COMPARE(placed(name), design);
 }
 
 void TestWindowMain::nothingOverlaps_data()
@@ -154,10 +162,10 @@ void TestWindowMain::nothingOverlaps()
                             "button_removeSub", "btnSaveToExcel", "btnPrint", "btnPDF", "btnAbout",
                             "popRecordsShowing"};
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QRect a = control(names[i])->geometry();
+        const QRect a = placed(names[i]);
         QVERIFY2(fixture->window->designArea->rect().contains(a), qPrintable(names[i] + " leaves the window"));
         for (qsizetype j = i + 1; j < names.size(); ++j)
-            QVERIFY2(!a.intersects(control(names[j])->geometry()), qPrintable(names[i] + " overlaps " + names[j]));
+            QVERIFY2(!a.intersects(placed(names[j])), qPrintable(names[i] + " overlaps " + names[j]));
     }
 }
 
@@ -210,8 +218,8 @@ void TestWindowMain::accessibleNames_data()
     QTest::addColumn<QString>("accessibleName");
     QTest::newRow("list") << "listBox_subs" << "Subscriptions";
     QTest::newRow("selector") << "popRecordsShowing" << "Records showing";
-    QTest::newRow("still due") << "txtStillDue" << "Still due this month";
-    QTest::newRow("due next") << "txtDueNext" << "Due next month";
+    QTest::newRow("still due") << "txtStillDue" << "Still due this month: $0.00";
+    QTest::newRow("due next") << "txtDueNext" << "Due next month: $0.00";
     QTest::newRow("a button") << "btnSaveToExcel" << "Export To Excel";
 }
 

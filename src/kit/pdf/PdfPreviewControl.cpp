@@ -1,5 +1,6 @@
 #include "PdfPreviewControl.h"
 
+#include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QVBoxLayout>
@@ -10,6 +11,9 @@ PdfPreviewControl::PdfPreviewControl(QWidget* parent)
     view_->setDocument(document_);
     view_->setPageMode(QPdfView::PageMode::MultiPage);
     view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    // A screen reader meets the view, which takes the focus: it is named by the file it shows.
+    view_->setAccessibleName(tr("PDF document"));
+    setFocusProxy(view_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -18,4 +22,5 @@ PdfPreviewControl::PdfPreviewControl(QWidget* parent)
 void PdfPreviewControl::LoadFile(const QString& path)
 {
     document_->load(path);
+    view_->setAccessibleName(QFileInfo(path).fileName());
 }

@@ -8,8 +8,6 @@ FindField::FindField(std::function<qsizetype()> listSize, QWidget* parent)
     setPlaceholderText(tr("Find (Ctrl+F)"));
     setAccessibleName(tr("Find in the list"));
     setClearButtonEnabled(true);
-    // Ctrl+F reaches it; the window's Tab order stays the designed one.
-    setFocusPolicy(Qt::ClickFocus);
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMilliseconds);
     connect(&pause_, &QTimer::timeout, this, &FindField::takeText);

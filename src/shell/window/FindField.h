@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// The search field of the menu bar's corner: what is typed narrows the list to the rows holding
+// The search field beside the menu bar: what is typed narrows the list to the rows holding
 // it. On a long list the field waits for a pause in the typing, so a million rows are not
 // searched again on every key. Escape empties it and hands the keyboard back.
 class FindField : public QLineEdit {

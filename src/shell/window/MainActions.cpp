@@ -75,7 +75,7 @@ MainActions MainActions::Create(QWidget* window)
     return actions;
 }
 
-QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
+QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent, QMenu* sortBy) const
 {
     auto* bar = new QMenuBar(parent);
     QMenu* file = bar->addMenu(tr("&File"));
@@ -111,6 +111,7 @@ QMenuBar* MainActions::CreateMenuBar(QWidget* parent, QMenu* openRecent) const
     QMenu* view = bar->addMenu(tr("&View"));
     view->addActions(views->actions());
     view->addSeparator();
+    view->addMenu(sortBy);
     QMenu* dueWithin = view->addMenu(tr("Mark Due Within"));
     dueWithin->addActions(dueSoonWindows->actions());
     dueWithin->addSeparator();

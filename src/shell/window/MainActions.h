@@ -12,8 +12,9 @@ class QWidget;
 struct MainActions {
     // Makes the actions, owned by and active in `window`.
     static MainActions Create(QWidget* window);
-    // The menu bar over them; `openRecent` is the File menu's list of recent files.
-    QMenuBar* CreateMenuBar(QWidget* parent, QMenu* openRecent) const;
+    // The menu bar over them; `openRecent` is the File menu's list of recent files, `sortBy`
+    // the View menu's columns to sort the list by.
+    QMenuBar* CreateMenuBar(QWidget* parent, QMenu* openRecent, QMenu* sortBy) const;
 
     QAction* load = nullptr;
     QAction* saveInPlace = nullptr;  // the current file, asking where only when there is none

@@ -7,19 +7,23 @@
 #include "DeferredFeaturesLoader.h"
 #include "DocumentCommands.h"
 #include "DueMark.h"
+#include "ElidedLineEdit.h"
 #include "EventPass.h"
 #include "FindField.h"
 #include "FittedFont.h"
 #include "LeadTimeSetting.h"
 #include "ListViews.h"
-#include "PlainTextToolTip.h"
 #include "Prompts.h"
 #include "ReadCommandLine.h"
 #include "RecordCommands.h"
 #include "RemindAtLogin.h"
 #include "ReportUnreadable.h"
+#include "OverflowStrip.h"
 #include "RowNarrowing.h"
 #include "RunningReminders.h"
+#include "ScreenFit.h"
+#include "SortMenu.h"
+#include "TotalsPanel.h"
 #include "UrlOpener.h"
 #include "UserGuide.h"
 #include "VantrellSubscriptions.h"
@@ -35,18 +39,19 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,10 +60,17 @@
 namespace {
 
 constexpr QSize DesignSize(1064, 600);
+constexpr QSize DesignMinimum(1064, 400);
+// The controls under the list sit in a strip from here to the bottom of the designed area.
+constexpr int StripTop = 513;
 constexpr Qt::Edges LeftBottom = Qt::LeftEdge | Qt::BottomEdge;
 constexpr Qt::Edges RightBottom = Qt::RightEdge | Qt::BottomEdge;
-constexpr int TotalsPixelSize = 12;
-constexpr int TotalsPadding = 8;  // the frame and margins of a line edit
+
+// A control's designed place, in the strip's own coordinates.
+QRect inStrip(QRect designed)
+{
+    return designed.translated(0, -StripTop);
+}
 
 // Sizes are given in the window's own units, so a caption fits its box on any screen.
 QFont boldFont(const QFont& base, int pixelSize)
@@ -87,14 +99,20 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     : QWidget(parent), clock_(clock), prompts_(prompts), book_(clock), actions_(MainActions::Create(this)),
       documents_(new DocumentCommands(this, book_, prompts_)), records_(new RecordCommands(book_, prompts_, this)),
       narrowing_(new RowNarrowing(this)), dayWatch_(new DayWatch(clock_, this)),
-      reminders_(new RunningReminders(book_, clock_, this))
+      reminders_(new RunningReminders(book_, clock_, this)), sortMenu_(new SortMenu(this))
 {
     setWindowTitle(VantrellSubscriptions::ProductName());
     setAcceptDrops(true);
 
     // The designed area keeps its size, anchors and grey under the menu bar, which follows
-    // the desktop's theme; the window grows by the bar's height.
-    menuBar = actions_.CreateMenuBar(this, documents_->RecentFilesMenu());
+    // the desktop's theme; the window grows by the bar's height. The bar and the Find field
+    // share a row, so both are children of the window for screen readers too.
+    menuRow = new QWidget(this);
+    menuBar = actions_.CreateMenuBar(menuRow, documents_->RecentFilesMenu(), sortMenu_);
+    auto* row = new QHBoxLayout(menuRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(menuBar, 1);
     designArea = new QWidget(this);
     QPalette background = designArea->palette();
     background.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -103,7 +121,7 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
+    layout->setMenuBar(menuRow);
     layout->addWidget(designArea);
     createControls();
     createFindField();
@@ -111,12 +129,11 @@ windowMain::windowMain(const Clock& clock, Prompts& prompts, QWidget* parent)
     followBook();
     new RemindAtLogin(actions_.remindAtLogin, book_, prompts_, this);
 
-    const int bar = menuBar->sizeHint().height();
-    resize(DesignSize + QSize(0, bar));
-    setMinimumSize(DesignSize.width(), 400 + bar);
+    resize(DesignSize + QSize(0, menuRow->sizeHint().height()));
     setMaximumSize(32000, 32000);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fitOnScreen();
+    CentreOnActiveScreen(*this);
+    fitOnScreen();
     listBox_subs->setFocus();
 }
 
@@ -124,8 +141,13 @@ windowMain::~windowMain() = default;
 
 void windowMain::createFindField()
 {
-    findField = new FindField([this] { return static_cast<qsizetype>(book_.SubsMasterData().size()); }, menuBar);
-    menuBar->setCornerWidget(findField, Qt::TopRightCorner);
+    findField = new FindField([this] { return static_cast<qsizetype>(book_.SubsMasterData().size()); }, menuRow);
+    menuRow->layout()->addWidget(findField);
+    // Tab goes round Find, the list, the pop-up and the totals, top to bottom; the buttons
+    // have their shortcuts.
+    const QList<QWidget*> tabOrder{findField, listBox_subs, popRecordsShowing, txtStillDue, txtDueNext, findField};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     connect(findField, &FindField::changed, this, &windowMain::showCurrentView);
     connect(findField, &FindField::dismissed, listBox_subs, [this] { listBox_subs->setFocus(); });
     connect(narrowing_, &RowNarrowing::finished, this, [this] {
@@ -137,51 +159,43 @@ void windowMain::createFindField()
 
 void windowMain::createControls()
 {
-    auto* layout = new AnchorLayout(designArea, DesignSize);
-
+    // The list takes the area above the strip; the strip keeps the controls at their
+    // designed places and scrolls sideways on a screen narrower than the design.
+    auto* area = new QVBoxLayout(designArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(0);
     listBox_subs = new ReportDataListBox(designArea);
-    layout->addWidget(listBox_subs, {0, 0, DesignSize.width(), 513},
-                      Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    area->addWidget(listBox_subs, 1);
+    auto* strip = new OverflowStrip(QSize(DesignSize.width(), DesignSize.height() - StripTop), designArea);
+    area->addWidget(strip);
+    QWidget* controls = strip->Controls();
+    AnchorLayout* layout = strip->Layout();
 
-    lblWorking = new QLabel(tr("WORKING"), designArea);
+    totals_ = new TotalsPanel(controls);
+    layout->addWidget(totals_, TotalsPanel::DesignGeometry, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    lblStillDue = totals_->lblStillDue;
+    lblDueNext = totals_->lblDueNext;
+    txtStillDue = totals_->txtStillDue;
+    txtDueNext = totals_->txtDueNext;
+
+    lblWorking = new QLabel(tr("WORKING"), controls);
     lblWorking->setFont(boldFont(font(), 22));
     // A red deep enough to read on the fixed grey (pure red gives barely 2:1).
     lblWorking->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
     lblWorking->setAlignment(Qt::AlignCenter);
+    // Over a total that widened into its place, it hides the total while it shows.
+    QPalette onGrey = lblWorking->palette();
+    onGrey.setColor(QPalette::Window, designArea->palette().color(QPalette::Window));
+    lblWorking->setPalette(onGrey);
+    lblWorking->setAutoFillBackground(true);
     lblWorking->hide();
-    layout->addWidget(lblWorking, {929, 517, 123, 63}, RightBottom);
-
-    // The totals are the book's: a screen reader reads them and Tab reaches them, but
-    // nobody can type over them.
-    auto makeTotal = [this, layout](const QString& caption, const QString& accessibleName, QRect labelGeometry,
-                                    QRect fieldGeometry, QLabel*& label, QLineEdit*& field) {
-        label = new QLabel(caption, designArea);
-        label->setFont(boldFont(font(), 12));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // The grey behind it is fixed, so a dark theme's light text must not reach it.
-        QPalette onGrey = label->palette();
-        onGrey.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(onGrey);
-        field = new QLineEdit(QStringLiteral("$0.00"), designArea);
-        field->setReadOnly(true);
-        field->setFont(boldFont(font(), TotalsPixelSize));
-        field->setAlignment(Qt::AlignCenter);
-        field->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
-        field->setAccessibleName(accessibleName);
-        label->setBuddy(field);
-        layout->addWidget(label, labelGeometry, RightBottom);
-        layout->addWidget(field, fieldGeometry, RightBottom);
-    };
-    makeTotal(tr("Still due this month:"), tr("Still due this month"), {671, 526, 126, 20}, {817, 525, 102, 22},
-              lblStillDue, txtStillDue);
-    makeTotal(tr("Due next month:"), tr("Due next month"), {671, 559, 125, 20}, {817, 559, 102, 22}, lblDueNext,
-              txtDueNext);
+    layout->addWidget(lblWorking, inStrip({929, 517, 123, 63}), RightBottom);
 
     const QColor green(128, 255, 128), cyan(128, 255, 255), red(255, 128, 128), yellow(255, 255, 128),
         white(255, 255, 255);
-    auto makeButton = [this, layout](const QString& caption, QAction* action, QColor fill, QRect geometry) {
-        auto* button = new CustomButton(caption, fill, designArea);
-        layout->addWidget(button, geometry, LeftBottom);
+    auto makeButton = [this, controls, layout](const QString& caption, QAction* action, QColor fill, QRect geometry) {
+        auto* button = new CustomButton(caption, fill, controls);
+        layout->addWidget(button, inStrip(geometry), LeftBottom);
         connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
         // The button takes no focus, so its tooltip tells the way there from the keyboard.
         const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
@@ -204,14 +218,18 @@ void windowMain::createControls()
     FitCaptionsTogether({btnLoad, btnSave, button_addSub, button_editSub, button_removeSub, btnSaveToExcel, btnPrint,
                          btnPDF, btnAbout},
                         CustomButton::ArcSize / 2);
-    FitCaptionsTogether({lblStillDue, lblDueNext}, 0);
 
-    popRecordsShowing = new QComboBox(designArea);
+    popRecordsShowing = new QComboBox(controls);
     const QList<QAction*> views = actions_.views->actions();
     for (QAction* view : views)
         popRecordsShowing->addItem(view->text());
     popRecordsShowing->setAccessibleName(tr("Records showing"));
-    layout->addWidget(popRecordsShowing, {520, 521, 132, 25}, LeftBottom);
+    // Screen readers on Linux name a pop-up by its item and take its name from the label tied
+    // to it; the design has no room for one on screen.
+    auto* popUpLabel = new QLabel(tr("Records showing:"), controls);
+    popUpLabel->setBuddy(popRecordsShowing);
+    popUpLabel->hide();
+    layout->addWidget(popRecordsShowing, inStrip({520, 521, 132, 25}), LeftBottom);
     // Bold and as large as the longest item lets it be in the pop-up's text area.
     QStyleOptionComboBox option;
     option.initFrom(popRecordsShowing);
@@ -223,12 +241,8 @@ void windowMain::createControls()
     for (QAction* view : views)
         popUpFont = FittedFont(popUpFont, view->text(), textWidth - 4);
     popRecordsShowing->setFont(popUpFont);
-
-    // Tab goes round the list, the pop-up and the totals; the buttons have their shortcuts.
-    setTabOrder(listBox_subs, popRecordsShowing);
-    setTabOrder(popRecordsShowing, txtStillDue);
-    setTabOrder(txtStillDue, txtDueNext);
-    setTabOrder(txtDueNext, listBox_subs);
+    lblWorking->raise();
+    sortMenu_->Follow(listBox_subs);
 }
 
 void windowMain::connectActions()
@@ -417,7 +431,25 @@ void windowMain::followBook()
 void windowMain::Event_Opening()
 {
     restoreGeometry(QSettings().value(GeometryKey).toByteArray());
+    fitOnScreen();
     LoadFromArguments(ReadCommandLine::args);
+}
+
+void windowMain::fitOnScreen()
+{
+    FitOnScreen(*this, DesignMinimum + QSize(0, menuRow->sizeHint().height()));
+}
+
+void windowMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!followsScreen_) {
+        followsScreen_ = true;
+        // Moved to a smaller screen, or the screen itself changed: the window shrinks to fit.
+        connect(windowHandle(), &QWindow::screenChanged, this, &windowMain::fitOnScreen);
+    }
+    // Once shown, the window manager's frame is known.
+    QTimer::singleShot(0, this, &windowMain::fitOnScreen);
 }
 
 void windowMain::LoadFromArguments(const QStringList& arguments)
@@ -615,19 +647,10 @@ void windowMain::selectView(int index)
 void windowMain::showTotals()
 {
     const Balances& totals = book_.Totals();
-    txtStillDue->setText(totalText(totals.stillDue));
-    txtDueNext->setText(totalText(totals.dueNext));
-    // Sums in several currencies are wider than one: the two fields shrink their font together
-    // to show them whole, and say that nothing was converted.
+    // Sums in several currencies say that nothing was converted.
     const QString unconverted =
         totals.MixesCurrencies() ? tr("Each currency is summed on its own: no exchange rate was applied.") : QString();
-    for (QLineEdit* field : {txtStillDue, txtDueNext}) {
-        field->setFont(boldFont(font(), TotalsPixelSize));
-        field->setToolTip(unconverted.isEmpty() ? QString()
-                                                : PlainTextToolTip(field->text() + QStringLiteral("\n") + unconverted));
-        field->setCursorPosition(0);
-    }
-    FitCaptionsTogether({txtStillDue, txtDueNext}, TotalsPadding);
+    totals_->Show(totalText(totals.stillDue), totalText(totals.dueNext), unconverted);
     // The marks reach as far as the furthest lead time.
     listBox_subs->Model().SetDueMarks(clock_.today(), leadTimes_.Largest());
 }

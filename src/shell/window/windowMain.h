@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "ElidedLineEdit.h"
 #include "LeadTimes.h"
 #include "MainActions.h"
 #include "ReportSnapshot.h"
@@ -9,7 +10,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +24,8 @@ class QMenuBar;
 class RecordCommands;
 class RowNarrowing;
 class RunningReminders;
+class SortMenu;
+class TotalsPanel;
 
 // The main window: a view of the book (the list, the two totals) and the controller of its
 // commands. Each command is a QAction; the menus, the buttons, the view pop-up, the list's
@@ -47,6 +49,8 @@ public:
     void LoadFromArguments(const QStringList& arguments);
     void LoadSubsFromCommandLine(const QString& path);
 
+    // The menu bar and the Find field, side by side above the designed area.
+    QWidget* menuRow;
     QMenuBar* menuBar;
     // The area under the menu bar, laid out at its design size.
     QWidget* designArea;
@@ -54,8 +58,8 @@ public:
     QLabel* lblWorking;
     QLabel* lblStillDue;
     QLabel* lblDueNext;
-    QLineEdit* txtStillDue;
-    QLineEdit* txtDueNext;
+    ElidedLineEdit* txtStillDue;
+    ElidedLineEdit* txtDueNext;
     CustomButton* btnLoad;
     CustomButton* btnSave;
     CustomButton* button_addSub;
@@ -66,16 +70,19 @@ public:
     CustomButton* btnPDF;
     CustomButton* btnAbout;
     QComboBox* popRecordsShowing;
-    // In the menu bar's corner: narrows the view's rows to those holding its text.
+    // Beside the menu bar: narrows the view's rows to those holding its text.
     FindField* findField;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
+    // Whole on the screen it is on, and no smaller than the design where the screen allows.
+    void fitOnScreen();
     void createFindField();
     void connectActions();
     void followBook();
@@ -134,5 +141,8 @@ private:
     RowNarrowing* narrowing_;
     DayWatch* dayWatch_;
     RunningReminders* reminders_;
+    SortMenu* sortMenu_;
+    TotalsPanel* totals_ = nullptr;
+    bool followsScreen_ = false;
     LeadTimes leadTimes_;
 };
