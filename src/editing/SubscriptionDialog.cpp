@@ -5,16 +5,15 @@
 #include "BillingCycle.h"
 #include "Fields.h"
 #include "FittedFont.h"
+#include "ScreenFit.h"
 #include "Helpers.h"
 #include "SingleLineValidator.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDate>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,12 +50,6 @@ QSize grownSize(int extra)
     return {corner.x(), corner.y()};
 }
 
-// The screen the dialog opens on: that of the window the user works in.
-const QScreen* openingScreen()
-{
-    const QWidget* active = QApplication::activeWindow();
-    return active ? active->screen() : QGuiApplication::primaryScreen();
-}
 
 QString word(std::string_view text)
 {
@@ -210,16 +203,15 @@ SubscriptionDialog::SubscriptionDialog(QDate today, MessageSink showMessage, con
     connect(input_billingCycle, &QComboBox::currentIndexChanged, this, &SubscriptionDialog::cycleChosen);
     input_name->setFocus();
 
-    // Centred on the screen, not over the parent; the move also keeps QDialog from
-    // placing it over the parent when shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the screen the user works on, not over the parent; the move also keeps
+    // QDialog from placing it over the parent when shown.
+    CentreOnActiveScreen(*this);
 }
 
 int SubscriptionDialog::fitLineHeight()
 {
     const int wanted = std::max(0, fontMetrics().lineSpacing() - DesignLineSpacing);
-    const QScreen* screen = openingScreen();
+    const QScreen* screen = ActiveScreen();
     if (!screen)
         return wanted;
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);

@@ -5,10 +5,10 @@
 #include "DueMark.h"
 #include "Fields.h"
 #include "Helpers.h"
+#include "ScreenFit.h"
 #include "SingleLineValidator.h"
 #include "WebAddress.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -171,12 +171,12 @@ windowDetails::windowDetails(const SubscriptionRecord& stored, QDate today, Mess
     input_note->setFocus();
     QSize size = sizeHint().expandedTo(QSize(620, 560));
     // No larger than the screen it opens on holds with a title bar; the note and the lists give way.
-    const QWidget* active = QApplication::activeWindow();
-    if (const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = ActiveScreen()) {
         const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
         size = size.boundedTo(screen->availableGeometry().size() - QSize(0, titleBar));
     }
     resize(size);
+    CentreOnActiveScreen(*this);
 }
 
 void windowDetails::showStored()

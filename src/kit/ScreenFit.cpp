@@ -57,10 +57,15 @@ void FitOnScreen(QWidget& window, QSize designMinimum)
         window.move(placed);
 }
 
-void CentreOnActiveScreen(QWidget& window)
+const QScreen* ActiveScreen()
 {
     const QWidget* active = QApplication::activeWindow();
-    const QScreen* screen = active && active != &window ? screenOf(*active) : QGuiApplication::primaryScreen();
+    return active ? screenOf(*active) : QGuiApplication::primaryScreen();
+}
+
+void CentreOnActiveScreen(QWidget& window)
+{
+    const QScreen* screen = ActiveScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();

@@ -10,6 +10,9 @@ class QWidget;
 // partly off it. On a screen that holds the design nothing changes.
 void FitOnScreen(QWidget& window, QSize designMinimum);
 
+// The screen of the window the user is working in (the active one), else the main screen.
+const QScreen* ActiveScreen();
+
 // Centres a top-level window on the screen of the window the user is working in (the
 // active one; the main screen when there is none), whole on its available area.
 void CentreOnActiveScreen(QWidget& window);

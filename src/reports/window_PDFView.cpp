@@ -2,6 +2,7 @@
 
 #include "CloseKeys.h"
 #include "PdfPreviewControl.h"
+#include "ScreenFit.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@ window_PDFView::window_PDFView() : pdfPreviewControl1_(new PdfPreviewControl(thi
     setWindowTitle(QStringLiteral("Vantrell Subscriptions - PDF View"));
     resize(800, 600);
     setMinimumSize(64, 64);
+    CentreOnActiveScreen(*this);
     setMaximumSize(32000, 32000);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);

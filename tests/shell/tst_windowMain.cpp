@@ -1,5 +1,6 @@
 #include "CustomButton.h"
 #include "WindowFixture.h"
+#include "WindowRecords.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +31,8 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void startState();
+    void totalsShowEveryCurrency_data();
+    void totalsShowEveryCurrency();
     void placeIsKeptAndWrittenOnlyWhenMoved();
 
 private:
@@ -262,6 +265,50 @@ void TestWindowMain::startState()
     QVERIFY(fixture->window->Book().SubsMasterData().empty());
     QVERIFY(!fixture->window->Book().UpdatedData());
     QCOMPARE(fixture->window->lblStillDue->buddy(), fixture->window->txtStillDue);
+}
+
+void TestWindowMain::totalsShowEveryCurrency_data()
+{
+    QTest::addColumn<QStringList>("costs");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("whole");  // shown without an ellipsis
+    QTest::newRow("one currency") << QStringList{"$87.99"} << QSize(1064, 600) << true;
+    QTest::newRow("three currencies") << QStringList{"$87.99", "€1040.00", "£12.50"} << QSize(1064, 600) << true;
+    QTest::newRow("six, designed width")
+        << QStringList{"$87.99", "€1040.00", "£12.50", "¥1200.00", "₹450.00", "₩9900.00"} << QSize(1064, 600) << false;
+    QTest::newRow("six, wide window")
+        << QStringList{"$87.99", "€1040.00", "£12.50", "¥1200.00", "₹450.00", "₩9900.00"} << QSize(1500, 600) << true;
+}
+
+// A total wider than its field takes the room beside it, else ends in an ellipsis; the tooltip
+// and the name a screen reader reads always give it whole, and nothing overlaps.
+void TestWindowMain::totalsShowEveryCurrency()
+{
+    QFETCH(QStringList, costs);
+    QFETCH(QSize, area);
+    QFETCH(bool, whole);
+    RecordList records;
+    for (const QString& cost : costs)
+        records.push_back(WindowRecords::Record(
+            {"Row", "Bill", "", "", cost.toStdString(), "Monthly", "03/01/2024", "03/20/2024", "Yes"}));
+    WindowRecords::Adopt(*fixture->window, records);
+    resizeArea(area);
+    ElidedLineEdit* total = fixture->window->txtStillDue;
+    const QString text = total->text();
+    QCOMPARE(text.count(" + "), costs.size() - 1);
+    QCOMPARE(total->IsElided(), !whole);
+    QVERIFY(total->toolTip().contains(text.toHtmlEscaped()));
+    QCOMPARE(total->accessibleName(), "Still due this month: " + text);
+    QCOMPARE(fixture->window->txtDueNext->width(), total->width());
+    if (costs.size() > 1)
+        QVERIFY(total->width() > 102);
+    else
+        QCOMPARE(placed("txtStillDue"), QRect(817, 525, 102, 22));
+    for (const char* name : {"txtStillDue", "lblStillDue", "txtDueNext", "lblDueNext"}) {
+        QVERIFY2(fixture->window->designArea->rect().contains(placed(name)), name);
+        for (const char* other : {"popRecordsShowing", "btnAbout", "listBox_subs"})
+            QVERIFY2(!placed(name).intersects(placed(other)), qPrintable(QString("%1 overlaps %2").arg(name, other)));
+    }
 }
 
 // Closing keeps the window's place for the next start, but a close that moved nothing writes

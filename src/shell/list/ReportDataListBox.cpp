@@ -50,6 +50,12 @@ ReportDataListBox::ReportDataListBox(QWidget* parent)
     setToolTip(tr("Sort records using the header arrows"));
     setAccessibleName(tr("Subscriptions"));
     connect(&model_, &QAbstractItemModel::columnsInserted, this, &ReportDataListBox::applyColumnWidths);
+    // The row with the focus frame is the selected one, so Return and Delete act on the row
+    // the user sees: Qt gives a list that takes the focus a current row without selecting it.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && !selectionModel()->hasSelection())
+            selectRow(current.row());
+    });
 }
 
 int ReportDataListBox::SelectedRowIndex() const
