@@ -59,6 +59,7 @@ private slots:
     void buttonsNameTheirShortcuts();
     void focusStartsInTheListAndTabGoesRound();
     void sortByMenuSortsAsTheHeaderDoes();
+    void rowKeysActOnTheRowWithTheFocusFrame();
     void shortcutsReachEveryCommand_data();
     void shortcutsReachEveryCommand();
     void rowKeysEditAndDelete();
@@ -145,6 +146,23 @@ void TestKeyboard::focusStartsInTheListAndTabGoesRound()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+// A list that takes the focus gets a current row: that is the row the keys act on, selected.
+void TestKeyboard::rowKeysActOnTheRowWithTheFocusFrame()
+{
+    WindowRecords::Adopt(*fixture->window, {Record({"First"}), Record({"Second"})});
+    showActive();
+    fixture->window->findField->setFocus();
+    QTRY_VERIFY(fixture->window->findField->hasFocus());
+    QTest::keyClick(fixture->window->findField, Qt::Key_Tab);
+    QTRY_VERIFY(fixture->window->listBox_subs->hasFocus());
+    const int framed = fixture->window->listBox_subs->currentIndex().row();
+    QCOMPARE(framed, 0);
+    QCOMPARE(fixture->window->listBox_subs->SelectedRowIndex(), framed);
+    QTest::keyClick(fixture->window->listBox_subs, Qt::Key_Delete);
+    QCOMPARE(WindowRecords::ShownNames(*fixture->window), QStringList{"Second"});
+    QVERIFY(fixture->prompts.messages.isEmpty());
 }
 
 // View > Sort By, opened as the keyboard opens it, shows and sets what a header click does.
