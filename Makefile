@@ -12,14 +12,15 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FILE ?=
 
 # Qt Charts' CMake files look for Qt OpenGL's, which qt6-charts-dev does not bring; the tests
-# write every file under German and Turkish locales too, which locales-all brings.
+# write every file under German and Turkish locales too, which locales-all brings; the package
+# test reads the window's class with xprop, which x11-utils brings.
 DEBIAN_PACKAGES = build-essential cmake pkg-config \
 	qt6-base-dev qt6-pdf-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-image-formats-plugins libgl-dev \
 	libxlsxwriter-dev qpdf libbenchmark-dev \
 	python3 python3-openpyxl poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation2 dpkg-dev file \
 	python3-markdown lintian man-db xdg-utils shared-mime-info libfile-mimeinfo-perl desktop-file-utils \
 	appstream libical-dev python3-icalendar dbus-bin dbus-daemon libcsv-dev libreoffice-calc-nogui \
-	locales-all ccache mold
+	locales-all ccache mold x11-utils
 
 # The ledger cross-built for Windows and run under Wine; no Qt.
 WINDOWS_CORE_PACKAGES = cmake g++ g++-mingw-w64-x86-64-posix wine64 ccache

@@ -16,7 +16,7 @@ public:
     void Message(const QString& text) override { messages.append(text); }
     UnsavedChoice AskUnsavedChanges() override { return UnsavedChoice::Discard; }
     bool AskOverwriteChangedFile() override { return true; }
-    bool AskReloadChangedFile() override { return false; }
+    bool AskReloadChangedFile(const QString&) override { return false; }
     bool ChoosePrinter(QPrinter&) override { return false; }
     std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
     std::optional<BillingCycle::Counted> AskBillingCycle() override { return std::nullopt; }

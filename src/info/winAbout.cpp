@@ -1,14 +1,16 @@
 #include "winAbout.h"
 
 #include "AnchorLayout.h"
-#include "CentreOnMainScreen.h"
 #include "CloseKeys.h"
 #include "DesignFont.h"
 #include "DonationPicture.h"
 #include "FittedFont.h"
+#include "LinkButton.h"
 #include "MakerContact.h"
 #include "PlainTextToolTip.h"
 #include "ProgramIdentity.h"
+#include "ReadableColour.h"
+#include "ScreenFit.h"
 #include "UrlOpener.h"
 #include "winLicense.h"
 
@@ -16,9 +18,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -37,38 +36,13 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QFont& font, Q
     return label;
 }
 
-double Luminance(const QColor& colour)
-{
-    auto channel = [](float value) {
-        return value <= 0.04045f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 // The theme's link colour, moved towards its text colour as far as it takes to read on the
 // window: dark themes often choose a link colour for text fields, not for windows.
 QColor ReadableLinkColour(const QPalette& palette)
 {
     constexpr double Readable = 4.5;
-    const QColor link = palette.color(QPalette::Link);
-    const QColor text = palette.color(QPalette::WindowText);
-    const QColor window = palette.color(QPalette::Window);
-    for (int step = 0; step <= 10; ++step) {
-        const float share = step / 10.0f;
-        const QColor mixed = QColor::fromRgbF(link.redF() + (text.redF() - link.redF()) * share,
-                                              link.greenF() + (text.greenF() - link.greenF()) * share,
-                                              link.blueF() + (text.blueF() - link.blueF()) * share);
-        if (Contrast(mixed, window) >= Readable)
-            return mixed;
-    }
-    return text;
+    return ReadableColour::Towards(palette.color(QPalette::Link), palette.color(QPalette::WindowText),
+                                   palette.color(QPalette::Window), Readable);
 }
 
 QFont UnderlinedFont()
@@ -117,22 +91,29 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     btnLicense = MakeButton(QStringLiteral("btnLicense"), QStringLiteral("License Agreement"), this);
     connect(btnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
 
-    lblLink = MakeLabel(QStringLiteral("lblLink"), QString(), UnderlinedFont(), this);
+    lblLink = new LinkButton(this);
+    lblLink->setObjectName(QStringLiteral("lblLink"));
+    lblLink->setFont(UnderlinedFont());
     ShowLinkColour();
     ShowLinkText();
-    lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->setAccessibleName(QStringLiteral("Open the maker's web site"));
     lblLink->installEventFilter(this);
+    connect(lblLink, &LinkButton::pressed, this, &winAbout::lblLink_Pressed);
 
-    imgDonate = new QLabel(this);
+    imgDonate = new LinkButton(this);
     imgDonate->setObjectName(QStringLiteral("imgDonate"));
-    imgDonate->setPixmap(DonationPicture::Get());
-    imgDonate->setCursor(Qt::PointingHandCursor);
+    const QPixmap& donationPicture = DonationPicture::Get();
+    imgDonate->setIcon(donationPicture);
+    imgDonate->setIconSize(donationPicture.size());
     imgDonate->setAccessibleName(QStringLiteral("Open the donation page"));
-    imgDonate->installEventFilter(this);
+    connect(imgDonate, &LinkButton::pressed, this, &winAbout::imgDonate_Pressed);
 
     Button1 = MakeButton(QStringLiteral("Button1"), QStringLiteral("OK"), this);
     connect(Button1, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
+    // Top to bottom, as the window shows them.
+    setTabOrder(btnLicense, lblLink);
+    setTabOrder(lblLink, imgDonate);
+    setTabOrder(imgDonate, Button1);
 
     auto* layout = new AnchorLayout(this, DesignSize);
     layout->addWidget(lblProgramName, {10, 7, 212, 35}, LeftTop);
@@ -145,7 +126,7 @@ winAbout::winAbout() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     // A long executable name is shown whole in a smaller size rather than cut off.
     lblProgramName->setFont(FittedFont(lblProgramName->font(), lblProgramName->text(), 212));
 
-    CentreOnMainScreen(*this);
+    CentreOnActiveScreen(*this);
 }
 
 void winAbout::Show()
@@ -160,13 +141,6 @@ bool winAbout::eventFilter(QObject* watched, QEvent* event)
     // A larger font, the theme's or one set later, must not cut the address.
     if (watched == lblLink && event->type() == QEvent::FontChange)
         ShowLinkText();
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == lblLink)
-            lblLink_MouseDown();
-        else if (watched == imgDonate)
-            imgDonate_MouseDown();
-    }
-    // The press goes on to the label all the same.
     return QWidget::eventFilter(watched, event);
 }
 
@@ -187,7 +161,7 @@ void winAbout::ShowLinkColour()
 void winAbout::ShowLinkText()
 {
     const QString address = QString::fromUtf8(MakerContact::WebsiteUrl);
-    lblLink->setText(lblLink->fontMetrics().elidedText(address, Qt::ElideMiddle, LinkArea.width()));
+    lblLink->SetShownText(lblLink->fontMetrics().elidedText(address, Qt::ElideMiddle, LinkArea.width()));
     lblLink->setToolTip(PlainTextToolTip(address));
 }
 
@@ -201,12 +175,12 @@ void winAbout::Button1_Pressed()
     hide();
 }
 
-void winAbout::lblLink_MouseDown()
+void winAbout::lblLink_Pressed()
 {
     UrlOpener::Open(QUrl(QString::fromUtf8(MakerContact::WebsiteUrl)));
 }
 
-void winAbout::imgDonate_MouseDown()
+void winAbout::imgDonate_Pressed()
 {
     UrlOpener::Open(QUrl(QString::fromUtf8(MakerContact::DonationUrl)));
 }

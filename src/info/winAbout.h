@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+class LinkButton;
 class QLabel;
 class QPushButton;
 
 // The About window: the program's name, version and makers, a link to the maker's web
 // site, a donation picture and the way to the terms of use. The program shows one shared
-// window, which the OK button hides rather than destroys.
+// window, which the OK button hides rather than destroys. Tab goes through the buttons and
+// both links, in the order they are seen.
 class winAbout : public QWidget {
     Q_OBJECT
 public:
@@ -30,14 +32,14 @@ private:
     void ShowLinkText();
     void btnLicense_Pressed();
     void Button1_Pressed();
-    void lblLink_MouseDown();
-    void imgDonate_MouseDown();
+    void lblLink_Pressed();
+    void imgDonate_Pressed();
 
     QLabel* lblProgramName;
     QLabel* lblVersionNumber;
     QLabel* lblCopywrite;
     QPushButton* btnLicense;
-    QLabel* lblLink;
-    QLabel* imgDonate;
+    LinkButton* lblLink;
+    LinkButton* imgDonate;
     QPushButton* Button1;
 };

@@ -1,11 +1,11 @@
 #include "winLicense.h"
 
 #include "AnchorLayout.h"
-#include "CentreOnMainScreen.h"
 #include "CloseKeys.h"
 #include "DesignFont.h"
 #include "MakerContact.h"
 #include "ProgramIdentity.h"
+#include "ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -80,7 +80,10 @@ winLicense::winLicense() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     txtLicense->setObjectName(QStringLiteral("txtLicense"));
     txtLicense->setAccessibleName(QStringLiteral("Terms of use"));
     txtLicense->setFont(DesignFont(14));
+    // Not a tab stop, but where the keyboard starts: the arrows and Page Up/Down scroll the
+    // terms, and Tab goes on to OK rather than into the text.
     txtLicense->setFocusPolicy(Qt::ClickFocus);
+    txtLicense->setTabChangesFocus(true);
     txtLicense->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtLicense->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette textPalette = txtLicense->palette();
@@ -92,17 +95,23 @@ winLicense::winLicense() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAccessibleName(QStringLiteral("OK"));
+    // Outside a dialog a button takes only Space; Tab leads here, and Return must close too.
+    btnOK->setAutoDefault(true);
     btnOK->setFont(ButtonFont());
+    // The style sheet replaces the style's focus mark, so Tab's arrival is shown by the border.
     btnOK->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: rgb(128, 255, 128); color: black; border: 2px outset rgb(96, 192, 96); }"
+        "QPushButton:focus { border: 2px solid black; }"
         "QPushButton:pressed { border-style: inset; }"));
     connect(btnOK, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
+
+    txtLicense->setFocus();
 
     auto* layout = new AnchorLayout(this, DesignSize);
     layout->addWidget(txtLicense, {0, 0, 600, 537}, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     layout->addWidget(btnOK, {505, 543, 84, 24}, Qt::RightEdge | Qt::BottomEdge);
 
-    CentreOnMainScreen(*this);
+    CentreOnActiveScreen(*this);
 }
 
 void winLicense::closeEvent(QCloseEvent* event)

@@ -237,8 +237,9 @@ void TestAddDialog::centredOnTheScreenOverAParent()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QPoint offset = dialog.frameGeometry().center() - QApplication::primaryScreen()->availableGeometry().center();
-    // A window frame may shift it by its width; over the parent it would be far off.
-    QVERIFY2(offset.manhattanLength() <= 10, qPrintable(QString("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+    // The frame, guessed before the dialog shows, may shift it by up to a title bar; over the
+    // parent it would be far off.
+    QVERIFY2(offset.manhattanLength() <= 40, qPrintable(QString("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestAddDialog::tabOrderAndKeys()

@@ -1,16 +1,33 @@
 #include "DonationPicture.h"
+#include "LinkButton.h"
 #include "MakerContact.h"
 #include "ProgramIdentity.h"
+#include "ReadableColour.h"
 #include "UrlRecorder.h"
 #include "winAbout.h"
 #include "winLicense.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+// The key colours of qt6ct's "darker" scheme, as a user with a dark desktop theme has them.
+QPalette DarkPalette()
+{
+    QPalette palette(QColor(0x424245), QColor(0x222020));
+    palette.setColor(QPalette::Highlight, QColor(0x12608a));
+    palette.setColor(QPalette::Link, QColor(0x0986d3));
+    return palette;
+}
+
+}  // namespace
 
 class TestWinAbout : public QObject {
     Q_OBJECT
@@ -24,6 +41,11 @@ private slots:
     void labelsNameThisProgram();
     void pressOpensTheConfiguredAddress_data();
     void pressOpensTheConfiguredAddress();
+    void tabGoesThroughTheControlsAsSeen();
+    void screenReadersFindButtonsThatOpen_data();
+    void screenReadersFindButtonsThatOpen();
+    void keyboardFocusIsFramed_data();
+    void keyboardFocusIsFramed();
     void webAddressIsNeverCut_data();
     void webAddressIsNeverCut();
     void licenseButtonShowsOneTermsWindow();
@@ -101,24 +123,125 @@ void TestWinAbout::labelsNameThisProgram()
     const QString copyright = Find<QLabel>("lblCopywrite")->text();
     QVERIFY(copyright.contains(QStringLiteral("Quelbrin")));
     QVERIFY(copyright.contains(QStringLiteral("Vantrell Software")));
-    QCOMPARE(Find<QLabel>("lblLink")->text(), QString::fromUtf8(MakerContact::WebsiteUrl));
+    QCOMPARE(Find<LinkButton>("lblLink")->ShownText(), QString::fromUtf8(MakerContact::WebsiteUrl));
 }
 
 void TestWinAbout::pressOpensTheConfiguredAddress_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QUrl>("address");
-    QTest::newRow("web address") << "lblLink" << QUrl(QString::fromUtf8(MakerContact::WebsiteUrl));
-    QTest::newRow("donation picture") << "imgDonate" << QUrl(QString::fromUtf8(MakerContact::DonationUrl));
+    QTest::addColumn<int>("key");  // none: the mouse
+    const QList<std::pair<const char*, int>> ways{
+        {"mouse press", 0}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& [way, key] : ways) {
+        QTest::addRow("web address, %s", way) << "lblLink" << QUrl(QString::fromUtf8(MakerContact::WebsiteUrl)) << key;
+        QTest::addRow("donation picture, %s", way)
+            << "imgDonate" << QUrl(QString::fromUtf8(MakerContact::DonationUrl)) << key;
+    }
 }
 
 void TestWinAbout::pressOpensTheConfiguredAddress()
 {
     QFETCH(QString, control);
     QFETCH(QUrl, address);
+    QFETCH(int, key);
     UrlRecorder recorder;
-    QTest::mousePress(Find<QLabel>(control.toLatin1().constData()), Qt::LeftButton);
+    auto* link = Find<LinkButton>(control.toLatin1().constData());
+    if (key == 0)
+        QTest::mousePress(link, Qt::LeftButton);
+    else
+        QTest::keyClick(link, Qt::Key(key));
     QCOMPARE(recorder.opened, QList<QUrl>{address});
+    // A button's own click, which follows, opens nothing more.
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QTest::qWait(200);
+    QCOMPARE(recorder.opened, QList<QUrl>{address});
+}
+
+void TestWinAbout::tabGoesThroughTheControlsAsSeen()
+{
+    // A window of its own: the headless screen never takes the keyboard back from a window
+    // hidden and shown again.
+    winAbout about;
+    about.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    about.findChild<QPushButton*>(QStringLiteral("btnLicense"))->setFocus();
+    const QStringList seen{"lblLink", "imgDonate", "Button1", "btnLicense"};
+    QStringList reached;
+    for (int press = 0; press < seen.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(reached, seen);
+}
+
+void TestWinAbout::screenReadersFindButtonsThatOpen_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("web address") << "lblLink" << "Open the maker's web site"
+                                 << QUrl(QString::fromUtf8(MakerContact::WebsiteUrl));
+    QTest::newRow("donation picture") << "imgDonate" << "Open the donation page"
+                                      << QUrl(QString::fromUtf8(MakerContact::DonationUrl));
+}
+
+void TestWinAbout::screenReadersFindButtonsThatOpen()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QUrl, address);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Find<QWidget>(control.toLatin1().constData()));
+    QVERIFY(reader);
+    QVERIFY2(reader->role() == QAccessible::Button || reader->role() == QAccessible::Link,
+             qPrintable(QString::number(reader->role())));
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QVERIFY(reader->state().focusable);
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    UrlRecorder recorder;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(recorder.opened, QList<QUrl>{address});
+}
+
+void TestWinAbout::keyboardFocusIsFramed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("dark");
+    for (const char* control : {"lblLink", "imgDonate"}) {
+        QTest::addRow("%s, light theme", control) << control << false;
+        QTest::addRow("%s, dark theme", control) << control << true;
+    }
+}
+
+// Reached by Tab, the control looks different, and what changed stands out from the window.
+void TestWinAbout::keyboardFocusIsFramed()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, dark);
+    winAbout about;
+    if (dark)
+        about.setPalette(DarkPalette());
+    about.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* link = about.findChild<LinkButton*>(control);
+    about.findChild<QPushButton*>(QStringLiteral("Button1"))->setFocus();
+    const QImage unfocused = link->grab().toImage();
+    for (int press = 0; press < 3 && QApplication::focusWidget() != link; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    const QImage focused = link->grab().toImage();
+
+    QCOMPARE(focused.size(), unfocused.size());
+    const QColor window = about.palette().color(QPalette::Window);
+    double strongest = 1;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y) && unfocused.pixelColor(x, y) == window)
+                strongest = std::max(strongest, ReadableColour::Contrast(focused.pixelColor(x, y), window));
+    // The non-text contrast a focus indicator needs (WCAG 2.1, 1.4.11).
+    QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
 }
 
 void TestWinAbout::webAddressIsNeverCut_data()
@@ -133,13 +256,13 @@ void TestWinAbout::webAddressIsNeverCut()
 {
     QFETCH(int, pixelSize);
     QFETCH(bool, elided);
-    auto* link = Find<QLabel>("lblLink");
+    auto* link = Find<LinkButton>("lblLink");
     const QFont before = link->font();
     QFont font = before;
     font.setPixelSize(pixelSize);
     link->setFont(font);
     const QString address = QString::fromUtf8(MakerContact::WebsiteUrl);
-    const QString shown = link->text();
+    const QString shown = link->ShownText();
     link->setFont(before);
 
     constexpr int LinkWidth = 200;  // as laid out

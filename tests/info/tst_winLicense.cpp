@@ -1,6 +1,7 @@
 #include "MakerContact.h"
 #include "winLicense.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,8 @@ private slots:
     void resizingGrowsTheTextAndKeepsOkInTheCorner_data();
     void resizingGrowsTheTextAndKeepsOkInTheCorner();
     void okDestroysSoTheNextWindowShowsTheTermsAgain();
+    void keyboardReadsTheWholeTextThenReachesOk_data();
+    void keyboardReadsTheWholeTextThenReachesOk();
     void titleBarWithoutButtons();
 
 private:
@@ -115,6 +118,52 @@ void TestWinLicense::okDestroysSoTheNextWindowShowsTheTermsAgain()
     QVERIFY(first.isNull());
     QCOMPARE(second.findChild<QTextEdit*>(QStringLiteral("txtLicense"))->toPlainText(), original);
     CloseAndDelete(second);
+}
+
+void TestWinLicense::keyboardReadsTheWholeTextThenReachesOk_data()
+{
+    QTest::addColumn<Qt::Key>("down");
+    QTest::addColumn<Qt::Key>("up");
+    QTest::addColumn<Qt::Key>("confirm");  // pressed on OK
+    QTest::newRow("by pages, OK with Space") << Qt::Key_PageDown << Qt::Key_PageUp << Qt::Key_Space;
+    QTest::newRow("by lines, OK with Return") << Qt::Key_Down << Qt::Key_Up << Qt::Key_Return;
+}
+
+// The text is no tab stop, yet the window opens with the keyboard in it; Tab leaves it for OK.
+void TestWinLicense::keyboardReadsTheWholeTextThenReachesOk()
+{
+    QFETCH(Qt::Key, down);
+    QFETCH(Qt::Key, up);
+    QFETCH(Qt::Key, confirm);
+    QPointer<winLicense> window = &winLicense::Open();
+    // Small enough that the terms need scrolling.
+    window->resize(300, 200);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* text = window->findChild<QTextEdit*>(QStringLiteral("txtLicense"));
+    QCOMPARE(text->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(QApplication::focusWidget(), text);
+
+    // The lines at the top and at the bottom of the view.
+    auto lineAt = [text](int y) { return text->cursorForPosition(QPoint(0, y)).blockNumber(); };
+    const int bottom = text->viewport()->height() - 1;
+    const int lastLine = text->document()->blockCount() - 1;
+    QCOMPARE(lineAt(0), 0);
+    QVERIFY(lineAt(bottom) < lastLine);
+    for (int press = 0; press < 200 && lineAt(bottom) < lastLine; ++press)
+        QTest::keyClick(text, down);
+    QCOMPARE(lineAt(bottom), lastLine);
+    for (int press = 0; press < 200 && lineAt(0) > 0; ++press)
+        QTest::keyClick(text, up);
+    QCOMPARE(lineAt(0), 0);
+    const QString terms = text->toPlainText();
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>(QStringLiteral("btnOK")));
+    QCOMPARE(text->toPlainText(), terms);
+    QTest::keyClick(QApplication::focusWidget(), confirm);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
 }
 
 void TestWinLicense::titleBarWithoutButtons()

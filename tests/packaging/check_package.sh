@@ -75,6 +75,13 @@ check "menu entry installed" test -f "$desktop"
 check "menu entry starts the program" grep -qx 'Exec=vantrell-subscriptions %f' "$desktop"
 check "menu entry names the icon" grep -qx 'Icon=vantrell-subscriptions' "$desktop"
 check "menu entry opens data files" grep -qx 'MimeType=application/x-vantrell-subscriptions;' "$desktop"
+# Docks and task bars match the window to the menu entry: on X11 by StartupWMClass, the class
+# part of the window's WM_CLASS; on Wayland by the application id, the entry's file name,
+# which the program gives Qt (a UTF-16 literal in it, ending a run of such characters).
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+check "menu entry names the window's class" test -n "$startup_class"
+check "program names its menu entry (Wayland's application id)" \
+    grep -qE "$(basename "$desktop" .desktop | sed 's/\./\\./g')\$" <(strings -e l "$app")
 if command -v desktop-file-validate >/dev/null; then
     check "menu entry valid" desktop-file-validate "$desktop"
 fi
@@ -172,6 +179,10 @@ answer() { # expected exit code, option...: runs the program; what it printed is
 }
 check "program answers --version" answer 0 --version
 check "program names its version" grep -q '3\.0\.2' "$scratch/answer.txt"
+# Qt's X11 plug-in takes the window's class from the application's name, the one --version
+# prints before the version.
+check "menu entry's window class is the program's name" \
+    test "$startup_class" = "$(sed -E 's/ [^ ]+$//' "$scratch/answer.txt")"
 check "program answers -v" answer 0 -v
 check "program answers --help" answer 0 --help
 check "program's help names --version" grep -q -- '--version' "$scratch/answer.txt"
@@ -188,6 +199,67 @@ check "program's help names --remind and --days" grep -q -- '--remind.*--days' <
 check "program ends with 2 on an unknown option" answer 2 --no-such-option
 check "program ends with 1 when --remind cannot read its file" answer 1 --remind "$scratch/no-such-file.msd"
 check "program names the file it cannot read" grep -q "^Error reading file: $scratch/no-such-file.msd: " "$scratch/answer.txt"
+
+# The page's words, whatever lines it breaks them over.
+page_says() { # text: the rendered page has it
+    tr -s ' \n' '  ' <"$scratch/man.txt" | sed 's/‐ //g' | grep -qF -- "$1"
+}
+# Without a display: one sentence, exit status 1, as the page says.
+no_display() {
+    local code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$app" >"$scratch/answer.txt" 2>&1 || code=$?
+    [ $code -eq 1 ] || { cat "$scratch/answer.txt"; echo "exit code $code, expected 1"; return 1; }
+}
+check "program ends with 1 without a display" no_display
+check "program says it has no display, in one line" test "$(wc -l <"$scratch/answer.txt")" -eq 1
+if [ -s "$scratch/man.txt" ]; then
+    check "manual page quotes the no-display message" page_says "$(cat "$scratch/answer.txt")"
+    # Every file the program or its module names is on the page.
+    for name in told-payments.txt told-payments.lock vantrell-subscriptions-reminder.desktop PrinterSetup.txt; do
+        check "program uses $name" grep -qF "$name" <(strings -e l "$app" "$module")
+        check "manual page names $name" page_says "$name"
+    done
+    # The settings file is where Qt puts it for the program's names: found by running it.
+    mkdir -p "$scratch/settings/config" "$scratch/settings/state"
+    printf 'Netflix\tStreaming\tBrowser\tCredit Card\t$15.49\tMonthly\t11/18/2026\t12/18/2026\tNo\n' >"$scratch/settings/subs.msd"
+    XDG_CONFIG_HOME=$scratch/settings/config XDG_STATE_HOME=$scratch/settings/state QT_QPA_PLATFORM=offscreen \
+        timeout 5 "$app" "$scratch/settings/subs.msd" >/dev/null 2>&1 || true
+    settings=$(cd "$scratch/settings/config" && find . -name '*.conf' | sed 's|^\./||')
+    check "program writes one settings file" test "$(wc -l <<<"$settings")" -eq 1 -a -n "$settings"
+    check "manual page names the settings file ($settings)" page_says "~/.config/$settings"
+fi
+
+# The window itself, on a virtual X display: its WM_CLASS, as xprop reads it from the window the
+# program shows (mapped, and of its process).
+window_class() { # program: prints the class part of its window's WM_CLASS
+    local program=$1
+    HOME=$scratch/xhome XDG_CONFIG_HOME=$scratch/xhome/config XDG_STATE_HOME=$scratch/xhome/state \
+        QT_QPA_PLATFORM=xcb xvfb-run -a bash -c '
+        timeout 30 "$1" & started=$!
+        for _ in $(seq 100); do
+            for id in $(xwininfo -root -children | sed -nE "s/^ +(0x[0-9a-f]+) .*/\1/p"); do
+                # timeout runs the program as its child.
+                pid=$(xprop -id "$id" _NET_WM_PID | sed -nE "s/.* = //p")
+                if [ -n "$pid" ] && [ "$(ps -o ppid= -p "$pid" | tr -d " ")" = "$started" ] &&
+                    xwininfo -id "$id" | grep -q "Map State: IsViewable"; then
+                    xprop -id "$id" WM_CLASS | sed -nE "s/.*= \"[^\"]*\", \"([^\"]*)\"$/\1/p"
+                    kill "$started"
+                    exit 0
+                fi
+            done
+            sleep 0.2
+        done
+        kill "$started"
+        exit 1' window_class "$program"
+}
+if command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+    mkdir -p "$scratch/xhome"
+    shown_class=$(window_class "$app" 2>/dev/null || true)
+    check "program's window shown on X11" test -n "$shown_class"
+    check "window's class (WM_CLASS) is the menu entry's StartupWMClass" test "$shown_class" = "$startup_class"
+else
+    echo "skipped: the window's class on X11 (needs xvfb-run, and xprop and xwininfo from x11-utils)"
+fi
 
 # The copyright file, machine-readable, and the changelog of this version by the maintainer.
 doc=$root/usr/share/doc/vantrell-subscriptions

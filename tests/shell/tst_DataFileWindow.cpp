@@ -353,6 +353,7 @@ void TestDataFileWindow::anotherProgramsWriteIsOfferedForReloading()
         return;
     }
     QTRY_COMPARE(fixture->prompts.reloadQuestions, 1);
+    QCOMPARE(fixture->prompts.reloadPaths, QStringList{loaded});
     QCOMPARE(fixture->window->listBox_subs->RowCount(), reload ? rows + 1 : rows);
 
     // The watch follows the file that replaced the old one.

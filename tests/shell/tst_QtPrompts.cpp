@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ private slots:
     void namesInTheLoadMessageAreText();
     void printerSettingsInTheirMessageAreText_data();
     void printerSettingsInTheirMessageAreText();
+    void reloadQuestionNamesTheFile_data();
+    void reloadQuestionNamesTheFile();
     void aTextIsTypedOrCancelled_data();
     void aTextIsTypedOrCancelled();
     void aCycleIsCountedOrCancelled_data();
@@ -197,6 +200,41 @@ void TestQtPrompts::printerSettingsInTheirMessageAreText()
     QDir::setCurrent(startingFolder);
     QCOMPARE(settingsError.format, Qt::PlainText);
     QVERIFY2(settingsError.text.contains(text), qPrintable(settingsError.text));
+}
+
+void TestQtPrompts::reloadQuestionNamesTheFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("reload");  // the answer
+    QTest::newRow("loaded again") << "/home/me/Documents/subs.msd"
+                                  << "subs.msd was changed by another program. Load it again?" << true;
+    QTest::newRow("kept as it is") << "/home/me/Documents/subs.msd"
+                                   << "subs.msd was changed by another program. Load it again?" << false;
+    QTest::newRow("a name that looks like markup")
+        << "/tmp/<img src=bills.png> &amp; more.msd"
+        << "<img src=bills.png> &amp; more.msd was changed by another program. Load it again?" << false;
+}
+
+void TestQtPrompts::reloadQuestionNamesTheFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, question);
+    QFETCH(bool, reload);
+    QtPrompts prompts;
+    ShownMessage shown;
+    ModalDriver::WhenModalOpens([&](QDialog& opened) {
+        auto* box = qobject_cast<QMessageBox*>(&opened);
+        QVERIFY(box);
+        shown = {box->text(), box->textFormat()};
+        QAbstractButton* answer = reload ? static_cast<QAbstractButton*>(box->defaultButton())
+                                         : box->button(QMessageBox::Cancel);
+        QVERIFY(answer);
+        answer->click();
+    });
+    QCOMPARE(prompts.AskReloadChangedFile(path), reload);
+    QCOMPARE(shown.text, question);
+    QCOMPARE(shown.format, Qt::PlainText);
 }
 
 void TestQtPrompts::aTextIsTypedOrCancelled_data()

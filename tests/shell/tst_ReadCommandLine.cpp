@@ -138,6 +138,10 @@ private slots:
     void commandLinesThatRemind();
     void theProgramEndsWithoutAWindow_data();
     void theProgramEndsWithoutAWindow();
+    void withoutADisplayTheProgramSaysSo_data();
+    void withoutADisplayTheProgramSaysSo();
+    void headlessPlatformsNeedNoDisplay_data();
+    void headlessPlatformsNeedNoDisplay();
     void quotesInAFileNameAreKept_data();
     void quotesInAFileNameAreKept();
     void splitAndStrip_data();
@@ -268,6 +272,73 @@ void TestReadCommandLine::theProgramEndsWithoutAWindow()
     QCOMPARE(program.exitCode(), exitCode);
     verifyMatches(QString::fromLocal8Bit(program.readAllStandardOutput()), standardOutput);
     verifyMatches(QString::fromLocal8Bit(program.readAllStandardError()), standardError);
+}
+
+void TestReadCommandLine::withoutADisplayTheProgramSaysSo_data()
+{
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; empty: not set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing set") << "" << QStringList{};
+    QTest::newRow("a data file to open") << "" << QStringList{"subs.msd"};
+    QTest::newRow("X11 asked for") << "xcb" << QStringList{};
+    QTest::newRow("-platform xcb") << "" << QStringList{"-platform", "xcb"};
+    QTest::newRow("Wayland asked for") << "wayland" << QStringList{};
+    QTest::newRow("Wayland, else X11") << "wayland;xcb" << QStringList{};
+}
+
+// Qt's own ending is an abort (exit code 134) with advice to reinstall the program.
+void TestReadCommandLine::withoutADisplayTheProgramSaysSo()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = programEnvironment(runtime.path());
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program found a display");
+    }
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("No display: start it from a desktop session, or with xvfb-run.\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+}
+
+void TestReadCommandLine::headlessPlatformsNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM; empty: not set
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("QT_QPA_PLATFORM=offscreen") << "offscreen" << QStringList{};
+    QTest::newRow("-platform offscreen") << "" << QStringList{"-platform", "offscreen"};
+    QTest::newRow("-platform over QT_QPA_PLATFORM") << "xcb" << QStringList{"-platform", "offscreen"};
+}
+
+// The window opens, so the program is still running a while later.
+void TestReadCommandLine::headlessPlatformsNeedNoDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = programEnvironment(runtime.path());
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VANTRELL_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const bool ended = program.waitForFinished(3000);
+    program.kill();
+    program.waitForFinished();
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(!ended, qPrintable(QStringLiteral("exit code %1: %2").arg(program.exitCode()).arg(errors)));
+    QVERIFY2(!errors.contains(QStringLiteral("No display")), qPrintable(errors));
 }
 
 void TestReadCommandLine::quotesInAFileNameAreKept_data()

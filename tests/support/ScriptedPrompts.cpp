@@ -47,9 +47,10 @@ bool ScriptedPrompts::AskOverwriteChangedFile()
     return next(overwriteChoices, "overwrite a changed file", false);
 }
 
-bool ScriptedPrompts::AskReloadChangedFile()
+bool ScriptedPrompts::AskReloadChangedFile(const QString& path)
 {
     ++reloadQuestions;
+    reloadPaths.append(path);
     return next(reloadChoices, "load a changed file again", false);
 }
 

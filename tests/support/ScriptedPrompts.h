@@ -29,6 +29,7 @@ public:
     int unsavedQuestions = 0;
     int overwriteQuestions = 0;
     int reloadQuestions = 0;
+    QStringList reloadPaths;  // the file each reload question named
     QStringList textQuestions;
     QStringList proposedTexts;
 
@@ -37,7 +38,7 @@ public:
     void Message(const QString& text) override;
     UnsavedChoice AskUnsavedChanges() override;
     bool AskOverwriteChangedFile() override;
-    bool AskReloadChangedFile() override;
+    bool AskReloadChangedFile(const QString& path) override;
     bool ChoosePrinter(QPrinter& printer) override;
     std::optional<QString> AskText(const QString& question, const QString& proposed) override;
     std::optional<BillingCycle::Counted> AskBillingCycle() override;

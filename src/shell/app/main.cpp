@@ -1,4 +1,5 @@
 #include "ApplicationIcon.h"
+#include "NoDisplayExit.h"
 #include "QtPrompts.h"
 #include "ReadCommandLine.h"
 #include "RemindCommand.h"
@@ -6,6 +7,8 @@
 #include "VantrellSubscriptions.h"
 #include "WindowOnBus.h"
 #include "windowMain.h"
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -24,9 +27,14 @@ int main(int argc, char* argv[])
             return commandLine.exitCode;
         }
     }
-    // Takes the window system's options (-platform, -style), which the reading above left in argv.
-    VantrellSubscriptions app(argc, argv);
-    app.Event_Opening();
+    std::unique_ptr<VantrellSubscriptions> app;
+    {
+        // Started from a terminal with no display, a sentence rather than Qt's abort.
+        const NoDisplayExit noDisplay;
+        // Takes the window system's options (-platform, -style), which the reading above left in argv.
+        app = std::make_unique<VantrellSubscriptions>(argc, argv);
+    }
+    app->Event_Opening();
     QApplication::setWindowIcon(ApplicationIcon());
     SystemClock clock;
     QtPrompts prompts;
@@ -36,5 +44,5 @@ int main(int argc, char* argv[])
     window.Event_Opening();
     // Without a session bus, "Open" on a reminder starts another copy instead of raising this one.
     (new WindowOnBus(window))->Offer();
-    return app.exec();
+    return app->exec();
 }

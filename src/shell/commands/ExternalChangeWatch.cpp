@@ -58,7 +58,7 @@ void ExternalChangeWatch::offerReload()
         return;
     asking_ = true;
     const QString path = book_.FilePath();
-    const bool reload = prompts_.AskReloadChangedFile();
+    const bool reload = prompts_.AskReloadChangedFile(path);
     asking_ = false;
     if (reload && path == book_.FilePath())
         reload_(path);

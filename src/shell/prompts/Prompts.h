@@ -22,8 +22,8 @@ public:
     virtual UnsavedChoice AskUnsavedChanges() = 0;
     // True when the user chooses to overwrite a file another program has changed.
     virtual bool AskOverwriteChangedFile() = 0;
-    // True when the user wants the file another program has changed loaded again.
-    virtual bool AskReloadChangedFile() = 0;
+    // True when the user wants the file at `path`, which another program has changed, loaded again.
+    virtual bool AskReloadChangedFile(const QString& path) = 0;
     // False when the user cancels the printer dialog.
     virtual bool ChoosePrinter(QPrinter& printer) = 0;
     // A line of text, starting from `proposed`; nothing when the user cancels.

@@ -93,11 +93,14 @@ bool QtPrompts::AskOverwriteChangedFile()
     return box.clickedButton() == overwrite;
 }
 
-bool QtPrompts::AskReloadChangedFile()
+bool QtPrompts::AskReloadChangedFile(const QString& path)
 {
+    // Asked once the window is back in front, perhaps long after the write: it names the file.
     QMessageBox box(QMessageBox::Question, VantrellSubscriptions::ProductName(),
-                    QObject::tr("The file was changed by another program. Load it again?"),
+                    QObject::tr("%1 was changed by another program. Load it again?").arg(QFileInfo(path).fileName()),
                     QMessageBox::Cancel, parent_);
+    // A file's name is text, whatever markup it looks like.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* reload = box.addButton(QObject::tr("Load Again"), QMessageBox::AcceptRole);
     box.setDefaultButton(reload);
     box.exec();

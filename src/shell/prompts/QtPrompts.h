@@ -15,7 +15,7 @@ public:
     void Message(const QString& text) override;
     UnsavedChoice AskUnsavedChanges() override;
     bool AskOverwriteChangedFile() override;
-    bool AskReloadChangedFile() override;
+    bool AskReloadChangedFile(const QString& path) override;
     bool ChoosePrinter(QPrinter& printer) override;
     std::optional<QString> AskText(const QString& question, const QString& proposed) override;
     std::optional<BillingCycle::Counted> AskBillingCycle() override;
