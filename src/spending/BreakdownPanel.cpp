@@ -3,6 +3,7 @@
 #include "ChartColours.h"
 #include "DonutChart.h"
 #include "MoneyText.h"
+#include "SectionHeading.h"
 #include "SpendingTable.h"
 #include "SpendingTableModel.h"
 
@@ -19,17 +20,25 @@ constexpr int CostColumn = 1;
 }  // namespace
 
 BreakdownPanel::BreakdownPanel(QWidget* parent)
-    : QWidget(parent), tabs_(new QTabBar(this)), donut_(new DonutChart(this)),
-      model_(new SpendingTableModel({tr("Type"), tr("Yearly cost"), tr("Share")}, this)),
-      table_(new SpendingTable(model_, CostColumn, tr("Yearly cost by group"), this)), caption_(new QLabel(this))
+    : QWidget(parent), model_(new SpendingTableModel({tr("Type"), tr("Yearly cost"), tr("Share")}, this))
 {
+    // Made in the order they stand, which screen readers walk.
+    QLabel* heading = SectionHeading(tr("&Yearly cost by group"), this);
+    tabs_ = new QTabBar(this);
+    donut_ = new DonutChart(this);
+    table_ = new SpendingTable(model_, CostColumn, tr("Yearly cost by group"), this);
+    caption_ = new QLabel(this);
+    // A sibling of the table, so that screen readers find it as the table's label.
+    heading->setBuddy(table_);
+
     tabs_->addTab(tr("By Type"));
     tabs_->addTab(tr("By Payment Gateway"));
     tabs_->setExpanding(false);
+    tabs_->setAccessibleName(tr("Group yearly cost"));
     connect(tabs_, &QTabBar::currentChanged, this, &BreakdownPanel::showChosen);
 
     donut_->setFixedWidth(180);
-    donut_->setMinimumHeight(160);
+    donut_->setMinimumHeight(120);
 
     caption_->setText(tr("Yearly cost: a year of payments for a subscription that renews by itself; for one "
                          "paid by hand, its payment when it falls in the next 12 months."));
@@ -40,6 +49,7 @@ BreakdownPanel::BreakdownPanel(QWidget* parent)
     charts->addWidget(table_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
     layout->addWidget(tabs_);
     layout->addLayout(charts, 1);
     layout->addWidget(caption_);
@@ -59,6 +69,13 @@ void BreakdownPanel::changeEvent(QEvent* event)
     // The swatches must match the slices, which take new colours.
     if (event->type() == QEvent::PaletteChange)
         showChosen();
+}
+
+void BreakdownPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // However short the window, room for every line of the caption at this width.
+    caption_->setMinimumHeight(caption_->heightForWidth(width()));
 }
 
 void BreakdownPanel::showChosen()

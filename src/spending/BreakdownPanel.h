@@ -10,8 +10,9 @@ class QTabBar;
 class QTableView;
 class SpendingTableModel;
 
-// The yearly cost by Type or by Payment Gateway, as the tabs choose: a ring chart and a
-// sortable table of group, yearly cost and share, with a caption on how yearly cost is counted.
+// The yearly cost by Type or by Payment Gateway, as the tabs choose: under a heading that
+// names the table, a ring chart and a sortable table of group, yearly cost and share, with a
+// caption on how yearly cost is counted.
 class BreakdownPanel : public QWidget {
     Q_OBJECT
 public:
@@ -26,15 +27,20 @@ public:
     QTableView* Table() const { return table_; }
     QLabel* Caption() const { return caption_; }
 
+    // The caption's lines follow the width, which the window's layout cannot ask of a panel
+    // without fixing its height at what the tables would like: see resizeEvent.
+    bool hasHeightForWidth() const override { return false; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showChosen();
 
+    SpendingTableModel* model_;
     QTabBar* tabs_;
     DonutChart* donut_;
-    SpendingTableModel* model_;
     QTableView* table_;
     QLabel* caption_;
     std::vector<SpendingFigures::Group> byType_;

@@ -4,6 +4,7 @@
 #include "ChartLabel.h"
 #include "MoneyText.h"
 #include "PlainTextToolTip.h"
+#include "TakeNoFocus.h"
 
 #include <QChart>
 #include <QCursor>
@@ -24,6 +25,10 @@ DonutChart::DonutChart(QWidget* parent) : QChartView(new QChart, parent), series
     series_->setHoleSize(0.5);
     series_->setPieSize(0.9);
     shown->addSeries(series_);
+    setAccessibleName(tr("Yearly cost by group as a ring"));
+    // A picture: the keyboard and screen readers take its figures from the table beside it.
+    setAccessibleDescription(tr("The table beside it holds the same figures."));
+    TakeNoFocus(*this);
     applyColours();
 }
 

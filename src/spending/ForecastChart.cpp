@@ -2,16 +2,19 @@
 
 #include "ChartColours.h"
 #include "ChartLabel.h"
+#include "ForecastMonths.h"
 #include "MoneyText.h"
 #include "PlainTextToolTip.h"
 #include "SpendingForecast.h"
+#include "TakeNoFocus.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
-#include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLocale>
 #include <QStackedBarSeries>
@@ -29,6 +32,8 @@ ForecastChart::ForecastChart(QWidget* parent)
     shown->setAnimationOptions(QChart::NoAnimation);
     shown->setBackgroundRoundness(0);
     shown->setMargins(QMargins(4, 4, 4, 4));
+    // The padding Qt Charts puts around the whole chart, under the legend too, goes to the bars.
+    shown->layout()->setContentsMargins(0, 0, 0, 0);
     shown->addSeries(series_);
     shown->addAxis(monthAxis_, Qt::AlignBottom);
     shown->addAxis(amountAxis_, Qt::AlignLeft);
@@ -38,7 +43,11 @@ ForecastChart::ForecastChart(QWidget* parent)
     shown->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     shown->setLocalizeNumbers(true);
     shown->legend()->setAlignment(Qt::AlignBottom);
+    connect(shown, &QChart::plotAreaChanged, this, &ForecastChart::fitAmountAxis);
     setAccessibleName(tr("The next 12 months by type"));
+    // A picture: the keyboard and screen readers take its figures from the table under it.
+    setAccessibleDescription(tr("The table below holds the same figures."));
+    TakeNoFocus(*this);
     connect(series_, &QAbstractBarSeries::hovered, this, [this](bool over, int month, QBarSet* set) {
         if (over && set)
             QToolTip::showText(QCursor::pos(), PlainTextToolTip(BarText(month, *set)), this);
@@ -52,11 +61,7 @@ void ForecastChart::Show(const SpendingForecast& forecast, const QString& curren
 {
     currency_ = currency;
     amountAxis_->setLabelFormat(currency + QStringLiteral("%.0f"));
-    months_.clear();
-    for (int month = 0; month < SpendingForecast::Months; ++month) {
-        const CalendarDate start = forecast.MonthStart(month);
-        months_.append(QLocale::c().toString(QDate(start.year, start.month, 1), QStringLiteral("MMM yyyy")));
-    }
+    months_ = ForecastMonths(forecast);
     series_->clear();
     types_.clear();
     for (std::size_t type = 0; type < forecast.Types().size(); ++type) {
@@ -71,11 +76,11 @@ void ForecastChart::Show(const SpendingForecast& forecast, const QString& curren
     for (const QString& month : months_)
         twoLines.append(ChartLabel(month).replace(QLatin1Char(' '), QStringLiteral("<br>")));
     monthAxis_->setCategories(twoLines);
-    double highest = 0;
+    highest_ = 0;
     for (int month = 0; month < SpendingForecast::Months; ++month)
-        highest = std::max(highest, forecast.MonthTotal(month));
-    amountAxis_->setRange(0, highest > 0 ? highest : 100);
-    amountAxis_->applyNiceNumbers();
+        highest_ = std::max(highest_, forecast.MonthTotal(month));
+    amountLines_ = 0;
+    fitAmountAxis();
     applyColours();
 }
 
@@ -84,6 +89,20 @@ QString ForecastChart::BarText(int month, const QBarSet& set) const
     const QList<QBarSet*> sets = series_->barSets();
     const QString type = types_.value(std::find(sets.begin(), sets.end(), &set) - sets.begin());
     return tr("%1 · %2: %3").arg(months_.value(month), type, MoneyText(set.at(month), currency_));
+}
+
+void ForecastChart::fitAmountAxis()
+{
+    // No more lines than the plot's height has room for their labels, which Qt Charts would
+    // otherwise cut to "..." in a large font or a short window.
+    const int lineHeight = QFontMetrics(amountAxis_->labelsFont()).height() * 2;
+    const int lines = std::clamp(static_cast<int>(chart()->plotArea().height()) / lineHeight + 1, 2, 5);
+    if (lines == amountLines_)
+        return;
+    amountLines_ = lines;
+    amountAxis_->setRange(0, highest_ > 0 ? highest_ : 100);
+    amountAxis_->setTickCount(lines);
+    amountAxis_->applyNiceNumbers();
 }
 
 void ForecastChart::changeEvent(QEvent* event)

@@ -31,6 +31,7 @@ protected:
 
 private:
     void applyColours();
+    void fitAmountAxis();
 
     QStackedBarSeries* series_;
     QBarCategoryAxis* monthAxis_;
@@ -38,4 +39,6 @@ private:
     QStringList months_;
     QStringList types_;  // as written, in the order of the bar sets, whose labels are escaped
     QString currency_;
+    double highest_ = 0;  // the dearest month's total
+    int amountLines_ = 0;  // the amount axis's lines the plot had room for at the last fit
 };

@@ -15,7 +15,7 @@ public:
 
     struct Cell {
         QString text;
-        QVariant sortValue;  // a double for amounts, the text otherwise
+        QVariant sortValue;  // a double for amounts, a date for months, the text otherwise
         QColor swatch = {};
     };
     using Row = QList<Cell>;

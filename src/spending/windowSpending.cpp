@@ -5,17 +5,21 @@
 #include "CloseKeys.h"
 #include "Fields.h"
 #include "ForecastChart.h"
+#include "ForecastTableModel.h"
 #include "MoneyText.h"
+#include "SectionHeading.h"
 #include "SpendingTable.h"
 #include "SpendingTableModel.h"
 #include "SubscriptionBook.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,13 +34,6 @@ QFont scaled(const QFont& base, double factor, bool bold)
     font.setPointSizeF(base.pointSizeF() * factor);
     font.setBold(bold);
     return font;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(scaled(parent->font(), 1.15, true));
-    return label;
 }
 
 QString text(std::string_view field)
@@ -56,10 +53,13 @@ windowSpending::windowSpending(const SubscriptionBook& book, const Clock& clock,
     CloseWithKeys(this, {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     setWindowTitle(QStringLiteral("Vantrell Subscriptions - Spending"));
     createControls();
-    // Room for twelve months of bars and two tables side by side in the font the desktop uses.
+    // Room for twelve months of bars, their table and two tables side by side in the font the
+    // desktop uses; on a smaller screen, what its area holds inside the window's frame, which
+    // the window manager adds, guessed from the style's title bar.
     const QSize wanted(std::max(1120, fontMetrics().averageCharWidth() * 160),
-                       std::max(760, fontMetrics().height() * 44));
-    resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size()) : wanted);
+                       std::max(1000, fontMetrics().height() * 58));
+    const QSize frame(8, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8);
+    resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size() - frame) : wanted);
     // Every change of the book ends with the totals computed again, after the dates have
     // rolled: refreshing then sees the change whole, and a long load only once.
     connect(&book_, &SubscriptionBook::totalsChanged, this, &windowSpending::Refresh);
@@ -68,45 +68,64 @@ windowSpending::windowSpending(const SubscriptionBook& book, const Clock& clock,
 
 void windowSpending::createControls()
 {
-    lblMonthly = new QLabel(this);
-    lblYearly = new QLabel(this);
-    lblPaidLastYear = new QLabel(this);
-    lblCounts = new QLabel(this);
-    lblMonthly->setFont(scaled(font(), 2, true));
-    lblYearly->setFont(scaled(font(), 2, true));
-    lblCounts->setFont(scaled(font(), 1.4, false));
-    // As large as the heading it stands beside.
-    lblPaidLastYear->setFont(scaled(font(), 1.15, false));
-    for (QLabel* figure : {lblMonthly, lblYearly, lblCounts, lblPaidLastYear})
-        figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Made before the chart and the tables, so that it comes first in the tab order.
+    // Made first, so that it comes first in the tab order: every figure after it is in the
+    // currency it chooses.
     lblCurrency = new QLabel(tr("&Currency:"), this);
     cmbCurrency = new QComboBox(this);
     cmbCurrency->setAccessibleName(tr("Currency"));
+    cmbCurrency->view()->setAccessibleName(tr("Currencies"));
+    // On Linux a pop-up is named by its current value; its label is what names it.
     lblCurrency->setBuddy(cmbCurrency);
     connect(cmbCurrency, &QComboBox::currentIndexChanged, this, &windowSpending::chooseCurrency);
+
+    lblMonthly = new QLabel(this);
+    lblYearly = new QLabel(this);
+    lblCounts = new QLabel(this);
+    lblPaidLastYear = new QLabel(this);
+    lblMonthly->setFont(scaled(font(), 2, true));
+    lblYearly->setFont(scaled(font(), 2, true));
+    lblCounts->setFont(scaled(font(), 1.4, false));
+    // Onto a second line in a large font on a small screen rather than past its edge.
+    lblCounts->setWordWrap(true);
+    // As large as the heading it stands beside.
+    lblPaidLastYear->setFont(scaled(font(), 1.15, false));
+    // Selectable from the keyboard as with the mouse, and so reached by Tab, where a screen
+    // reader reads them (Qt would let only a click give them the focus).
+    for (QLabel* figure : {lblMonthly, lblYearly, lblCounts, lblPaidLastYear}) {
+        figure->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        figure->setFocusPolicy(Qt::StrongFocus);
+    }
     lblHeadlineNote = new QLabel(tr("A month and a year: the subscriptions that renew by themselves."), this);
     lblOtherCurrency = new QLabel(this);
     lblLeftOut = new QLabel(this);
 
+    QLabel* forecastHeading = SectionHeading(tr("The &next 12 months, by type"), this);
     forecastChart = new ForecastChart(this);
-    forecastChart->setMinimumHeight(240);
+    forecastChart->setMinimumHeight(200);
     btnSaveChart = new QPushButton(tr("Save Chart…"), this);
     connect(btnSaveChart, &QPushButton::clicked, this, &windowSpending::SaveChart);
+    forecastModel_ = new ForecastTableModel(this);
+    // The months in their order, as the bars stand.
+    auto* forecastTable = new SpendingTable(forecastModel_, ForecastTableModel::MonthColumn,
+                                            tr("The next 12 months, by type"), this, Qt::AscendingOrder);
+    forecastTable->SetMinimumRows(3);
+    tableForecast = forecastTable;
+    forecastHeading->setBuddy(tableForecast);
 
     breakdown = new BreakdownPanel(this);
 
+    QLabel* subscriptionsHeading = SectionHeading(tr("&Subscriptions by yearly cost"), this);
     subscriptionsModel_ = new SpendingTableModel(
         {tr("Name"), tr("Type"), tr("Billing Cycle"), tr("Yearly cost")}, this);
     tableSubscriptions =
         new SpendingTable(subscriptionsModel_, YearlyCostColumn, tr("Subscriptions by yearly cost"), this);
+    subscriptionsHeading->setBuddy(tableSubscriptions);
 
     auto* figures = new QHBoxLayout;
     figures->setSpacing(32);
     figures->addWidget(lblMonthly);
     figures->addWidget(lblYearly);
-    figures->addWidget(lblCounts);
-    figures->addStretch();
+    figures->addWidget(lblCounts, 1);
 
     // Under the figures rather than beside them, which a large font already makes wide.
     auto* currency = new QHBoxLayout;
@@ -116,23 +135,20 @@ void windowSpending::createControls()
     currency->addWidget(lblOtherCurrency);
     currency->addStretch();
 
-    auto* forecastHeading = new QHBoxLayout;
+    auto* forecastRow = new QHBoxLayout;
     // Beside the forecast, not in the figures' row, which a large font already makes wide.
-    forecastHeading->setSpacing(32);
-    forecastHeading->addWidget(heading(tr("The next 12 months, by type"), this));
-    forecastHeading->addWidget(lblPaidLastYear);
-    forecastHeading->addStretch();
-    forecastHeading->addWidget(btnSaveChart);
+    forecastRow->setSpacing(32);
+    forecastRow->addWidget(forecastHeading);
+    forecastRow->addWidget(lblPaidLastYear);
+    forecastRow->addStretch();
+    forecastRow->addWidget(btnSaveChart);
 
-    auto* breakdownColumn = new QVBoxLayout;
-    breakdownColumn->addWidget(heading(tr("Yearly cost by group"), this));
-    breakdownColumn->addWidget(breakdown, 1);
     auto* subscriptionsColumn = new QVBoxLayout;
-    subscriptionsColumn->addWidget(heading(tr("Subscriptions by yearly cost"), this));
+    subscriptionsColumn->addWidget(subscriptionsHeading);
     subscriptionsColumn->addWidget(tableSubscriptions, 1);
     auto* lower = new QHBoxLayout;
     lower->setSpacing(16);
-    lower->addLayout(breakdownColumn, 1);
+    lower->addWidget(breakdown, 1);
     lower->addLayout(subscriptionsColumn, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -141,10 +157,11 @@ void windowSpending::createControls()
     layout->addLayout(currency);
     layout->addWidget(lblLeftOut);
     layout->addSpacing(8);
-    layout->addLayout(forecastHeading);
-    layout->addWidget(forecastChart, 1);
+    layout->addLayout(forecastRow);
+    layout->addWidget(forecastChart, 4);
+    layout->addWidget(tableForecast, 2);
     layout->addSpacing(8);
-    layout->addLayout(lower, 1);
+    layout->addLayout(lower, 3);
 }
 
 void windowSpending::Refresh()
@@ -163,6 +180,7 @@ void windowSpending::Refresh()
     showCurrencies();
     showNotes();
     forecastChart->Show(figures_.forecast, currency);
+    forecastModel_->Show(figures_.forecast, currency);
     breakdown->Show(figures_);
     showSubscriptions();
 }
@@ -218,7 +236,7 @@ void windowSpending::showSubscriptions()
         const QString type = QString::fromStdString(subscription.type);
         QString cycle = text(subscription.record->field(Field::BillingCycle));
         if (!subscription.renewsByItself)
-            cycle = tr("%1, by hand").arg(cycle);
+            cycle = cycle.isEmpty() ? tr("By hand") : tr("%1, by hand").arg(cycle);
         rows.append({{name, name}, {type, type}, {cycle, cycle},
                      {MoneyText(subscription.yearlyCost, currency), subscription.yearlyCost}});
     }

@@ -9,6 +9,7 @@
 
 class BreakdownPanel;
 class ForecastChart;
+class ForecastTableModel;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -20,7 +21,8 @@ class SubscriptionBook;
 // last 12 months, the next 12 months
 // by Type, the yearly cost by Type and by Payment Gateway, and the subscriptions by yearly
 // cost, all in one currency, which the user chooses when the list has several. A side window
-// that follows the book as it changes; Escape and Ctrl+W close it.
+// that follows the book as it changes; Escape and Ctrl+W close it. Each chart's figures are
+// also in a table, which the keyboard and screen readers reach; the charts take no focus.
 class windowSpending : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ public:
     QLabel* lblLeftOut;
     ForecastChart* forecastChart;
     QPushButton* btnSaveChart;
+    QTableView* tableForecast;  // the chart's figures, a row a month
     BreakdownPanel* breakdown;
     QTableView* tableSubscriptions;
 
@@ -65,5 +68,6 @@ private:
     Tell tell_;
     SpendingFigures figures_;
     std::string chosenCurrency_;  // the user's choice; empty for the list's first
+    ForecastTableModel* forecastModel_;
     SpendingTableModel* subscriptionsModel_;
 };

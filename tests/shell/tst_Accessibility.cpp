@@ -68,6 +68,8 @@ void TestAccessibility::showActive(QWidget& window)
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // A window opened from another may wait for the other to give the keyboard up.
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 QWidget* TestAccessibility::open(const QString& name)

@@ -61,6 +61,22 @@ QStringList column(const QTableView& table, int column, int rows)
     return texts;
 }
 
+QStringList headings(const QTableView& table)
+{
+    QStringList texts;
+    for (int column = 0; column < table.model()->columnCount(); ++column)
+        texts.append(table.model()->headerData(column, Qt::Horizontal).toString());
+    return texts;
+}
+
+QStringList row(const QTableView& table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table.model()->columnCount(); ++column)
+        texts.append(table.model()->index(row, column).data().toString());
+    return texts;
+}
+
 // The months' bars as the chart holds them, added up month by month.
 QList<long long> barCents(const QStackedBarSeries& series)
 {
@@ -219,10 +235,16 @@ private slots:
     void ctrlGOpensOneWindow();
     void figuresOfTheExampleFile();
     void breakdownSwitchesBetweenTypeAndGateway();
+    void ringAndItsTableHoldTheSameFigures_data();
+    void ringAndItsTableHoldTheSameFigures();
     void followsTheListLive();
     void paidInTheLastYearFollowsMarkAsPaid();
+    void aPaymentWithoutACycleIsByHand();
     void chartBarsAddUpToTheForecast();
     void hoveringABarNamesMonthTypeAndAmount();
+    void forecastTableHoldsTheChartsFigures_data();
+    void forecastTableHoldsTheChartsFigures();
+    void forecastTableSortsByMonthAndByAmount();
     void typeAndGatewayShowAsWritten_data();
     void typeAndGatewayShowAsWritten();
     void saveChartWritesAPicture_data();
@@ -352,6 +374,35 @@ void TestSpendingWindow::breakdownSwitchesBetweenTypeAndGateway()
     QCOMPARE(column(table, 2, 3), (QStringList{"3.3%", "4.1%", "7.4%"}));
 }
 
+void TestSpendingWindow::ringAndItsTableHoldTheSameFigures_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("by type") << int(BreakdownPanel::ByType);
+    QTest::newRow("by payment gateway") << int(BreakdownPanel::ByGateway);
+}
+
+void TestSpendingWindow::ringAndItsTableHoldTheSameFigures()
+{
+    QFETCH(int, tab);
+    loadExample();
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    BreakdownPanel& breakdown = *spending->breakdown;
+    breakdown.Tabs()->setCurrentIndex(tab);
+    // Each slice's name, yearly cost and share, as its tooltip gives them, is a row of the table.
+    QStringList slices;
+    for (const QPieSlice* slice : breakdown.Donut()->Series()->slices())
+        slices.append(QStringList{chartWords(slice->label()), MoneyText(slice->value(), "$"),
+                                  QString("%1%").arg(slice->percentage() * 100, 0, 'f', 1)}
+                          .join(" | "));
+    QStringList rows;
+    for (int at = 0; at < breakdown.Table()->model()->rowCount(); ++at)
+        rows.append(row(*breakdown.Table(), at).join(" | "));
+    slices.sort();
+    rows.sort();
+    QCOMPARE(rows, slices);
+}
+
 void TestSpendingWindow::followsTheListLive()
 {
     WindowRecords::Adopt(*fixture->window, {Record({"Netflix", "Streaming", "Web", "Card", "$15.00", "Monthly",
@@ -366,6 +417,7 @@ void TestSpendingWindow::followsTheListLive()
     QCOMPARE(spending->lblCounts->text(), QString("2 renew by themselves · 0 paid by hand"));
     QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 2);
     QCOMPARE(spending->forecastChart->Series()->count(), 2);
+    QCOMPARE(headings(*spending->tableForecast), (QStringList{"Month", "Bill", "Streaming", "Total"}));
 
     fixture->window->Book().Add(Record({"Broken", "Bill", "", "", "$1.00", "Monthly", "", "some day", "Yes"}));
     QVERIFY(!spending->lblLeftOut->isHidden());
@@ -375,10 +427,13 @@ void TestSpendingWindow::followsTheListLive()
     QCOMPARE(spending->lblMonthly->text(), QString("$15.00 a month"));
     QCOMPARE(spending->lblCounts->text(), QString("1 renews by itself · 0 paid by hand"));
     QCOMPARE(spending->Figures().forecast.Types(), std::vector<std::string>{"Streaming"});
+    QCOMPARE(headings(*spending->tableForecast), (QStringList{"Month", "Streaming", "Total"}));
 
     fixture->window->Book().Adopt({});
     QCOMPARE(spending->lblYearly->text(), QString("$0.00 a year"));
     QCOMPARE(spending->tableSubscriptions->model()->rowCount(), 0);
+    QCOMPARE(headings(*spending->tableForecast), (QStringList{"Month", "Total"}));
+    QCOMPARE(column(*spending->tableForecast, 1, 12), QStringList(12, "$0.00"));
 }
 
 void TestSpendingWindow::paidInTheLastYearFollowsMarkAsPaid()
@@ -394,6 +449,19 @@ void TestSpendingWindow::paidInTheLastYearFollowsMarkAsPaid()
     QCOMPARE(spending->lblPaidLastYear->text(), QString("Paid in the last 12 months: $100.00"));
     fixture->window->Actions().undo->trigger();
     QCOMPARE(spending->lblPaidLastYear->text(), QString("Paid in the last 12 months: $50.00"));
+}
+
+void TestSpendingWindow::aPaymentWithoutACycleIsByHand()
+{
+    WindowRecords::Adopt(*fixture->window,
+                         {Record({"Licence", "Bill", "", "Card", "$50.00", "", "", "12/20/2026", "No"}),
+                          Record({"Insurance", "Bill", "", "Bank", "$30.00", "Annually", "03/10/2026", "03/10/2027",
+                                  "Yes"})});
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QVERIFY(spending->lblLeftOut->isHidden());
+    // With no cycle to name, not ", by hand".
+    QCOMPARE(column(*spending->tableSubscriptions, 2, 2), (QStringList{"By hand", "Annually, by hand"}));
 }
 
 void TestSpendingWindow::chartBarsAddUpToTheForecast()
@@ -433,6 +501,88 @@ void TestSpendingWindow::hoveringABarNamesMonthTypeAndAmount()
     QTRY_COMPARE(QToolTip::text(), QString("Mar 2027 · Bill: $739.90"));
     emit series.hovered(false, 3, bills);
     QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+void TestSpendingWindow::forecastTableHoldsTheChartsFigures_data()
+{
+    QTest::addColumn<QString>("currency");  // none: as the window opens
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("december");  // today's month, from today
+    QTest::addColumn<int>("laterMonth");
+    QTest::addColumn<QStringList>("later");
+    // The rent and Netflix every month, the car insurance paid by hand in March.
+    QTest::newRow("at first, the list's first")
+        << "" << QStringList{"Month", "Bill", "Streaming", "Total"}
+        << QStringList{"Dec 2026", "€1,250.00", "€15.49", "€1,265.49"} << 3
+        << QStringList{"Mar 2027", "€1,862.40", "€15.49", "€1,877.89"};
+    // Spotify every month, the cloud storage once a year in January.
+    QTest::newRow("dollars") << "$" << QStringList{"Month", "Streaming", "Software Service", "Total"}
+                             << QStringList{"Dec 2026", "$10.99", "$0.00", "$10.99"} << 1
+                             << QStringList{"Jan 2027", "$10.99", "$99.00", "$109.99"};
+    QTest::newRow("pounds") << "£" << QStringList{"Month", "News", "Total"}
+                            << QStringList{"Dec 2026", "£8.99", "£8.99"} << 11
+                            << QStringList{"Nov 2027", "£8.99", "£8.99"};
+}
+
+void TestSpendingWindow::forecastTableHoldsTheChartsFigures()
+{
+    QFETCH(QString, currency);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, december);
+    QFETCH(int, laterMonth);
+    QFETCH(QStringList, later);
+    WindowRecords::Adopt(*fixture->window, threeCurrencies());
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    if (!currency.isEmpty())
+        choose(*spending, currency);
+    const QTableView& table = *spending->tableForecast;
+    QCOMPARE(::headings(table), headings);
+    QCOMPARE(table.model()->rowCount(), 12);
+    QCOMPARE(row(table, 0), december);
+    QCOMPARE(row(table, laterMonth), later);
+
+    // Cell by cell what the chart holds: its months as its axis names them, a column a bar set
+    // in their order, each amount as the pointer over its bar writes it.
+    const ForecastChart& chart = *spending->forecastChart;
+    const QList<QBarSet*> sets = chart.Series()->barSets();
+    const QStringList axis = qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).front())->categories();
+    QCOMPARE(table.model()->columnCount(), sets.size() + 2);
+    for (int column = 1; column <= sets.size(); ++column)
+        QCOMPARE(::headings(table).at(column), chartWords(sets[column - 1]->label()));
+    const QString sign = december.at(1).left(1);
+    for (int month = 0; month < 12; ++month) {
+        const QStringList cells = row(table, month);
+        QCOMPARE(cells.front(), chartWords(axis.at(month)).replace('\n', ' '));
+        double total = 0;
+        for (int set = 0; set < sets.size(); ++set) {
+            const QString barText = chart.BarText(month, *sets[set]);
+            QVERIFY2(barText.endsWith(": " + cells.at(set + 1)), qPrintable(barText + " | " + cells.join(" | ")));
+            total += sets[set]->at(month);
+        }
+        QCOMPARE(cells.back(), MoneyText(total, sign));
+    }
+}
+
+void TestSpendingWindow::forecastTableSortsByMonthAndByAmount()
+{
+    // Every month $9.00, and January $5.00 more.
+    WindowRecords::Adopt(*fixture->window,
+                         {Record({"Gym", "Bill", "", "Card", "$9.00", "Monthly", "11/20/2026", "12/20/2026", "No"}),
+                          Record({"Domain", "Software Service", "", "Card", "$5.00", "Annually", "01/05/2026",
+                                  "01/05/2027", "No"})});
+    windowSpending* spending = open();
+    QVERIFY(spending);
+    QTableView& table = *spending->tableForecast;
+    const int total = table.model()->columnCount() - 1;
+    // By amount, not by text, where "$9.00" comes after "$14.00".
+    table.sortByColumn(total, Qt::DescendingOrder);
+    QCOMPARE(row(table, 0), (QStringList{"Jan 2027", "$9.00", "$5.00", "$14.00"}));
+    // By date, not by name: December before the January after it, and no April first.
+    table.sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(column(table, 0, 12), spending->forecastChart->Months());
+    table.sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(column(table, 0, 2), (QStringList{"Nov 2027", "Oct 2027"}));
 }
 
 void TestSpendingWindow::typeAndGatewayShowAsWritten_data()
